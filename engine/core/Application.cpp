@@ -1,0 +1,94 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameSystems.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Png.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+bool g_QuitRequested = false;
+}
+
+Application::Application(Platform& platform, ApplicationSettings settings)
+    : m_Platform(platform), m_Settings(std::move(settings)) {
+    g_QuitRequested = false;
+    Platform::SetCurrent(&m_Platform);
+}
+
+Application::~Application() { Platform::SetCurrent(nullptr); }
+
+void Application::Quit() { g_QuitRequested = true; }
+bool Application::QuitRequested() { return g_QuitRequested; }
+
+void Application::RunFrame() {
+    // 1
+    if (!m_Platform.PollEvents()) g_QuitRequested = true;
+    float dt = m_Settings.stepSeconds;
+    if (!m_Settings.fixedStep) {
+        const double now = m_Platform.RealTimeSeconds();
+        dt = m_LastRealTime < 0 ? m_Settings.stepSeconds : static_cast<float>(now - m_LastRealTime);
+        dt = std::clamp(dt, 0.0f, Time::MAX_DELTA);
+        m_LastRealTime = now;
+    }
+    Time::BeginFrame(dt);
+    Input::BeginFrame();
+    RoutineScheduler& routines = RoutineScheduler::Current();
+    routines.BeginFrame(Time::FrameCount(), Time::TimeSinceStart());
+    FrameSystems::Run(FramePhase::AfterInput);
+    World& world = World::Current();
+    // 2
+    SceneManager::ProcessPendingLoads(Time::FrameCount());
+    // 3, 4
+    world.CallStart();
+    world.CallUpdate();
+    // 5
+    routines.ResumeTimed();
+    // 6
+    FrameSystems::Run(FramePhase::Animation);
+    // 7
+    world.CallLateUpdate();
+    // 8
+    if (Renderer* renderer = m_Platform.GetRenderer()) {
+        renderer->RenderFrame();
+        TakeScreenshotIfDue();
+        renderer->Present();
+    }
+    // 9
+    routines.ResumeEndOfFrame();
+    world.FlushDestroyed();
+}
+
+void Application::TakeScreenshotIfDue() {
+    if (m_Settings.screenshotFile.empty() || m_ScreenshotWritten) return;
+    const uint64_t due = m_Settings.screenshotFrame ? m_Settings.screenshotFrame : m_Settings.maxFrames;
+    if (due == 0 || Time::FrameCount() != due) return;
+    std::optional<Image> pixels = m_Platform.GetRenderer()->ReadPixels();
+    if (!pixels) {
+        Log::Error("Screenshot: the frame's pixels could not be read");
+        return;
+    }
+    if (SavePngFile(m_Settings.screenshotFile, *pixels)) {
+        m_ScreenshotWritten = true;
+        Log::Info("Screenshot written to " + m_Settings.screenshotFile);
+    }
+}
+
+int Application::Run() {
+    while (!g_QuitRequested) {
+        RunFrame();
+        if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
+    }
+    return 0;
+}
+
+} // namespace Engine

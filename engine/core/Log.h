@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// One plain line per call, to stderr. A test may install a capture that receives every line too.
+class Log {
+public:
+    static void Info(std::string_view line);
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    static void Write(LogLevel level, std::string_view line);
+
+    // Lines below this level are dropped (the program's --quiet and tests use it).
+    static void SetMinimumLevel(LogLevel level);
+
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+    // Returns the previous sink; pass an empty function to remove.
+    static Sink SetSink(Sink sink);
+    // When false, lines only reach the sink (tests keep their output readable).
+    static void SetEchoToStderr(bool echo);
+};
+
+// Collects log lines for as long as it lives; nests (the outer capture sees nothing while an inner one is alive).
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& Lines() const { return m_Lines; }
+    bool Contains(std::string_view fragment) const;
+    size_t Count(std::string_view fragment) const;
+    void Clear() { m_Lines.clear(); }
+
+private:
+    std::vector<Line> m_Lines;
+    Log::Sink m_Previous;
+};
+
+} // namespace Engine

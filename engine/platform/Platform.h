@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Renderer;
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+};
+
+// What the game needs from the machine it runs on. One backend per kind of run: a real SDL2 window, headless
+// (no window, no sound device, offscreen drawing) and a null one for unit tests that draws nothing.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual bool IsHeadless() const = 0;
+    // Frame step 1: moves pending window and input events into Input. False once the user closed the window.
+    virtual bool PollEvents() = 0;
+    // Monotonic real time in seconds.
+    virtual double RealTimeSeconds() const = 0;
+    // Drawable size in pixels.
+    virtual Vector2 ScreenSize() const = 0;
+    // Part of the screen not covered by notches or rounded corners, in pixels.
+    virtual Rect SafeArea() const;
+    virtual std::vector<DisplayMode> SupportedResolutions() const { return {}; }
+    virtual void SetKeepDisplayAwake(bool /*awake*/) {}
+    virtual bool IsKeepingDisplayAwake() const { return false; }
+    // Opens an address in the system's browser; false when that failed.
+    virtual bool OpenURL(const std::string& url);
+    // The app's version string (the build's project version).
+    virtual std::string AppVersion() const;
+    // Nullptr when nothing is drawn.
+    virtual Renderer* GetRenderer() { return nullptr; }
+
+    static Platform& Current();
+    static void SetCurrent(Platform* platform);
+};
+
+// Draws nothing, fixed 1920×1080 screen, remembers the addresses it was asked to open.
+class NullPlatform : public Platform {
+public:
+    bool IsHeadless() const override { return true; }
+    bool PollEvents() override { return true; }
+    double RealTimeSeconds() const override { return 0; }
+    Vector2 ScreenSize() const override { return m_Size; }
+    void SetScreenSize(Vector2 size) { m_Size = size; }
+    void SetKeepDisplayAwake(bool awake) override { m_Awake = awake; }
+    bool IsKeepingDisplayAwake() const override { return m_Awake; }
+    bool OpenURL(const std::string& url) override {
+        m_OpenedUrls.push_back(url);
+        return true;
+    }
+    std::vector<DisplayMode> SupportedResolutions() const override { return m_Modes; }
+    void SetSupportedResolutions(std::vector<DisplayMode> modes) { m_Modes = std::move(modes); }
+    const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
+
+private:
+    Vector2 m_Size{1920, 1080};
+    bool m_Awake = false;
+    std::vector<std::string> m_OpenedUrls;
+    std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
+};
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+// Draws a frame of the world. The platform owns the concrete renderer (a window's, or an offscreen one).
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Frame step 8: the world by sorting layer and order in layer, then the UI canvases.
+    virtual void RenderFrame() = 0;
+    virtual void Present() = 0;
+    // Pixels of the frame last drawn, rows top to bottom; empty when they cannot be read.
+    virtual std::optional<Image> ReadPixels() = 0;
+};
+
+} // namespace Engine
