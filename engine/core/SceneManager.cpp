@@ -56,6 +56,7 @@ void SceneManager::ProcessPendingLoads(uint64_t frame) {
     s.activeHandle = s.nextHandle++;
     s.activeName = op->sceneName;
     world.SetTargetScene(s.activeHandle);
+    Log::Info("Scene opened: " + op->sceneName);
     try {
         found->second();
     } catch (const std::exception& e) {

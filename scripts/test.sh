@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: a warnings-as-errors build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short fixed time.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh" packages.txt packages-test.txt || exit 1
+jobs="$(nproc)"
+status=0
+
+run_suite() { # name, build dir, extra cmake flags...
+  local name="$1" dir="$2"; shift 2
+  echo "== $name: configure and build"
+  cmake -S "$root" -B "$dir" -DMOONCAP_WERROR=ON "$@" >/dev/null || return 1
+  cmake --build "$dir" -j"$jobs" || return 1
+  echo "== $name: tests"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300) || return 1
+}
+
+run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+# The sanitizer run opens no display: SDL's dummy video driver, and the headless platform draws in memory.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite "sanitizers" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DMOONCAP_SANITIZE=ON || status=1
+
+if [[ -x "$root/scripts/fuzz.sh" ]]; then
+  echo "== fuzzing"
+  "$root/scripts/fuzz.sh" "${MOONCAP_FUZZ_SECONDS:-15}" || status=1
+fi
+
+if [[ $status -ne 0 ]]; then echo "TESTS FAILED"; else echo "ALL TESTS PASSED"; fi
+exit $status

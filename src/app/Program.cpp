@@ -1,0 +1,89 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "core/GameDataContainer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+
+namespace Mooncap::App {
+
+namespace {
+constexpr const char* PREFERENCES_FILE = "preferences.json";
+
+std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
+    if (options.assetsDir) return *options.assetsDir;
+    std::error_code ec;
+    const auto besideProgram = std::filesystem::absolute(executablePath, ec).parent_path() / "assets";
+    if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
+    return MOONCAP_SOURCE_ASSETS_DIR;
+}
+} // namespace
+
+int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    Engine::AssetFolder::Set(FindAssets(options, executablePath));
+    const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
+    if (!dataFolder) {
+        Engine::Log::Error("No folder for saved state could be found or made; nothing will be remembered");
+    } else {
+        Engine::PreferencesStore::Instance().Open((std::filesystem::path(*dataFolder) / PREFERENCES_FILE).string());
+    }
+
+    const uint32_t seed = options.seed ? *options.seed
+                          : options.headless
+                              ? 1u
+                              : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine::Random::Seed(seed);
+
+    std::unique_ptr<Engine::Platform> platform;
+    if (options.headless) {
+        platform = std::make_unique<Engine::HeadlessPlatform>();
+    } else {
+        platform = Engine::CreateSdlPlatform();
+        if (!platform) {
+            Engine::Log::Error("No window could be opened; run with --headless to play without one");
+            return 1;
+        }
+    }
+
+    Engine::ApplicationSettings settings;
+    settings.fixedStep = options.headless || options.stepSeconds.has_value();
+    settings.stepSeconds = options.stepSeconds.value_or(Engine::Time::DEFAULT_FIXED_STEP);
+    settings.maxFrames = options.frames;
+    settings.screenshotFile = options.screenshotFile.value_or("");
+    Engine::Application app(*platform, settings);
+
+    Scenes::RegisterGameScenes();
+    std::string first = Scenes::SPLASH_SCENE;
+    if (options.scene) {
+        if (!Engine::SceneManager::IsRegistered(*options.scene)) {
+            Engine::Log::Error("There is no scene named '" + *options.scene + "'");
+            return 2;
+        }
+        // Opening a scene directly skips the start-up scenes: make what they would have made.
+        Scenes::CreatePersistentObjects();
+        Utilities::GameDataContainer::Init();
+        first = *options.scene;
+    }
+    Engine::SceneManager::LoadSceneAsync(first);
+    const int code = app.Run();
+    if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
+        Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
+        return 1;
+    }
+    return code;
+}
+
+} // namespace Mooncap::App

@@ -1,0 +1,76 @@
+#include "app/ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace Mooncap::App {
+
+namespace {
+template <typename T> std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+} // namespace
+
+const char* ProgramUsage() {
+    return "Usage: mooncap [options]\n"
+           "  --headless          no window and no sound device; fixed time step\n"
+           "  --frames N          run N frames, then exit 0\n"
+           "  --dt SECONDS        fixed time step per frame (default 1/60 when headless)\n"
+           "  --data-dir DIR      folder for saved state (else $MOONCAP_DATA_DIR, else the user's data folder)\n"
+           "  --assets DIR        folder of the game's assets\n"
+           "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
+           "  --seed N            seed of the random source\n"
+           "  --scene NAME        open a scene directly (development)\n"
+           "  --help              this text\n";
+}
+
+ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
+    ProgramOptions o;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
+            auto n = ParseNumber<uint64_t>(v);
+            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + v + "'"};
+            o.frames = *n;
+        } else if (arg == "--dt") {
+            if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
+            auto dt = ParseNumber<float>(v);
+            if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
+                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + v + "'"};
+            o.stepSeconds = *dt;
+        } else if (arg == "--seed") {
+            if (!value(v)) return {std::nullopt, "--seed needs a number"};
+            auto n = ParseNumber<uint32_t>(v);
+            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            o.seed = *n;
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene") {
+            if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
+            if (arg == "--data-dir") o.dataDir = v;
+            if (arg == "--assets") o.assetsDir = v;
+            if (arg == "--screenshot") o.screenshotFile = v;
+            if (arg == "--scene") o.scene = v;
+        } else {
+            return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+        }
+    }
+    if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
+    return {o, {}};
+}
+
+} // namespace Mooncap::App

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Mooncap::App {
+
+struct ProgramOptions {
+    bool headless = false;
+    uint64_t frames = 0;              // 0: run until quit
+    std::optional<float> stepSeconds; // fixed time step
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::string> screenshotFile;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> scene;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<ProgramOptions> options;
+    std::string error; // one line, set when options is empty
+};
+
+ParseResult ParseProgramOptions(const std::vector<std::string>& arguments);
+const char* ProgramUsage();
+
+} // namespace Mooncap::App

@@ -1,0 +1,38 @@
+#include "core/SplashScreen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+
+namespace Mooncap::Splash {
+
+namespace {
+std::string Describe(const Engine::Rect& r) {
+    char text[128];
+    std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width, r.height);
+    return text;
+}
+} // namespace
+
+void SplashScreen::Start() {
+    Engine::Platform& platform = Engine::Platform::Current();
+    platform.SetKeepDisplayAwake(true);
+    StartRoutine(LoadAfterPause());
+    Engine::Log::Info("Screen safe res " + Describe(platform.SafeArea()));
+    const auto modes = platform.SupportedResolutions();
+    if (!modes.empty()) {
+        const Engine::DisplayMode& m = modes.front();
+        Engine::Log::Info("Screen res " + std::to_string(m.width) + " x " + std::to_string(m.height) + " @ " +
+                          std::to_string(m.refreshRate) + "Hz");
+    }
+}
+
+Engine::Routine SplashScreen::LoadAfterPause() {
+    co_await Engine::WaitForSeconds{START_LOADING_TIME};
+    Engine::SceneManager::LoadSceneAsync(LOADING_SCENE);
+}
+
+} // namespace Mooncap::Splash

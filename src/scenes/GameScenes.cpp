@@ -1,0 +1,22 @@
+#include "scenes/GameScenes.h"
+
+#include <string>
+
+#include "core/SceneName.h"
+#include "core/SplashScreen.h"
+#include "engine/core/SceneManager.h"
+
+namespace Mooncap::Scenes {
+
+void RegisterGameScenes() {
+    using Helper::SceneName;
+    auto name = [](SceneName scene) { return std::string(ToString(scene)); };
+    Engine::SceneManager::Register(SPLASH_SCENE, BuildSplashScene);
+    Engine::SceneManager::Register(Splash::SplashScreen::LOADING_SCENE, BuildLoadingScene);
+    Engine::SceneManager::Register(name(SceneName::MainMenuScene), BuildMainMenuScene);
+    Engine::SceneManager::Register(name(SceneName::DressUpScene), BuildDressUpScene);
+    Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
+    Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
+}
+
+} // namespace Mooncap::Scenes

@@ -1,0 +1,39 @@
+#include "scenes/PersistentObjects.h"
+
+#include "core/ApplicationVersion.h"
+#include "core/FadeInFadeOut.h"
+#include "core/SceneLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneKit.h"
+
+namespace Mooncap::Scenes {
+
+namespace {
+constexpr int VERSION_CANVAS_ORDER = 900;
+constexpr int FADE_CANVAS_ORDER = 1000; // above everything, the version label included
+} // namespace
+
+void CreatePersistentObjects() {
+    Engine::GameObject::Create("SceneLoadManager")->AddComponent<Managers::SceneLoadManager>();
+
+    Engine::GameObject* fader = MakeCanvas("FadeInFadeOut", FADE_CANVAS_ORDER);
+    Engine::Color overlay = NIGHT_BLUE;
+    overlay.a = FadeScreen::FadeInFadeOut::FADE_OUT_ALPHA;
+    Engine::UI::Image* fadeImage = MakeFullScreenPanel(fader, "FadeImage", overlay);
+    fader->AddComponent<FadeScreen::FadeInFadeOut>(fadeImage);
+
+    Engine::GameObject* version = MakeCanvas("ApplicationVersion", VERSION_CANVAS_ORDER);
+    Engine::UI::Text* label = MakeLabel(version, "VersionText", "", {0, 0}, 26, Engine::Color(1, 1, 1, 0.7f));
+    auto* rect = label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    rect->SetAnchorMin({1, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({1, 0});
+    rect->SetAnchoredPosition({-24, 16});
+    rect->SetSizeDelta({420, 40});
+    label->SetAlignment(Engine::UI::TextAlignment::Right);
+    version->AddComponent<ApplicationVersion>(label);
+}
+
+} // namespace Mooncap::Scenes

@@ -1,0 +1,19 @@
+#include "core/SplashScreen.h"
+#include "engine/core/GameObject.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneKit.h"
+
+namespace Mooncap::Scenes {
+
+void BuildSplashScene() {
+    CreatePersistentObjects();
+    MakeCamera(NIGHT_BLUE);
+    Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
+    MakePanel(canvas, "Moon", {0, 170}, {260, 260}, MOON_CREAM);
+    MakeLabel(canvas, "Title", "Mooncap", {0, -60}, 150, PUMPKIN_ORANGE);
+    MakeLabel(canvas, "Subtitle", "Halloween Dress Up", {0, -190}, 64, MOON_CREAM);
+    Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>();
+}
+
+} // namespace Mooncap::Scenes

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/ApplicationVersion.h"
+#include "core/FadeInFadeOut.h"
+#include "core/SceneLoadManager.h"
+#include "core/events/EventRegister.h"
+#include "core/events/FadeEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+using namespace Engine;
+using Mooncap::FadeScreen::FadeInCompleted;
+using Mooncap::FadeScreen::FadeInFadeOut;
+using Mooncap::FadeScreen::FadeOutCompleted;
+using Mooncap::Helper::SceneName;
+using Mooncap::Managers::SceneLoadManager;
+
+namespace {
+
+// Listens for both fade records for as long as it lives.
+struct FadeWitness : Corvane::EventsManager::EventListener<FadeInCompleted>,
+                     Corvane::EventsManager::EventListener<FadeOutCompleted> {
+    FadeWitness() {
+        Corvane::EventsManager::EventRegister::EventStartListening<FadeInCompleted>(this);
+        Corvane::EventsManager::EventRegister::EventStartListening<FadeOutCompleted>(this);
+    }
+    ~FadeWitness() override {
+        Corvane::EventsManager::EventRegister::EventStopListening<FadeInCompleted>(this);
+        Corvane::EventsManager::EventRegister::EventStopListening<FadeOutCompleted>(this);
+    }
+    void OnEvent(FadeInCompleted e) override {
+        fadeIns.push_back(e.SceneName);
+        alphaAtFadeIn = FadeInFadeOut::Instance->FadeImage()->GetColor().a;
+    }
+    void OnEvent(FadeOutCompleted) override { ++fadeOuts; }
+    std::vector<SceneName> fadeIns;
+    int fadeOuts = 0;
+    float alphaAtFadeIn = -1;
+};
+
+float OverlayAlpha() { return FadeInFadeOut::Instance->FadeImage()->GetColor().a; }
+
+} // namespace
+
+class StartupFlowTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());
+        Mooncap::Scenes::RegisterGameScenes();
+    }
+    TempFolder m_Data;
+};
+
+TEST_F(StartupFlowTest, FadeInStepsEvenlyAndEndsExactlyOpaque) {
+    Mooncap::Scenes::CreatePersistentObjects();
+    FadeWitness witness;
+    RunFrames(1);
+    ASSERT_NE(FadeInFadeOut::Instance, nullptr);
+    ASSERT_FLOAT_EQ(OverlayAlpha(), 0);
+
+    FadeInFadeOut::Instance->FadeInScreen(SceneName::DressUpScene); // during Update-time code of a frame
+    std::vector<float> alphas{OverlayAlpha()};
+    for (int frame = 0; frame < 12 && witness.fadeIns.empty(); ++frame) {
+        RunFrames(1);
+        alphas.push_back(OverlayAlpha());
+    }
+    ASSERT_EQ(witness.fadeIns, (std::vector<SceneName>{SceneName::DressUpScene}));
+    EXPECT_FLOAT_EQ(witness.alphaAtFadeIn, 1.0f) << "raised in the step that sets the exact end alpha";
+    EXPECT_FLOAT_EQ(alphas.front(), 0);
+    EXPECT_NEAR(alphas[1], 0.111f, 0.002f);
+    EXPECT_NEAR(alphas[2], 0.222f, 0.002f);
+    EXPECT_GE(alphas.size(), 10u);
+    EXPECT_LE(alphas.size(), 12u);
+    for (size_t i = 1; i < alphas.size(); ++i) EXPECT_GE(alphas[i], alphas[i - 1]);
+    EXPECT_EQ(alphas.back(), 1.0f);
+}
+
+TEST_F(StartupFlowTest, FadeOutDuringAFadeInCancelsItsRecord) {
+    Mooncap::Scenes::CreatePersistentObjects();
+    FadeWitness witness;
+    RunFrames(1);
+    FadeInFadeOut::Instance->FadeInScreen(SceneName::PaintScene);
+    RunFrames(4);
+    const float reached = OverlayAlpha();
+    ASSERT_GT(reached, 0.3f);
+    FadeInFadeOut::Instance->FadeOutScreen();
+    EXPECT_FLOAT_EQ(OverlayAlpha(), reached) << "the fade out starts from the alpha reached";
+    RunFrames(20);
+    EXPECT_TRUE(witness.fadeIns.empty());
+    EXPECT_EQ(witness.fadeOuts, 1);
+    EXPECT_EQ(OverlayAlpha(), 0.0f);
+}
+
+TEST_F(StartupFlowTest, NewcomersOfPersistentSingletonsGoAtOnce) {
+    Mooncap::Scenes::CreatePersistentObjects();
+    SceneLoadManager* loader = SceneLoadManager::Instance;
+    ApplicationVersion* version = ApplicationVersion::Instance;
+    FadeInFadeOut* fader = FadeInFadeOut::Instance;
+    ASSERT_TRUE(loader && version && fader);
+
+    Mooncap::Scenes::CreatePersistentObjects(); // a scene that holds them again
+    EXPECT_EQ(SceneLoadManager::Instance, loader);
+    EXPECT_EQ(ApplicationVersion::Instance, version);
+    EXPECT_EQ(FadeInFadeOut::Instance, fader);
+    int loaders = 0;
+    for (GameObject* o : World::Current().AllObjects())
+        if (o->GetComponent<SceneLoadManager>()) ++loaders;
+    EXPECT_EQ(loaders, 1) << "the second loader destroyed itself at once";
+
+    // The second fader stays an ordinary object of its scene and goes with it; the first survives.
+    SceneManager::LoadSceneAsync("MainMenuScene");
+    RunFrames(2);
+    int faders = 0;
+    for (GameObject* o : World::Current().AllObjects())
+        if (o->GetComponent<FadeInFadeOut>()) ++faders;
+    EXPECT_EQ(faders, 1);
+    EXPECT_EQ(FadeInFadeOut::Instance, fader);
+    EXPECT_NE(GameObject::Find("SceneLoadManager"), nullptr);
+}
+
+TEST_F(StartupFlowTest, SplashThenLoadingBarThenMainMenu) {
+    LogCapture log;
+    SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
+    RunFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), Mooncap::Scenes::SPLASH_SCENE);
+    EXPECT_TRUE(log.Contains("Screen safe res "));
+    EXPECT_TRUE(log.Contains("Screen res 1920 x 1080"));
+    EXPECT_TRUE(Platform::Current().IsKeepingDisplayAwake());
+    ASSERT_NE(ApplicationVersion::Instance, nullptr);
+
+    // 0.5 s later the loading scene is requested; it opens in the following frame.
+    while (SceneManager::ActiveSceneName() != "LoadingScene" && Time::FrameCount() < 60) RunFrames(1);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    EXPECT_NEAR(Time::TimeSinceStart(), 0.5 + 2.0 / 60, 1.0 / 60 + 1e-6);
+
+    GameObject* bar = GameObject::Find("LoadingBar");
+    ASSERT_NE(bar, nullptr);
+    auto barWidth = [&] { return bar->GetComponent<UI::Image>()->Width(); };
+    // The screen started in the frame its scene opened: advertising off, the bar's first step at width 0.
+    EXPECT_EQ(PreferencesStore::Instance().GetInt("EnableAdvertisement", -1), 0);
+    const double barStart = Time::TimeSinceStart();
+    std::optional<float> widthAtHalf;
+    bool menuRequestedWithFullBar = false;
+    for (int frame = 0; frame < 200 && SceneManager::ActiveSceneName() == "LoadingScene"; ++frame) {
+        RunFrames(1);
+        if (!widthAtHalf && Time::TimeSinceStart() - barStart >= 1.25 - 1e-6) widthAtHalf = barWidth();
+        if (SceneManager::PendingLoads() > 0 && !menuRequestedWithFullBar) {
+            menuRequestedWithFullBar = barWidth() == 1038.0f;
+            EXPECT_GT(Time::TimeSinceStart() - barStart, 2.5 - 1.0 / 60);
+            EXPECT_TRUE(SceneLoadManager::IsSceneLoading || SceneManager::PendingLoads() > 0);
+        }
+    }
+    ASSERT_TRUE(widthAtHalf.has_value());
+    EXPECT_NEAR(*widthAtHalf, 519.0f, 1038.0f / 150 + 0.5f);
+    EXPECT_TRUE(menuRequestedWithFullBar);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenuScene");
+    RunFrames(1);
+    EXPECT_FALSE(SceneLoadManager::IsSceneLoading);
+    EXPECT_EQ(log.Count("Scene opened: "), 3u);
+    EXPECT_NE(ApplicationVersion::Instance, nullptr) << "the version label survives every change";
+}
+
+TEST_F(StartupFlowTest, VersionLabelNamesTheBuild) {
+    Mooncap::Scenes::CreatePersistentObjects();
+    GameObject* label = GameObject::Find("VersionText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<UI::Text>()->GetText(), "Build Version " + Platform::Current().AppVersion());
+}
