@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+// Images beyond these are refused before any pixel memory is taken. The defaults allow 8192 x 8192
+// (256 MiB as RGBA8); a caller reading untrusted bytes in bulk may pass tighter ones.
+struct PngLimits {
+    int maxDimension = 8192;
+    uint64_t maxPixels = uint64_t{64} * 1024 * 1024;
+};
+
+// Any PNG (grey, palette, 16-bit, interlaced ...) to an RGBA8 image. Bytes that are no PNG, are cut
+// short, damaged or too large give none and one log line saying what was wrong.
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, const PngLimits& limits = {});
+
+// An 8-bit RGBA PNG. Float images are clamped to 0..1 and rounded to 8 bits per channel first.
+// Empty or oversized images give none and one log line.
+std::optional<std::vector<uint8_t>> EncodePng(const Image& image, const PngLimits& limits = {});
+
+// As above, for files. The log line names the file. Saving replaces the file atomically.
+std::optional<Image> LoadPngFile(const std::string& path, const PngLimits& limits = {});
+bool SavePngFile(const std::string& path, const Image& image);
+
+} // namespace Engine

@@ -1,0 +1,242 @@
+#include "engine/io/PreferencesStore.h"
+
+#include <cfloat>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/SafeFile.h"
+
+namespace Engine {
+namespace {
+using Json = nlohmann::json;
+
+constexpr std::string_view INT_SECTION = "int";
+constexpr std::string_view FLOAT_SECTION = "float";
+constexpr std::string_view STRING_SECTION = "string";
+
+bool IsValidUtf8(std::string_view text) {
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is the useful part.
+std::string WithoutExceptionTag(const std::string& what) {
+    const size_t end = what.find("] ");
+    return what.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? what.substr(end + 2) : what;
+}
+
+// Keeps log lines to one readable line whatever the file holds.
+std::string Shortened(std::string text, size_t maxChars = 60) {
+    if (text.size() > maxChars) text = text.substr(0, maxChars) + "...";
+    return text;
+}
+
+std::optional<int32_t> AsInt32(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t v = value.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(v);
+    } else if (value.is_number_integer()) {
+        const int64_t v = value.get<int64_t>();
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AsFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return std::nullopt;
+    return static_cast<float>(v);
+}
+
+// Reads the three sections into `values`; on a problem returns its description.
+template <typename Values>
+std::optional<std::string> ParseDocument(const Json& document, Values& values) {
+    if (!document.is_object()) return "holds no JSON object";
+    const auto version = document.find("version");
+    if (version == document.end()) return "has no \"version\"";
+    if (!version->is_number_integer()) return "has a \"version\" that is no whole number";
+    if (*version != PreferencesStore::FORMAT_VERSION)
+        return "has version " + version->dump() + ", this build reads version " +
+               std::to_string(PreferencesStore::FORMAT_VERSION);
+
+    for (const std::string_view section : {INT_SECTION, FLOAT_SECTION, STRING_SECTION}) {
+        const auto entries = document.find(section);
+        if (entries == document.end()) continue;
+        const std::string name(section);
+        if (!entries->is_object()) return "has a \"" + name + "\" that is no JSON object";
+        for (const auto& [key, value] : entries->items()) {
+            std::optional<typename Values::mapped_type> parsed;
+            if (section == INT_SECTION) {
+                if (auto v = AsInt32(value)) parsed = *v;
+            } else if (section == FLOAT_SECTION) {
+                if (auto v = AsFloat(value)) parsed = *v;
+            } else if (value.is_string()) {
+                parsed = value.template get<std::string>();
+            }
+            if (!parsed)
+                return "holds " + Shortened(value.dump()) + " under \"" + name + "\" key " + Shortened(Json(key).dump());
+            if (!values.emplace(key, std::move(*parsed)).second)
+                return "holds key " + Shortened(Json(key).dump()) + " under more than one type";
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+PreferencesStore& PreferencesStore::Instance() {
+    static PreferencesStore store;
+    return store;
+}
+
+bool PreferencesStore::Open(const std::string& path) {
+    m_Values.clear();
+    m_Path = path;
+    m_SaveBlocked = false;
+
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        if (!ec || ec == std::errc::no_such_file_or_directory) return true;
+    }
+
+    std::string error;
+    const auto bytes = ReadWholeFile(path, &error, MAX_FILE_BYTES);
+    if (!bytes) {
+        MoveAside("cannot be read (" + error + ")");
+        return false;
+    }
+    Json document;
+    try {
+        document = Json::parse(bytes->begin(), bytes->end());
+    } catch (const Json::exception& e) {
+        MoveAside("is no valid JSON (" + Shortened(WithoutExceptionTag(e.what()), 200) + ")");
+        return false;
+    }
+    Values loaded;
+    if (auto problem = ParseDocument(document, loaded)) {
+        MoveAside(*problem);
+        return false;
+    }
+    m_Values = std::move(loaded);
+    return true;
+}
+
+void PreferencesStore::MoveAside(const std::string& problem) {
+    const std::string base = m_Path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = base;
+    std::error_code ec;
+    auto taken = [&ec](const std::string& name) {
+        return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
+    };
+    // Never rename over an earlier bad file: each one is kept.
+    for (int n = 2; taken(aside) && n <= 1000; ++n) aside = base + "-" + std::to_string(n);
+    if (taken(aside))
+        ec = std::make_error_code(std::errc::file_exists);
+    else
+        std::filesystem::rename(m_Path, aside, ec);
+    if (ec) {
+        m_SaveBlocked = true;
+        Log::Warning("Preferences file '" + m_Path + "' " + problem + "; could not move it aside (" + ec.message() +
+                     "), starting from defaults and not saving over it");
+        return;
+    }
+    Log::Warning("Preferences file '" + m_Path + "' " + problem + "; moved it to '" + aside +
+                 "' and starting from defaults");
+}
+
+template <typename T>
+const T* PreferencesStore::Find(std::string_view key) const {
+    const auto it = m_Values.find(key);
+    return it == m_Values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int32_t PreferencesStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const int32_t* value = Find<int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PreferencesStore::Put(std::string_view key, Value value) {
+    if (!IsValidUtf8(key)) {
+        Log::Warning("Preferences key " + Json(key).dump(-1, ' ', true, Json::error_handler_t::replace) +
+                     " is not valid UTF-8; not stored");
+        return;
+    }
+    const auto it = m_Values.find(key);
+    if (it != m_Values.end())
+        it->second = std::move(value);
+    else
+        m_Values.emplace(std::string(key), std::move(value));
+}
+
+void PreferencesStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences key '" + std::string(key) + "': cannot store the float " + std::to_string(value) +
+                     "; keeping the previous value");
+        return;
+    }
+    Put(key, value);
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool PreferencesStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    const auto it = m_Values.find(key);
+    if (it != m_Values.end()) m_Values.erase(it);
+}
+
+void PreferencesStore::DeleteAll() { m_Values.clear(); }
+
+bool PreferencesStore::Save() {
+    if (m_Path.empty()) {
+        Log::Warning("Preferences not saved: no file has been opened");
+        return false;
+    }
+    if (m_SaveBlocked) {
+        Log::Warning("Preferences not saved: '" + m_Path + "' is an unreadable file that could not be moved aside");
+        return false;
+    }
+    Json document = {{"version", FORMAT_VERSION},
+                     {INT_SECTION, Json::object()},
+                     {FLOAT_SECTION, Json::object()},
+                     {STRING_SECTION, Json::object()}};
+    for (const auto& [key, value] : m_Values) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            document[INT_SECTION][key] = *i;
+        else if (const auto* f = std::get_if<float>(&value))
+            document[FLOAT_SECTION][key] = *f;
+        else
+            document[STRING_SECTION][key] = std::get<std::string>(value);
+    }
+    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (WriteFileAtomically(m_Path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) return true;
+    Log::Warning("Cannot save preferences file '" + m_Path + "': " + error);
+    return false;
+}
+
+} // namespace Engine

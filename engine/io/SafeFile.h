@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Files that survive the process being killed at any moment. These functions do not log: they
+// describe a failure in *error (when given) so that the caller can write one line naming its file.
+
+// Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
+// folder. On failure the temporary is removed, the previous file at `path` is left as it was, and
+// false is returned. (If only the final flush of the folder fails, the new contents are in place
+// but may not yet be durable; false is returned then too.)
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+// Refuses files above this many bytes unless told otherwise.
+constexpr size_t DEFAULT_MAX_READ_BYTES = size_t{256} * 1024 * 1024;
+
+// The whole file, or none when it is missing, unreadable, not a regular file or larger than maxBytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string* error = nullptr,
+                                                  size_t maxBytes = DEFAULT_MAX_READ_BYTES);
+
+// Temporaries left in `folder` by a process killed in the middle of WriteFileAtomically. Call at
+// start-up, before anything writes there. Returns how many were removed.
+size_t RemoveLeftoverTemporaries(const std::string& folder);
+
+} // namespace Engine
