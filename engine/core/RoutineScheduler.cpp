@@ -25,10 +25,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     task->current = task->root;
     task->root.promise().task = task.get();
     RoutineTask& ref = *task;
+    const uint64_t id = ref.id; // a routine that ends at once is freed by Compact below
     m_Tasks.push_back(std::move(task));
     Resume(ref);
     Compact();
-    return RoutineHandle{ref.id};
+    return RoutineHandle{id};
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/AssetCheck.h"
 #include "core/GameDataContainer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -34,6 +36,7 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
+    if (options.checkAssets) return Helper::RunAssetCheck();
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     if (!dataFolder) {
         Engine::Log::Error("No folder for saved state could be found or made; nothing will be remembered");
@@ -56,6 +59,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
             Engine::Log::Error("No window could be opened; run with --headless to play without one");
             return 1;
         }
+        Engine::AudioSystem::UseDevice(); // headless runs stay silent
     }
 
     Engine::ApplicationSettings settings;
@@ -79,6 +83,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     }
     Engine::SceneManager::LoadSceneAsync(first);
     const int code = app.Run();
+    // Channel volumes are written without a save of their own; keep them for the next run.
+    Engine::PreferencesStore::Instance().Save();
+    Engine::AudioSystem::UseSilent(); // close the device before the window goes
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
         return 1;

@@ -26,6 +26,7 @@ const char* ProgramUsage() {
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
            "  --scene NAME        open a scene directly (development)\n"
+           "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --help              this text\n";
 }
 
@@ -41,6 +42,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--check-assets") {
+            o.checkAssets = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -9,22 +9,36 @@ namespace Mooncap::Scenes {
 
 namespace {
 constexpr float BAR_HEIGHT = 54;
-constexpr float BAR_FRAME_MARGIN = 10;
 constexpr float BAR_Y = -260;
+// The bar's round ends sit outside its rectangle, so the rectangle can grow from 0 to the full width and
+// the bar still looks like a pill at every width (a dot at 0).
+constexpr float CAP_WIDTH = BAR_HEIGHT / 2;
+// Frame art around the bar and its caps: 10 units of trough, 6 of outline.
+constexpr float FRAME_WIDTH = LoadGame::LoadingScreen::MAX_LOADING_WIDTH + 2 * CAP_WIDTH + 2 * 16;
+constexpr float FRAME_HEIGHT = BAR_HEIGHT + 2 * 16;
+
+void MakeCap(Engine::GameObject* bar, const char* name, const char* art, float side) {
+    Engine::UI::Image* cap = MakeArtPanel(bar, name, art, {0, 0}, {CAP_WIDTH, BAR_HEIGHT}, PUMPKIN_ORANGE);
+    auto* rect = cap->gameObject().GetComponent<Engine::UI::RectTransform>();
+    rect->SetAnchors({side, 0.5f}, {side, 0.5f});
+    rect->SetPivot({1 - side, 0.5f}); // just outside the bar's edge
+}
 } // namespace
 
 void BuildLoadingScene() {
     using LoadGame::LoadingScreen;
     MakeCamera(DEEP_PURPLE);
     Engine::GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
-    MakePanel(canvas, "Moon", {0, 160}, {300, 300}, MOON_CREAM);
-    MakeLabel(canvas, "Title", "Getting dressed up...", {0, -110}, 84, MOON_CREAM);
-    MakePanel(canvas, "BarFrame", {0, BAR_Y},
-              {LoadingScreen::MAX_LOADING_WIDTH + 2 * BAR_FRAME_MARGIN, BAR_HEIGHT + 2 * BAR_FRAME_MARGIN}, NIGHT_BLUE);
+    MakeFullScreenArt(canvas, "Background", Art::LOADING_BACKGROUND, DEEP_PURPLE);
+    MakeLabel(canvas, "TitleShadow", "Getting dressed up...", {4, -136}, 84, OUTLINE_PLUM);
+    MakeLabel(canvas, "Title", "Getting dressed up...", {0, -130}, 84, MOON_CREAM);
+    MakeArtPanel(canvas, "BarFrame", Art::LOADING_BAR_FRAME, {0, BAR_Y}, {FRAME_WIDTH, FRAME_HEIGHT}, NIGHT_BLUE);
     // The bar grows to the right from the frame's left edge: pivot on its left side.
-    Engine::UI::Image* bar =
-        MakePanel(canvas, "LoadingBar", {-LoadingScreen::MAX_LOADING_WIDTH / 2, BAR_Y}, {0, BAR_HEIGHT}, PUMPKIN_ORANGE);
+    Engine::UI::Image* bar = MakeArtPanel(canvas, "LoadingBar", Art::LOADING_BAR_FILL,
+                                          {-LoadingScreen::MAX_LOADING_WIDTH / 2, BAR_Y}, {0, BAR_HEIGHT}, PUMPKIN_ORANGE);
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
+    MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
+    MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
     Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar);
 }
 

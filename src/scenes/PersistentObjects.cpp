@@ -3,6 +3,7 @@
 #include "core/ApplicationVersion.h"
 #include "core/FadeInFadeOut.h"
 #include "core/SceneLoadManager.h"
+#include "core/sound/CreateSoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,9 +18,10 @@ constexpr int FADE_CANVAS_ORDER = 1000; // above everything, the version label i
 
 void CreatePersistentObjects() {
     Engine::GameObject::Create("SceneLoadManager")->AddComponent<Managers::SceneLoadManager>();
+    Corvane::Sound::CreateSoundManager();
 
     Engine::GameObject* fader = MakeCanvas("FadeInFadeOut", FADE_CANVAS_ORDER);
-    Engine::Color overlay = NIGHT_BLUE;
+    Engine::Color overlay = FADE_NIGHT;
     overlay.a = FadeScreen::FadeInFadeOut::FADE_OUT_ALPHA;
     Engine::UI::Image* fadeImage = MakeFullScreenPanel(fader, "FadeImage", overlay);
     fader->AddComponent<FadeScreen::FadeInFadeOut>(fadeImage);

@@ -2,20 +2,21 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 
-// The scenes whose contents come with their own features: for now a title on a background.
+// The scenes whose contents come with their own features: for now each shows its finished background, on a
+// canvas below the ones those features will add.
 namespace Mooncap::Scenes {
 
 namespace {
-void BuildTitled(const char* title, Engine::Color background) {
-    MakeCamera(background);
-    Engine::GameObject* canvas = MakeCanvas("Canvas", 0);
-    MakeLabel(canvas, "Title", title, {0, 0}, 120, MOON_CREAM);
+void BuildBackground(const char* art, Engine::Color fallback) {
+    MakeCamera(fallback);
+    Engine::GameObject* canvas = MakeCanvas("BackgroundCanvas", -100);
+    MakeFullScreenArt(canvas, "Background", art, fallback);
 }
 } // namespace
 
-void BuildMainMenuScene() { BuildTitled("Main Menu", NIGHT_BLUE); }
-void BuildDressUpScene() { BuildTitled("Dress Up", DEEP_PURPLE); }
-void BuildPaintScene() { BuildTitled("Face Paint", Engine::Color::FromHex(0x2E5A3C)); }
-void BuildParentalScene() { BuildTitled("For Parents", Engine::Color::FromHex(0x24324F)); }
+void BuildMainMenuScene() { BuildBackground(Art::HOME_BACKGROUND, NIGHT_BLUE); }
+void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
+void BuildPaintScene() { BuildBackground(Art::PAINT_BACKGROUND, FOREST_GREEN); }
+void BuildParentalScene() { BuildBackground(Art::PARENT_BACKGROUND, Engine::Color::FromHex(0x24324F)); }
 
 } // namespace Mooncap::Scenes

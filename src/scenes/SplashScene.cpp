@@ -1,5 +1,6 @@
 #include "core/SplashScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneKit.h"
@@ -10,9 +11,14 @@ void BuildSplashScene() {
     CreatePersistentObjects();
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
-    MakePanel(canvas, "Moon", {0, 170}, {260, 260}, MOON_CREAM);
-    MakeLabel(canvas, "Title", "Mooncap", {0, -60}, 150, PUMPKIN_ORANGE);
-    MakeLabel(canvas, "Subtitle", "Halloween Dress Up", {0, -190}, 64, MOON_CREAM);
+    MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);
+    Engine::UI::Image* logo = MakeArtPanel(canvas, "Logo", Art::LOGO, {0, 20}, {1000, 630}, Engine::Color::Clear());
+    if (!logo->GetSprite()) {
+        // Without its picture the logo is still the game's name.
+        MakePanel(canvas, "Moon", {0, 170}, {260, 260}, MOON_CREAM);
+        MakeLabel(canvas, "Title", "Mooncap", {0, -60}, 150, PUMPKIN_ORANGE);
+        MakeLabel(canvas, "Subtitle", "Halloween Dress Up", {0, -190}, 64, MOON_CREAM);
+    }
     Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Samples as the mixer wants them: signed 16-bit, interleaved, one or two channels.
+struct PcmData {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<int16_t> samples;
+};
+
+// Decodes a RIFF WAVE file: integer PCM of 8, 16, 24 or 32 bits and IEEE float of 32 or 64 bits, plain or
+// WAVE_FORMAT_EXTENSIBLE, 1 to 8 channels. Files of more than two channels keep their first two (front left
+// and right). A data chunk that claims more bytes than the file holds is cut to the whole frames present, as
+// some writers leave its size unfinished. On failure returns none and says why in *error.
+std::optional<PcmData> DecodeWav(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+} // namespace Engine

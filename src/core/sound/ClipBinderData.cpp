@@ -1,0 +1,151 @@
+// Included by its own name so that the fuzz target can build this file without the game's include path.
+#include "ClipBinderData.h"
+
+#include <filesystem>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace Corvane::Sound {
+namespace {
+using Json = nlohmann::json;
+
+// A problem found at a place of the file: says what was expected there.
+struct Problem {
+    std::string place;
+    std::string expected;
+};
+
+std::string Shortened(std::string text, size_t maxChars = 60) {
+    if (text.size() > maxChars) text = text.substr(0, maxChars) + "...";
+    return text;
+}
+
+// A text as a JSON string literal, cut short: keeps odd keys and names on one readable line.
+std::string Quoted(const std::string& text) {
+    return Shortened(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// Line and column (from 1) of the byte at `offset`, counting bytes.
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 2: "; the
+// place is given separately, the rest says what went wrong.
+std::string SyntaxDetail(const std::string& what) {
+    const size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+bool IsSafeRelativePath(const std::string& file) {
+    if (file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) return false;
+    const std::filesystem::path path(file);
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+constexpr const char* NAME = "Name";
+constexpr const char* FILE = "audioClip";
+constexpr const char* DESCRIPTION = "Discription";
+constexpr const char* BINDINGS = "m_ClipBindings";
+constexpr const char* BINDER_NAME = "name";
+
+std::optional<Problem> ReadEntry(const Json& item, const std::string& place, ClipBinderEntry& entry) {
+    if (!item.is_object()) return Problem{place, "an object with \"Name\" and \"audioClip\""};
+    for (const auto& [key, value] : item.items()) {
+        const bool known = key == NAME || key == FILE || key == DESCRIPTION;
+        const std::string at = place + "." + (known ? key : Quoted(key));
+        if (key == NAME) {
+            if (!value.is_string() || value.get_ref<const std::string&>().empty())
+                return Problem{at, "a non-empty string"};
+            entry.Name = value.get<std::string>();
+        } else if (key == FILE) {
+            if (value.is_null()) continue;
+            if (!value.is_string()) return Problem{at, "a string (a path relative to the assets folder, or \"\")"};
+            entry.File = value.get<std::string>();
+            if (!entry.File.empty() && !IsSafeRelativePath(entry.File))
+                return Problem{at, "a path inside the assets folder, not " + Quoted(entry.File)};
+        } else if (key == DESCRIPTION) {
+            if (!value.is_string()) return Problem{at, "a string"};
+            entry.Discription = value.get<std::string>();
+        } else {
+            return Problem{at, "only the keys \"Name\", \"audioClip\" and \"Discription\""};
+        }
+    }
+    if (!item.contains(NAME)) return Problem{place, "a \"Name\""};
+    if (!item.contains(FILE)) return Problem{place, "an \"audioClip\" (\"\" when there is no sound)"};
+    return std::nullopt;
+}
+
+std::optional<Problem> ReadDocument(const Json& document, std::vector<ClipBinderEntry>& entries) {
+    if (!document.is_object()) return Problem{"the top level", "an object with \"m_ClipBindings\""};
+    for (const auto& [key, value] : document.items()) {
+        if (key == BINDER_NAME) {
+            if (!value.is_string()) return Problem{key, "a string"};
+        } else if (key != BINDINGS) {
+            return Problem{Quoted(key), "only the keys \"name\" and \"m_ClipBindings\" at the top level"};
+        }
+    }
+    const auto bindings = document.find(BINDINGS);
+    if (bindings == document.end()) return Problem{"the top level", "an \"m_ClipBindings\" list"};
+    if (!bindings->is_array()) return Problem{BINDINGS, "a list of bindings"};
+
+    std::map<std::string, size_t, std::less<>> firstUse;
+    for (size_t i = 0; i < bindings->size(); ++i) {
+        const std::string place = std::string(BINDINGS) + "[" + std::to_string(i) + "]";
+        ClipBinderEntry entry;
+        if (auto problem = ReadEntry((*bindings)[i], place, entry)) return problem;
+        const auto [previous, added] = firstUse.emplace(entry.Name, i);
+        if (!added)
+            return Problem{place + "." + NAME, "a name not used before (" + Quoted(entry.Name) + " is also " +
+                                                   BINDINGS + "[" + std::to_string(previous->second) + "])"};
+        entries.push_back(std::move(entry));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<ClipBinderEntry>> ParseClipBinderData(std::string_view text, const std::string& fileName) {
+    const std::string prefix = "Clip binder data " + fileName + ": ";
+    if (text.size() > MAX_CLIP_BINDER_DATA_BYTES) {
+        Engine::Log::Error(prefix + "the whole file: expected at most " + std::to_string(MAX_CLIP_BINDER_DATA_BYTES) +
+                           " bytes, found " + std::to_string(text.size()));
+        return std::nullopt;
+    }
+    Json document;
+    try {
+        document = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        Engine::Log::Error(prefix + LineAndColumn(text, offset) + ": expected valid JSON (" +
+                           Shortened(SyntaxDetail(e.what()), 160) + ")");
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        Engine::Log::Error(prefix + "the whole file: expected valid JSON (" + Shortened(e.what(), 160) + ")");
+        return std::nullopt;
+    }
+    std::vector<ClipBinderEntry> entries;
+    if (auto problem = ReadDocument(document, entries)) {
+        Engine::Log::Error(prefix + problem->place + ": expected " + problem->expected);
+        return std::nullopt;
+    }
+    return entries;
+}
+
+} // namespace Corvane::Sound

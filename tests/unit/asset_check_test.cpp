@@ -1,0 +1,140 @@
+#include "core/AssetCheck.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/sound/AudioClipName.h"
+#include "engine/core/Log.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/Png.h"
+#include "support/TempFolder.h"
+
+namespace Mooncap::Helper {
+namespace {
+namespace fs = std::filesystem;
+using AudioClipNames::AudioClipName;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A tenth of a second of quiet 16-bit mono PCM.
+std::string SmallWav() {
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const uint32_t frames = 2205;
+    return "RIFF" + u32(36 + frames * 2) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
+           u16(16) + "data" + u32(frames * 2) + std::string(frames * 2, '\0');
+}
+
+std::string Problems(const std::vector<AssetProblem>& problems) {
+    std::string text;
+    for (const auto& p : problems) text += p.file + " | " + p.name + " | " + p.what + "\n";
+    return text;
+}
+
+// A complete asset folder: every clip name bound to a good sound, a data file naming one good picture, and the
+// frame's one required picture.
+class AssetCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(Root() / "audio/ok.wav", SmallWav());
+        nlohmann::json bindings = nlohmann::json::array();
+        for (const char* name : AudioClipName::ALL) bindings.push_back({{"Name", name}, {"audioClip", "audio/ok.wav"}});
+        m_Binder = {{"name", "Test"}, {"m_ClipBindings", bindings}};
+        WriteBinder();
+        Engine::Image picture(4, 4);
+        fs::create_directories(Root() / "art");
+        ASSERT_TRUE(Engine::SavePngFile((Root() / "art/ok.png").string(), picture));
+        WriteFile(Root() / "data/characters.json", R"({"characters": [{"image": "art/ok.png"}]})");
+    }
+
+    const fs::path& Root() const { return m_Folder.Path(); }
+    void WriteBinder() { WriteFile(Root() / "data/audio_clips.json", m_Binder.dump(2)); }
+    nlohmann::json& Binding(const std::string& name) {
+        for (auto& b : m_Binder["m_ClipBindings"])
+            if (b["Name"] == name) return b;
+        throw std::runtime_error("no binding " + name);
+    }
+    std::vector<AssetProblem> Check() { return CheckAssets(Root().string(), REQUIRED_ART); }
+
+    static constexpr std::array<const char*, 1> REQUIRED_ART{"art/ok.png"};
+    TempFolder m_Folder;
+    nlohmann::json m_Binder;
+};
+
+TEST_F(AssetCheckTest, ACompleteFolderHasNoProblem) { EXPECT_THAT(Check(), IsEmpty()) << Problems(Check()); }
+
+TEST_F(AssetCheckTest, TheCommandLogsEachProblemAndFailsWithoutTheFramePictures) {
+    Engine::LogCapture log;
+    const std::string previous = Engine::AssetFolder::Path();
+    Engine::AssetFolder::Set(Root().string());
+    EXPECT_EQ(RunAssetCheck(), 1);
+    Engine::AssetFolder::Set(previous);
+    EXPECT_TRUE(log.Contains("Asset check: art/frame/logo.png (frame art): "));
+}
+
+TEST_F(AssetCheckTest, EachBrokenClipOrPictureIsReportedWithItsFileAndName) {
+    auto& bindings = m_Binder["m_ClipBindings"];
+    bindings.erase(std::remove_if(bindings.begin(), bindings.end(), [](const auto& b) { return b["Name"] == "BGMusic"; }),
+                   bindings.end());
+    Binding("VO/21_Hmmmm")["audioClip"] = "audio/vo/VO_21_Hmmmm.wav"; // not there
+    Binding("SkullSFX")["audioClip"] = "audio/broken.wav";
+    Binding("PumpkinSFX")["audioClip"] = "";
+    WriteFile(Root() / "audio/broken.wav", "RIFF and then nothing a WAV needs");
+    WriteBinder();
+    WriteFile(Root() / "art/broken.png", "\x89PNG but not really");
+    WriteFile(Root() / "data/decor.json", R"({"items": [{"picture": "art/missing.png"}, {"picture": "art/broken.png"}]})");
+
+    const auto problems = Check();
+    ASSERT_EQ(problems.size(), 6u) << Problems(problems);
+    EXPECT_THAT(problems, ElementsAre(Field(&AssetProblem::name, "BGMusic"), Field(&AssetProblem::name, "SkullSFX"),
+                                      Field(&AssetProblem::name, "PumpkinSFX"), Field(&AssetProblem::name, "VO/21_Hmmmm"),
+                                      Field(&AssetProblem::name, "data/decor.json: items[0].picture"),
+                                      Field(&AssetProblem::name, "data/decor.json: items[1].picture")))
+        << Problems(problems);
+    EXPECT_EQ(problems[0].file, "data/audio_clips.json");
+    EXPECT_EQ(problems[1].file, "audio/broken.wav");
+    EXPECT_EQ(problems[2].file, "data/audio_clips.json");
+    EXPECT_EQ(problems[3].file, "audio/vo/VO_21_Hmmmm.wav");
+    EXPECT_EQ(problems[4].file, "art/missing.png");
+    EXPECT_EQ(problems[5].file, "art/broken.png");
+    for (const auto& p : problems) EXPECT_FALSE(p.what.empty());
+}
+
+TEST_F(AssetCheckTest, AMissingOrMalformedBinderIsOneProblemNotSixtyFive) {
+    WriteFile(Root() / "data/audio_clips.json", R"({"m_ClipBindings": [{"Name": "BGMusic"}]})");
+    auto problems = Check();
+    ASSERT_EQ(problems.size(), 1u) << Problems(problems);
+    EXPECT_EQ(problems[0].file, "data/audio_clips.json");
+    EXPECT_THAT(problems[0].what, ::testing::HasSubstr("audioClip"));
+
+    fs::remove(Root() / "data/audio_clips.json");
+    problems = Check();
+    ASSERT_EQ(problems.size(), 1u) << Problems(problems);
+    EXPECT_EQ(problems[0].what, "is missing");
+}
+
+TEST(BuiltAssetsTest, TheBuiltAssetFolderPassesTheCheck) {
+    const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
+    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    Engine::LogCapture log;
+    const std::string previous = Engine::AssetFolder::Path();
+    Engine::AssetFolder::Set(built.string());
+    EXPECT_EQ(RunAssetCheck(), 0);
+    Engine::AssetFolder::Set(previous);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+} // namespace
+} // namespace Mooncap::Helper

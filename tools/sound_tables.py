@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the two tables that follow from the voice script and the synthesis recipes.
+
+  sound_tables.py binder SFX_TOOL            -> assets/data/audio_clips.json (every clip name -> its file)
+  sound_tables.py docs SFX_TOOL BUILT_ASSETS -> docs/sounds.md (every clip, its words or recipe, its length)
+
+SFX_TOOL is the built mooncap_sfx (its `list` command gives the recipes); BUILT_ASSETS is the built asset
+folder (build/src/assets), whose WAV files give the lengths.
+"""
+import json
+import subprocess
+import sys
+import wave
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+VOICE_SCRIPT = ROOT / "assets/audio/voice_lines.json"
+BINDER = ROOT / "assets/data/audio_clips.json"
+DOCS = ROOT / "docs/sounds.md"
+
+
+def voice_lines():
+    script = json.loads(VOICE_SCRIPT.read_text())
+    for name, line in script["lines"].items():
+        words = line if isinstance(line, str) else line["words"]
+        yield name, words
+
+
+def recipes(tool):
+    out = subprocess.run([tool, "list"], check=True, capture_output=True, text=True).stdout
+    for row in out.splitlines():
+        name, kind, about = row.split("\t")
+        yield name, kind, about
+
+
+def clips(tool):
+    """(name, kind, description, file) in the order the sound list shows them: music, voice-overs, effects."""
+    synth = list(recipes(tool))
+    rows = [(n, k, a, f"audio/music/{n}.wav") for n, k, a in synth if k in ("music", "tune")]
+    rows += [(n, "voice", w, f"audio/vo/{n.replace('/', '_')}.wav") for n, w in voice_lines()]
+    rows += [(n, k, a, f"audio/sfx/{n}.wav") for n, k, a in synth if k in ("effect", "loop")]
+    return rows
+
+
+def write_binder(tool):
+    bindings = [{"Name": n, "Discription": d, "audioClip": f} for n, _, d, f in clips(tool)]
+    BINDER.write_text(json.dumps({"name": "GameAudioClips", "m_ClipBindings": bindings}, indent=2) + "\n")
+    print(f"{BINDER.relative_to(ROOT)}: {len(bindings)} clips")
+
+
+def length(path):
+    with wave.open(str(path)) as w:
+        return w.getnframes() / w.getframerate()
+
+
+def write_docs(tool, built):
+    rows = clips(tool)
+    kinds = {"music": "music loop", "tune": "music, once", "voice": "voice-over", "effect": "effect", "loop": "effect loop"}
+    lines = [
+        "# Sounds",
+        "",
+        "Every clip name the game plays, what it is and how long it lasts. Voice-overs are spoken by espeak-ng from",
+        "`assets/audio/voice_lines.json`; effects and music are made by `tools/sfx` from the recipes named here. All",
+        "files are 16-bit mono WAV at 44.1 kHz, levelled to the same loudness per kind (effects and voices -16 dBFS RMS,",
+        "loops -20, background music -21, the dance tune -18) and never above -1 dBFS. This file is written by",
+        "`tools/sound_tables.py docs`; do not edit it by hand.",
+        "",
+        f"{len(rows)} clips.",
+        "",
+        "| Clip name | Kind | Words or recipe | Seconds | File |",
+        "|---|---|---|---|---|",
+    ]
+    for name, kind, about, file in rows:
+        words = f"\"{about}\"" if kind == "voice" else about
+        words = words.replace("|", "\\|")
+        lines.append(f"| `{name}` | {kinds[kind]} | {words} | {length(Path(built) / file):.2f} | `{file}` |")
+    DOCS.write_text("\n".join(lines) + "\n")
+    print(f"{DOCS.relative_to(ROOT)}: {len(rows)} clips")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "binder":
+        write_binder(sys.argv[2])
+    elif len(sys.argv) == 4 and sys.argv[1] == "docs":
+        write_docs(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__)
