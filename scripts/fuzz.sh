@@ -32,6 +32,8 @@ seed fuzz_png interlaced iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAFoEvQfAAAADUlEQVR
 seed fuzz_preferences full "$(printf '%s' '{"version": 1, "int": {"MUSIC_ON_OFF": 1, "n": -2147483648}, "float": {"f": 0.5}, "string": {"s": "K\u00fcrbis"}}' | base64 -w0)"
 seed fuzz_preferences empty "$(printf '%s' '{"version": 1}' | base64 -w0)"
 seed fuzz_clip_binder bindings "$(printf '%s' '{"name": "T", "m_ClipBindings": [{"Name": "VO/21_Hmmmm", "Discription": "x", "audioClip": "audio/vo/a.wav"}, {"Name": "B", "audioClip": ""}]}' | base64 -w0)"
+mkdir -p "$build/corpus/fuzz_rig_loader"
+cp "$root"/assets/rigs/*.json "$build/corpus/fuzz_rig_loader/"
 
 # Chunk names help the PNG fuzzer reach chunk handling it would not guess byte by byte.
 mkdir -p "$build/dict"

@@ -5,6 +5,7 @@
 #include "core/SceneName.h"
 #include "core/SplashScreen.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/dev/RigViewerScene.h"
 
 namespace Mooncap::Scenes {
 
@@ -17,6 +18,8 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(name(SceneName::DressUpScene), BuildDressUpScene);
     Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
     Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
+    // Development scenes, opened only with --scene.
+    Engine::SceneManager::Register("RigViewer", BuildRigViewerScene);
 }
 
 } // namespace Mooncap::Scenes
