@@ -30,7 +30,9 @@ inline void PutU32(std::vector<uint8_t>& b, uint32_t v) {
     PutU16(b, v & 0xFFFF);
     PutU16(b, v >> 16);
 }
-inline void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i])); // not insert: GCC 12 warns falsely
+}
 
 // Samples are -1..1, interleaved, encoded in the layout's format.
 inline std::vector<uint8_t> EncodeSamples(const WavLayout& l, const std::vector<double>& samples) {
