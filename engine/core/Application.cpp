@@ -17,17 +17,20 @@ namespace Engine {
 
 namespace {
 bool g_QuitRequested = false;
-}
+std::vector<std::string> g_RequestedScreenshots;
+} // namespace
 
 Application::Application(Platform& platform, ApplicationSettings settings)
     : m_Platform(platform), m_Settings(std::move(settings)) {
     g_QuitRequested = false;
+    g_RequestedScreenshots.clear();
     Platform::SetCurrent(&m_Platform);
 }
 
 Application::~Application() { Platform::SetCurrent(nullptr); }
 
 void Application::Quit() { g_QuitRequested = true; }
+void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
 bool Application::QuitRequested() { return g_QuitRequested; }
 
 void Application::RunFrame() {
@@ -69,18 +72,23 @@ void Application::RunFrame() {
 }
 
 void Application::TakeScreenshotIfDue() {
+    for (const std::string& file : g_RequestedScreenshots) WriteScreenshot(file);
+    g_RequestedScreenshots.clear();
     if (m_Settings.screenshotFile.empty() || m_ScreenshotWritten) return;
     const uint64_t due = m_Settings.screenshotFrame ? m_Settings.screenshotFrame : m_Settings.maxFrames;
     if (due == 0 || Time::FrameCount() != due) return;
+    m_ScreenshotWritten = WriteScreenshot(m_Settings.screenshotFile);
+}
+
+bool Application::WriteScreenshot(const std::string& file) {
     std::optional<Image> pixels = m_Platform.GetRenderer()->ReadPixels();
     if (!pixels) {
         Log::Error("Screenshot: the frame's pixels could not be read");
-        return;
+        return false;
     }
-    if (SavePngFile(m_Settings.screenshotFile, *pixels)) {
-        m_ScreenshotWritten = true;
-        Log::Info("Screenshot written to " + m_Settings.screenshotFile);
-    }
+    if (!SavePngFile(file, *pixels)) return false;
+    Log::Info("Screenshot written to " + file);
+    return true;
 }
 
 int Application::Run() {

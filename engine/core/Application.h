@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -39,10 +40,13 @@ public:
 
     static void Quit();
     static bool QuitRequested();
+    // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
+    static void RequestScreenshot(std::string file);
     bool ScreenshotWritten() const { return m_ScreenshotWritten; }
 
 private:
     void TakeScreenshotIfDue();
+    bool WriteScreenshot(const std::string& file);
 
     Platform& m_Platform;
     ApplicationSettings m_Settings;

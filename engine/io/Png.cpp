@@ -131,6 +131,10 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, const PngLimits& 
     return image;
 }
 
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& error, const PngLimits& limits) {
+    return Decode(bytes, limits, error);
+}
+
 std::optional<std::vector<uint8_t>> EncodePng(const Image& image, const PngLimits& limits) {
     std::string error;
     auto bytes = Encode(image, limits, error);

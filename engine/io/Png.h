@@ -19,6 +19,8 @@ struct PngLimits {
 // Any PNG (grey, palette, 16-bit, interlaced ...) to an RGBA8 image. Bytes that are no PNG, are cut
 // short, damaged or too large give none and one log line saying what was wrong.
 std::optional<Image> DecodePng(std::span<const uint8_t> bytes, const PngLimits& limits = {});
+// The same without the log line: what was wrong goes to `error`, for callers that write their own line.
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& error, const PngLimits& limits = {});
 
 // An 8-bit RGBA PNG. Float images are clamped to 0..1 and rounded to 8 bits per channel first.
 // Empty or oversized images give none and one log line.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,18 @@ public:
     virtual std::string AppVersion() const;
     // Nullptr when nothing is drawn.
     virtual Renderer* GetRenderer() { return nullptr; }
+    // Runtime permissions by their system name (e.g. "android.permission.WRITE_EXTERNAL_STORAGE"). A desktop
+    // grants everything, so the base answers true and a request does nothing; a mobile backend asks the user,
+    // and the answer shows in later calls of IsPermissionGranted.
+    virtual bool IsPermissionGranted(const std::string& /*permission*/) const { return true; }
+    virtual void RequestPermission(const std::string& /*permission*/) {}
 
     static Platform& Current();
     static void SetCurrent(Platform* platform);
 };
 
-// Draws nothing, fixed 1920×1080 screen, remembers the addresses it was asked to open.
+// Draws nothing, fixed 1920×1080 screen, remembers the addresses it was asked to open and the permissions
+// it was asked for. Permissions are granted unless a test denies them.
 class NullPlatform : public Platform {
 public:
     bool IsHeadless() const override { return true; }
@@ -60,12 +67,23 @@ public:
     std::vector<DisplayMode> SupportedResolutions() const override { return m_Modes; }
     void SetSupportedResolutions(std::vector<DisplayMode> modes) { m_Modes = std::move(modes); }
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
+    bool IsPermissionGranted(const std::string& permission) const override {
+        return std::find(m_Denied.begin(), m_Denied.end(), permission) == m_Denied.end();
+    }
+    void RequestPermission(const std::string& permission) override { m_RequestedPermissions.push_back(permission); }
+    void SetPermissionGranted(const std::string& permission, bool granted) {
+        std::erase(m_Denied, permission);
+        if (!granted) m_Denied.push_back(permission);
+    }
+    const std::vector<std::string>& RequestedPermissions() const { return m_RequestedPermissions; }
 
 private:
     Vector2 m_Size{1920, 1080};
     bool m_Awake = false;
     std::vector<std::string> m_OpenedUrls;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
+    std::vector<std::string> m_Denied;
+    std::vector<std::string> m_RequestedPermissions;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
@@ -60,6 +63,19 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
             return 1;
         }
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
+    }
+
+    if (options.scriptFile) {
+        Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
+        if (!loaded.script) {
+            std::fprintf(stderr, "mooncap: %s\n", loaded.error.ToString().c_str());
+            return 2;
+        }
+        Engine::InputScriptPlayer::Hooks hooks;
+        hooks.screenshot = [](const std::string& file) { Engine::Application::RequestScreenshot(file); };
+        // A headless run with no frame count ends with its script.
+        if (options.headless && options.frames == 0) hooks.finished = [] { Engine::Application::Quit(); };
+        Engine::InputScriptPlayer::Install(std::move(*loaded.script), std::move(hooks));
     }
 
     Engine::ApplicationSettings settings;

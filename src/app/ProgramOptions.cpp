@@ -26,6 +26,7 @@ const char* ProgramUsage() {
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
            "  --scene NAME        open a scene directly (development)\n"
+           "  --script FILE       play a script of timed pointer actions (see the README)\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --help              this text\n";
 }
@@ -62,12 +63,14 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.seed = *n;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
+                   arg == "--script") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--assets") o.assetsDir = v;
             if (arg == "--screenshot") o.screenshotFile = v;
             if (arg == "--scene") o.scene = v;
+            if (arg == "--script") o.scriptFile = v;
         } else {
             return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
         }

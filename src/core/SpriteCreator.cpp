@@ -1,0 +1,100 @@
+#include "core/SpriteCreator.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/FileManager.h"
+#include "engine/core/Log.h"
+#include "engine/io/Png.h"
+#include "engine/render/Texture.h"
+
+namespace Mooncap::FileIOManager {
+
+namespace {
+// Pixel i of the flat, row-by-row pixel array.
+bool IsTransparent(const Engine::Image& image, size_t i) {
+    if (image.Format() == Engine::PixelFormat::RGBA8) return image.Bytes()[i * 4 + 3] == 0;
+    return image.Floats()[i * 4 + 3] == SpriteCreator::TRANSPARENT_PIXEL;
+}
+
+void MakeTransparent(Engine::Image& image, size_t i) {
+    if (image.Format() == Engine::PixelFormat::RGBA8)
+        image.Bytes()[i * 4 + 3] = 0;
+    else
+        image.Floats()[i * 4 + 3] = 0.0f;
+}
+
+void CopyPixel(Engine::Image& to, const Engine::Image& from, size_t i) {
+    if (to.Format() == from.Format()) {
+        if (to.Format() == Engine::PixelFormat::RGBA8)
+            std::copy_n(from.Bytes().begin() + i * 4, 4, to.Bytes().begin() + i * 4);
+        else
+            std::copy_n(from.Floats().begin() + i * 4, 4, to.Floats().begin() + i * 4);
+        return;
+    }
+    // The same index may lie at other coordinates when the two grids differ in shape.
+    const auto width = [](const Engine::Image& image) { return static_cast<size_t>(image.Width()); };
+    const Engine::Color color = from.GetPixel(static_cast<int>(i % width(from)), static_cast<int>(i / width(from)));
+    to.SetPixel(static_cast<int>(i % width(to)), static_cast<int>(i / width(to)), color);
+}
+} // namespace
+
+std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::string& filePath) {
+    try {
+        const std::optional<std::vector<uint8_t>> bytes = FileManager::ReadFile(filePath);
+        if (!bytes) return nullptr;
+        std::string error;
+        const std::optional<Engine::Image> image = Engine::DecodePng(*bytes, error);
+        if (!image) {
+            Engine::Log::Error("LoadSprite '" + filePath + "' is no usable PNG: " + error);
+            return nullptr;
+        }
+        return MakeSprite(*image, filePath);
+    } catch (const std::exception& failure) {
+        Engine::Log::Error("LoadSprite '" + filePath + "': " + failure.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromTexture(const Engine::Image* texture) {
+    if (!texture) return nullptr;
+    return MakeSprite(*texture, "");
+}
+
+std::shared_ptr<Engine::Sprite> SpriteCreator::MakeSprite(const Engine::Image& image, const std::string& name) {
+    if (image.Empty()) {
+        Engine::Log::Error("LoadSprite the image has no pixels" + (name.empty() ? "" : " ('" + name + "')"));
+        return nullptr;
+    }
+    std::shared_ptr<Engine::Texture> texture = Engine::Texture::FromImage(image, name);
+    if (!texture) return nullptr;
+    const Engine::Rect whole{0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+    std::shared_ptr<Engine::Sprite> sprite =
+        Engine::Sprite::Create(std::move(texture), whole, PIVOT_CENTER, Engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
+
+Engine::Image* SpriteCreator::MaskTexture(Engine::Image* image, const Engine::Image* mask) {
+    if (!image || !mask) return nullptr;
+    if (image->PixelCount() != mask->PixelCount()) {
+        Engine::Log::Warning("Orginal texture and mask texture required same size in pixel");
+        return nullptr;
+    }
+    for (size_t i = 0; i < image->PixelCount(); ++i)
+        if (IsTransparent(*mask, i)) MakeTransparent(*image, i);
+    return image;
+}
+
+Engine::Image* SpriteCreator::OverlapTexture(Engine::Image* image, const Engine::Image* overlap) {
+    if (!image || !overlap) return nullptr;
+    if (image->PixelCount() != overlap->PixelCount()) {
+        Engine::Log::Warning("Orginal texture and overlap texture required same size in pixel");
+        return image;
+    }
+    for (size_t i = 0; i < image->PixelCount(); ++i)
+        if (!IsTransparent(*overlap, i)) CopyPixel(*image, *overlap, i);
+    return image;
+}
+
+} // namespace Mooncap::FileIOManager

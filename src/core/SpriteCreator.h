@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+
+namespace Mooncap::FileIOManager {
+
+// Sprites from image files or images, and two pixel-by-pixel combinations of images. Images are passed by
+// pointer so that "none" is nullptr; the combinations change the image they are given and return it.
+// Pixels are compared in the image's own format: a float image keeps an alpha of 0.0001 apart from 0,
+// an RGBA8 image stores alpha in 256 steps.
+class SpriteCreator {
+public:
+    SpriteCreator() = delete;
+
+    static constexpr float TRANSPARENT_PIXEL = 0.0f;           // alpha of a fully transparent pixel
+    static constexpr Engine::Vector2 PIVOT_CENTER{0.5f, 0.5f}; // fraction of the sprite's rectangle
+
+    // A sprite of the whole picture in the file (any PNG), or none. A missing or unreadable file is logged
+    // by FileManager::ReadFile; bytes that are no usable PNG log "LoadSprite <what was wrong>".
+    static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath);
+
+    // A sprite over the whole image (pivot at the centre, 100 image pixels per world unit) on a new texture
+    // holding a copy of the pixels; none for nullptr or an empty image.
+    static std::shared_ptr<Engine::Sprite> LoadSpriteFromTexture(const Engine::Image* texture);
+
+    // Makes transparent every pixel of `image` whose mask pixel (same index, row by row) has alpha exactly 0;
+    // colours and every other pixel stay. Returns `image` itself, or none when either is missing or the
+    // pixel counts differ (after the warning "Orginal texture and mask texture required same size in pixel").
+    static Engine::Image* MaskTexture(Engine::Image* image, const Engine::Image* mask);
+
+    // Copies every pixel of `overlap` whose alpha is not 0 over the pixel of `image` at the same index.
+    // Returns `image`; with pixel counts that differ it logs "Orginal texture and overlap texture required
+    // same size in pixel" and returns `image` unchanged; none when either is missing.
+    static Engine::Image* OverlapTexture(Engine::Image* image, const Engine::Image* overlap);
+
+private:
+    static std::shared_ptr<Engine::Sprite> MakeSprite(const Engine::Image& image, const std::string& name);
+};
+
+} // namespace Mooncap::FileIOManager
