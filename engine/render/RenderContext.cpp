@@ -1,0 +1,213 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+// Triangles reaching further than this many pixels beyond the screen are cut at that border first: SDL's
+// software rasteriser overflows on coordinates a few thousand pixels out, and nothing out there is seen.
+constexpr float GUARD_BAND = 64;
+
+Uint8 ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(channel * 255.0f));
+}
+
+Uint8 Mix(Uint8 a, Uint8 b, float t) {
+    return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+}
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    return SDL_Vertex{{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+                      {Mix(a.color.r, b.color.r, t), Mix(a.color.g, b.color.g, t), Mix(a.color.b, b.color.b, t),
+                       Mix(a.color.a, b.color.a, t)},
+                      {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                       a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+}
+
+// One side of the guard rectangle: keeps the points where sign * (coordinate - limit) <= 0.
+struct ClipEdge {
+    bool vertical; // compares x when true, y otherwise
+    float limit;
+    float sign;
+    float Distance(const SDL_Vertex& v) const { return sign * ((vertical ? v.position.x : v.position.y) - limit); }
+};
+
+// Sutherland-Hodgman: the part of a convex polygon inside one edge.
+void ClipPolygon(const std::vector<SDL_Vertex>& in, const ClipEdge& edge, std::vector<SDL_Vertex>& out) {
+    out.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % in.size()];
+        const float da = edge.Distance(a), db = edge.Distance(b);
+        if (da <= 0) out.push_back(a);
+        if ((da <= 0) != (db <= 0)) out.push_back(Lerp(a, b, da / (da - db)));
+    }
+}
+
+// SDL's software renderer copies two triangles that make an axis-aligned rectangle on the screen as one
+// rectangle, assuming the texture runs along the screen's axes; when it runs across them (a quarter turn,
+// or a mesh squeezed that way) the copy comes out wrong. Triangles that could be taken for such a
+// rectangle but are not mapped straight must reach it one at a time.
+bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto axisAligned = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x == q.x || p.y == q.y; };
+    const int straightEdges = axisAligned(a.position, b.position) + axisAligned(b.position, c.position) + axisAligned(c.position, a.position);
+    if (straightEdges < 2) return false;
+    // Screen position as a linear function of the texture coordinate: solve for d(x, y) / d(u, v).
+    const float du1 = b.tex_coord.x - a.tex_coord.x, dv1 = b.tex_coord.y - a.tex_coord.y;
+    const float du2 = c.tex_coord.x - a.tex_coord.x, dv2 = c.tex_coord.y - a.tex_coord.y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (det == 0) return true;
+    const float dx1 = b.position.x - a.position.x, dy1 = b.position.y - a.position.y;
+    const float dx2 = c.position.x - a.position.x, dy2 = c.position.y - a.position.y;
+    const float dxdu = (dx1 * dv2 - dx2 * dv1) / det, dxdv = (dx2 * du1 - dx1 * du2) / det;
+    const float dydu = (dy1 * dv2 - dy2 * dv1) / det, dydv = (dy2 * du1 - dy1 * du2) / det;
+    const float straight = std::abs(dxdu) + std::abs(dydv), crossed = std::abs(dxdv) + std::abs(dydu);
+    return crossed > straight * 1e-3f;
+}
+} // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize) : m_Renderer(renderer), m_OutputSize(outputSize) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+RenderContext::~RenderContext() = default;
+
+void RenderContext::UseWorldSpace(const Camera& camera) { m_View = camera.WorldToScreenMatrix(m_OutputSize); }
+
+void RenderContext::UseScreenSpace() { m_View = Affine{}; }
+
+void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    if (!m_Renderer || vertices.empty()) return;
+    const int count = static_cast<int>(vertices.size());
+    const bool badIndex = std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; });
+    const bool wholeTriangles = indices.empty() ? count % 3 == 0 : indices.size() % 3 == 0;
+    if (badIndex || !wholeTriangles) {
+        Log::Error("A triangle list with " + std::to_string(indices.size()) + " indices into " + std::to_string(count) +
+                   " vertices was refused");
+        return;
+    }
+    SDL_Texture* native = texture ? texture->Prepare(m_Renderer) : nullptr;
+    if (texture && !native) return;
+    // SDL pixels have the origin at the top left.
+    const float height = m_OutputSize.y;
+    m_Scratch.resize(vertices.size());
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& v = vertices[i];
+        const Vector3 screen = m_View.Point({v.position.x, v.position.y, 0});
+        const float x = screen.x, y = height - screen.y;
+        if (!std::isfinite(x) || !std::isfinite(y)) return; // a degenerate transform; nothing sensible to draw
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        const Vector2 uv = native ? texture->NativeUv(v.uv) : Vector2{0, 0};
+        m_Scratch[i] = SDL_Vertex{{x, y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                                  {uv.x, uv.y}};
+    }
+    if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
+
+    m_Indices.clear();
+    if (indices.empty())
+        for (int i = 0; i < count; ++i) m_Indices.push_back(i);
+    else
+        m_Indices.assign(indices.begin(), indices.end());
+    const bool beyondGuard = minX < -GUARD_BAND || minY < -GUARD_BAND || maxX > m_OutputSize.x + GUARD_BAND ||
+                             maxY > height + GUARD_BAND;
+    if (beyondGuard) ClipToGuardBand();
+    if (m_Indices.empty()) return;
+
+    if (native) {
+        // SDL's software renderer leaves the tint of its last rectangle copy on the texture; tints come from
+        // the vertices here.
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
+    const int vertexCount = static_cast<int>(m_Scratch.size());
+    int result = 0;
+    if (native && m_Software && HasTriangleCopiedWrongly()) {
+        for (size_t t = 0; t + 2 < m_Indices.size() && result == 0; t += 3) {
+            const SDL_Vertex triangle[3] = {m_Scratch[m_Indices[t]], m_Scratch[m_Indices[t + 1]], m_Scratch[m_Indices[t + 2]]};
+            result = SDL_RenderGeometry(m_Renderer, native, triangle, 3, nullptr, 0);
+        }
+    } else {
+        result = SDL_RenderGeometry(m_Renderer, native, m_Scratch.data(), vertexCount, m_Indices.data(),
+                                    static_cast<int>(m_Indices.size()));
+    }
+    if (result != 0) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("Drawing triangles failed: ") + SDL_GetError());
+        reported = true;
+        return;
+    }
+    ++m_DrawCalls;
+}
+
+void RenderContext::ClipToGuardBand() {
+    const ClipEdge edges[4] = {
+        {true, -GUARD_BAND, -1},
+        {true, m_OutputSize.x + GUARD_BAND, 1},
+        {false, -GUARD_BAND, -1},
+        {false, m_OutputSize.y + GUARD_BAND, 1},
+    };
+    auto inside = [&](const SDL_Vertex& v) {
+        return std::all_of(std::begin(edges), std::end(edges), [&](const ClipEdge& e) { return e.Distance(v) <= 0; });
+    };
+    std::vector<int> kept;
+    kept.reserve(m_Indices.size());
+    std::vector<SDL_Vertex> polygon, clipped;
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3) {
+        const int a = m_Indices[t], b = m_Indices[t + 1], c = m_Indices[t + 2];
+        if (inside(m_Scratch[a]) && inside(m_Scratch[b]) && inside(m_Scratch[c])) {
+            kept.insert(kept.end(), {a, b, c});
+            continue;
+        }
+        polygon = {m_Scratch[a], m_Scratch[b], m_Scratch[c]};
+        for (const ClipEdge& edge : edges) {
+            ClipPolygon(polygon, edge, clipped);
+            polygon.swap(clipped);
+        }
+        if (polygon.size() < 3) continue;
+        // The clipped part is convex: a fan from its first corner.
+        const int first = static_cast<int>(m_Scratch.size());
+        m_Scratch.insert(m_Scratch.end(), polygon.begin(), polygon.end());
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) kept.insert(kept.end(), {first, first + i, first + i + 1});
+    }
+    m_Indices.swap(kept);
+}
+
+bool RenderContext::HasTriangleCopiedWrongly() const {
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
+        if (MightBeCopiedWrongly(m_Scratch[m_Indices[t]], m_Scratch[m_Indices[t + 1]], m_Scratch[m_Indices[t + 2]])) return true;
+    return false;
+}
+
+void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    const RenderVertex vertices[4] = {
+        {corners[0], {u0, v1}, color},
+        {corners[1], {u1, v1}, color},
+        {corners[2], {u1, v0}, color},
+        {corners[3], {u0, v0}, color},
+    };
+    // Split along the diagonal that runs from the screen's top left to its bottom right when there is one:
+    // SDL's software renderer then copies the quad as a rectangle (faster and exact) instead of filling two
+    // triangles. Any split is the same to the other renderers.
+    static constexpr int alongOneThree[6] = {0, 1, 3, 1, 2, 3};
+    static constexpr int alongZeroTwo[6] = {0, 1, 2, 0, 2, 3};
+    const Vector3 p0 = m_View.Point({corners[0].x, corners[0].y, 0}), p2 = m_View.Point({corners[2].x, corners[2].y, 0});
+    // Screen y grows upwards here: top left is (min x, max y).
+    const bool zeroTwoIsThatDiagonal = (p0.x < p2.x) == (p0.y > p2.y);
+    DrawTriangles(texture, vertices, zeroTwoIsThatDiagonal ? alongZeroTwo : alongOneThree);
+}
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace Engine {
+
+class Camera;
+class Texture;
+
+// One corner of a triangle: position in the context's current space, texture coordinate (0..1, v down) and
+// a tint multiplied with the texture (not premultiplied).
+struct RenderVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color = Color::White();
+};
+
+// What renderables may draw with during a frame. Positions are in the current space: the world seen
+// through a camera while the world is drawn, screen pixels (origin bottom left) while the UI is drawn.
+class RenderContext {
+public:
+    RenderContext(SDL_Renderer* renderer, Vector2 outputSize);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    void UseWorldSpace(const Camera& camera);
+    void UseScreenSpace();
+    // Current space -> screen pixels (origin bottom left).
+    const Affine& View() const { return m_View; }
+    Vector2 OutputSize() const { return m_OutputSize; }
+
+    // A textured triangle list; texture nullptr draws the vertex colours only. Indices must point into
+    // vertices (a bad list is refused with a log line). Lists wholly off the screen are skipped.
+    void DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
+    // corners: bottom left, bottom right, top right, top left; uv: the texture rectangle (x = u of the left
+    // edge, y = v of the top edge, v down) drawn onto them.
+    void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
+
+    SDL_Renderer* Native() const { return m_Renderer; }
+    // Triangle lists handed to SDL since the context was made (skipped ones do not count).
+    int DrawCalls() const { return m_DrawCalls; }
+
+private:
+    void ClipToGuardBand();
+    bool HasTriangleCopiedWrongly() const;
+
+    SDL_Renderer* m_Renderer;
+    bool m_Software = false;
+    Vector2 m_OutputSize;
+    Affine m_View;
+    std::vector<SDL_Vertex> m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
+    std::vector<int> m_Indices;
+    int m_DrawCalls = 0;
+};
+
+} // namespace Engine

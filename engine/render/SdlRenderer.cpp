@@ -1,0 +1,105 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRenderable.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+namespace {
+Uint8 ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<Uint8>(channel * 255.0f + 0.5f);
+}
+
+template <typename T> void Guarded(T& item, const char* what, auto&& draw) {
+    try {
+        draw();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Drawing ") + what + " on '" + item.gameObject().Name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Drawing ") + what + " on '" + item.gameObject().Name() + "' failed");
+    }
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    if (!m_Renderer) return;
+    Texture::ReleaseAllOn(m_Renderer);
+    SDL_DestroyRenderer(m_Renderer);
+}
+
+Vector2 SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &w, &h) != 0) w = h = 0;
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::RenderFrame() {
+    if (!m_Renderer) return;
+    const Vector2 size = OutputSize();
+    Camera* camera = Camera::Main();
+    // The screen is opaque whatever alpha the background colour has, so screenshots are too.
+    const Color background = camera ? camera->BackgroundColor() : Color::Black();
+    SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(m_Renderer);
+    // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+
+    RenderContext context(m_Renderer, size);
+    if (camera) {
+        std::vector<WorldRenderable*> visible;
+        for (WorldRenderable* r : WorldRenderable::All())
+            if (r->IsActiveAndEnabled() && !r->IsDestroyed()) visible.push_back(r);
+        std::sort(visible.begin(), visible.end(), [](const WorldRenderable* a, const WorldRenderable* b) {
+            const int la = a->SortingLayerIndex(), lb = b->SortingLayerIndex();
+            if (la != lb) return la < lb;
+            if (a->OrderInLayer() != b->OrderInLayer()) return a->OrderInLayer() < b->OrderInLayer();
+            return a->CreationIndex() < b->CreationIndex();
+        });
+        context.UseWorldSpace(*camera);
+        for (WorldRenderable* r : visible) Guarded(*r, "a renderable", [&] { r->Draw(context); });
+    }
+
+    std::vector<UI::Canvas*> canvases;
+    for (UI::Canvas* c : UI::Canvas::All())
+        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
+    std::sort(canvases.begin(), canvases.end(), [](const UI::Canvas* a, const UI::Canvas* b) {
+        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+        return a->CreationIndex() < b->CreationIndex();
+    });
+    context.UseScreenSpace();
+    for (UI::Canvas* c : canvases) Guarded(*c, "a canvas", [&] { c->Draw(context); });
+    m_LastDrawCalls = context.DrawCalls();
+}
+
+void SdlRenderer::Present() {
+    if (m_Renderer) SDL_RenderPresent(m_Renderer);
+}
+
+std::optional<Image> SdlRenderer::ReadPixels() {
+    const Vector2 size = OutputSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (!m_Renderer || w <= 0 || h <= 0) return std::nullopt;
+    Image image(w, h, PixelFormat::RGBA8);
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), w * 4) != 0) {
+        Log::Error(std::string("Reading the frame's pixels failed: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace Engine

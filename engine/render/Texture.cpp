@@ -1,0 +1,166 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+// Every live texture, so a renderer going away can free the GPU copies made on it while it still exists.
+// Textures may be made on a loading thread; the GPU work itself happens on the render thread only.
+std::mutex& RegistryMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+std::vector<Texture*>& Registry() {
+    // Never destroyed: components and textures may outlive static destruction (the world's objects go last).
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
+}
+
+std::string Describe(const std::string& name) { return name.empty() ? std::string("a texture") : "texture '" + name + "'"; }
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
+    if (image.Empty()) {
+        Log::Warning("Cannot make " + Describe(name) + " from an empty image");
+        return nullptr;
+    }
+    if (image.Format() != PixelFormat::RGBA8) image = image.ConvertTo(PixelFormat::RGBA8);
+    return std::shared_ptr<Texture>(new Texture(std::move(image), std::move(name)));
+}
+
+Texture::Texture(Image image, std::string name) : m_Pixels(std::move(image)), m_Name(std::move(name)) {
+    std::lock_guard lock(RegistryMutex());
+    Registry().push_back(this);
+}
+
+Texture::~Texture() {
+    {
+        std::lock_guard lock(RegistryMutex());
+        std::erase(Registry(), this);
+    }
+    ReleaseNative();
+}
+
+void Texture::ReleaseNative() {
+    if (m_Native) SDL_DestroyTexture(m_Native);
+    m_Native = nullptr;
+    m_Renderer = nullptr;
+    m_NativeW = m_NativeH = 0;
+}
+
+void Texture::ReleaseAllOn(SDL_Renderer* renderer) {
+    std::lock_guard lock(RegistryMutex());
+    for (Texture* t : Registry()) {
+        if (t->m_Renderer == renderer) t->ReleaseNative();
+        // A later renderer may be given the same address.
+        if (t->m_RefusedBy == renderer) t->m_RefusedBy = nullptr;
+    }
+}
+
+void Texture::MarkDirty(int x, int y, int width, int height) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + std::max(width, 0), Width()), y1 = std::min(y + std::max(height, 0), Height());
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!IsDirty()) {
+        m_DirtyX = x0, m_DirtyY = y0, m_DirtyW = x1 - x0, m_DirtyH = y1 - y0;
+        return;
+    }
+    const int ux0 = std::min(m_DirtyX, x0), uy0 = std::min(m_DirtyY, y0);
+    const int ux1 = std::max(m_DirtyX + m_DirtyW, x1), uy1 = std::max(m_DirtyY + m_DirtyH, y1);
+    m_DirtyX = ux0, m_DirtyY = uy0, m_DirtyW = ux1 - ux0, m_DirtyH = uy1 - uy0;
+}
+
+bool Texture::Upload(int x, int y, int width, int height) {
+    const int pitch = Width() * 4;
+    const int b = m_Border;
+    const bool touchesEdge = x == 0 || y == 0 || x + width == Width() || y + height == Height();
+    int result = 0;
+    if (b == 0 || !touchesEdge) {
+        const SDL_Rect rect{x + b, y + b, width, height};
+        const uint8_t* first = m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
+        result = SDL_UpdateTexture(m_Native, &rect, first, pitch);
+    } else {
+        // A rectangle touching an edge takes the border beyond that edge along, filled with the edge pixels.
+        const int x0 = x == 0 ? -b : x, y0 = y == 0 ? -b : y;
+        const int x1 = x + width == Width() ? Width() + b : x + width, y1 = y + height == Height() ? Height() + b : y + height;
+        const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
+        std::vector<uint8_t> block(rowBytes * static_cast<size_t>(y1 - y0));
+        const int inside0 = std::max(x0, 0), inside1 = std::min(x1, Width());
+        for (int row = y0; row < y1; ++row) {
+            const uint8_t* source = m_Pixels.Bytes().data() + static_cast<size_t>(std::clamp(row, 0, Height() - 1)) * static_cast<size_t>(pitch);
+            auto pixel = [&](int column) { return source + static_cast<size_t>(std::clamp(column, 0, Width() - 1)) * 4; };
+            uint8_t* target = block.data() + static_cast<size_t>(row - y0) * rowBytes;
+            for (int column = x0; column < inside0; ++column, target += 4) std::memcpy(target, pixel(column), 4);
+            const size_t insideBytes = static_cast<size_t>(inside1 - inside0) * 4;
+            std::memcpy(target, pixel(inside0), insideBytes);
+            target += insideBytes;
+            for (int column = inside1; column < x1; ++column, target += 4) std::memcpy(target, pixel(column), 4);
+        }
+        const SDL_Rect rect{x0 + b, y0 + b, x1 - x0, y1 - y0};
+        result = SDL_UpdateTexture(m_Native, &rect, block.data(), static_cast<int>(rowBytes));
+    }
+    if (result != 0) {
+        Log::Error("Uploading " + Describe(m_Name) + " failed: " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+Vector2 Texture::NativeUv(Vector2 uv) const {
+    if (m_Border == 0) return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+    // SDL turns coordinates into texels by truncation; a hundredth of a texel keeps an exact edge from
+    // falling into the texel before it.
+    constexpr float NUDGE = 0.01f;
+    const float w = static_cast<float>(Width()), h = static_cast<float>(Height()), b = static_cast<float>(m_Border);
+    const float u = (std::clamp(uv.x, 0.0f, 1.0f) * w + b + NUDGE) / (w + 2 * b);
+    const float v = (std::clamp(uv.y, 0.0f, 1.0f) * h + b + NUDGE) / (h + 2 * b);
+    return {std::min(u, 1.0f), std::min(v, 1.0f)};
+}
+
+SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
+    if (!renderer || m_Pixels.Empty()) return nullptr;
+    // Someone may have swapped in a float image or one of another size through MutablePixels.
+    if (m_Pixels.Format() != PixelFormat::RGBA8) m_Pixels = m_Pixels.ConvertTo(PixelFormat::RGBA8);
+    if (m_Native && (m_Renderer != renderer || m_NativeW != Width() || m_NativeH != Height())) ReleaseNative();
+    if (!m_Native) {
+        if (m_RefusedBy == renderer && m_RefusedW == Width() && m_RefusedH == Height()) return nullptr;
+        SDL_RendererInfo info;
+        const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m_Border = software ? SOFTWARE_BORDER : 0;
+        m_Native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Width() + 2 * m_Border,
+                                     Height() + 2 * m_Border);
+        if (!m_Native) {
+            m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
+            Log::Error("The renderer refused " + Describe(m_Name) + " (" + std::to_string(Width()) + "x" +
+                       std::to_string(Height()) + "): " + SDL_GetError());
+            return nullptr;
+        }
+        m_Renderer = renderer;
+        m_NativeW = Width();
+        m_NativeH = Height();
+        SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
+        m_DirtyW = m_DirtyH = 0;
+        if (!Upload(0, 0, Width(), Height())) {
+            ReleaseNative();
+            m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
+            return nullptr;
+        }
+        return m_Native;
+    }
+    if (IsDirty()) {
+        Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
+        m_DirtyW = m_DirtyH = 0;
+    }
+    return m_Native;
+}
+
+} // namespace Engine

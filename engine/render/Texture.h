@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+// An image that can be drawn. The CPU copy (always RGBA8) is the truth; the GPU copy is made on the renderer
+// in use at the first draw and refreshed from the CPU copy where it was marked dirty. Drawn with alpha
+// blending (not premultiplied) and linear filtering.
+class Texture {
+public:
+    // A float image is converted to RGBA8. An empty image gives nullptr and one log line.
+    static std::shared_ptr<Texture> FromImage(Image image, std::string name = "");
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    int Width() const { return m_Pixels.Width(); }
+    int Height() const { return m_Pixels.Height(); }
+
+    const Image& Pixels() const { return m_Pixels; }
+    // Change pixels here, then MarkDirty the rectangle that changed. Replacing the image with one of another
+    // size re-creates the GPU copy at the next draw.
+    Image& MutablePixels() { return m_Pixels; }
+    // Pixel rectangle of the image (row 0 at the top) to upload again at the next draw; marks accumulate
+    // into their bounding rectangle. Clipped to the image.
+    void MarkDirty(int x, int y, int width, int height);
+    void MarkAllDirty() { MarkDirty(0, 0, Width(), Height()); }
+    bool IsDirty() const { return m_DirtyW > 0 && m_DirtyH > 0; }
+
+    // The GPU copy on this renderer, created or refreshed as needed; nullptr when the renderer refused it
+    // (logged once per texture). For the render backends.
+    SDL_Texture* Prepare(SDL_Renderer* renderer);
+    // Where an image texture coordinate (0..1, v down) lies on the GPU copy last prepared. On SDL's software
+    // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
+    // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
+    Vector2 NativeUv(Vector2 uv) const;
+    // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
+    static void ReleaseAllOn(SDL_Renderer* renderer);
+
+private:
+    Texture(Image image, std::string name);
+    void ReleaseNative();
+    bool Upload(int x, int y, int width, int height);
+
+    static constexpr int SOFTWARE_BORDER = 2;
+
+    Image m_Pixels;
+    std::string m_Name;
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Texture* m_Native = nullptr;
+    int m_NativeW = 0, m_NativeH = 0; // the image's size when the GPU copy was made
+    int m_Border = 0;                 // pixels of repeated edge around the image on the GPU copy
+    int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
+    // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
+    SDL_Renderer* m_RefusedBy = nullptr;
+    int m_RefusedW = 0, m_RefusedH = 0;
+};
+
+} // namespace Engine

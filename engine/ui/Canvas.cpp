@@ -1,0 +1,103 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine::UI {
+
+namespace {
+uint64_t g_NextCreationIndex = 1;
+std::vector<Canvas*>& Registry() {
+    // Never destroyed: components and textures may outlive static destruction (the world's objects go last).
+    static auto* all = new std::vector<Canvas*>();
+    return *all;
+}
+
+void VisitTree(const GameObject& object, const UIFrame& frame, const Canvas::GraphicVisitor& visit);
+
+void VisitObject(const GameObject& object, const UIFrame& parentFrame, const Canvas::GraphicVisitor& visit) {
+    if (!object.ActiveInHierarchy()) return;
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    VisitTree(object, rect ? rect->FrameIn(parentFrame) : parentFrame, visit);
+}
+
+// The object's graphics with its frame, then its children. Index loops: a visitor may add components or
+// children without invalidating the walk.
+void VisitTree(const GameObject& object, const UIFrame& frame, const Canvas::GraphicVisitor& visit) {
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->IsActiveAndEnabled())
+            visit(*graphic, frame);
+    const Transform& t = object.transform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) VisitObject(t.GetChild(i)->gameObject(), frame, visit);
+}
+} // namespace
+
+Canvas::Canvas() : m_CreationIndex(g_NextCreationIndex++) { Registry().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::SetReferenceResolution(Vector2 size) {
+    if (!(size.x > 0) || !(size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y)) {
+        Log::Warning("A canvas's reference resolution must be positive; kept the previous one");
+        return;
+    }
+    m_ReferenceResolution = size;
+}
+
+void Canvas::SetMatchWidthOrHeight(float weight) { m_Match = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 1.0f; }
+
+float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float w) {
+    const float scale = (1 - w) * (screen.x / reference.x) + w * (screen.y / reference.y);
+    // A zero-sized screen (a minimised window) would make every element vanish into a point and break
+    // inverse mappings; keep a tiny positive scale instead.
+    return scale > 1e-6f ? scale : 1e-6f;
+}
+
+float Canvas::ScaleFactor() const { return ScaleFactorFor(Platform::Current().ScreenSize(), m_ReferenceResolution, m_Match); }
+
+bool Canvas::IsRootCanvas() const {
+    for (Transform* up = transform().Parent(); up; up = up->Parent())
+        if (up->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+UIFrame Canvas::RootFrame(Vector2 screenSize) const {
+    const float scale = ScaleFactorFor(screenSize, m_ReferenceResolution, m_Match);
+    UIFrame frame;
+    frame.toScreen = Affine::FromTRS({0, 0, 0}, 0, {scale, scale, 1});
+    frame.rect = {0, 0, screenSize.x / scale, screenSize.y / scale};
+    frame.canvasScale = scale;
+    return frame;
+}
+
+void Canvas::ForEachGraphic(Vector2 screenSize, const GraphicVisitor& visit) const {
+    if (!gameObject().ActiveInHierarchy()) return;
+    VisitTree(gameObject(), RootFrame(screenSize), visit);
+}
+
+void Canvas::Draw(RenderContext& context) const {
+    ForEachGraphic(context.OutputSize(), [&context](Graphic& graphic, const UIFrame& frame) {
+        try {
+            graphic.Draw(context, frame);
+        } catch (const std::exception& e) {
+            Log::Error("Drawing a UI element on '" + graphic.gameObject().Name() + "' failed: " + e.what());
+        }
+    });
+}
+
+} // namespace Engine::UI
