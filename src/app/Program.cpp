@@ -31,7 +31,7 @@ constexpr const char* PREFERENCES_FILE = "preferences.json";
 std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
     if (options.assetsDir) return *options.assetsDir;
     std::error_code ec;
-    const auto besideProgram = std::filesystem::absolute(executablePath, ec).parent_path() / "assets";
+    const auto besideProgram = (std::filesystem::absolute(executablePath, ec).parent_path() / "assets").lexically_normal();
     if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
