@@ -54,7 +54,8 @@ void RoutineResume(benchmark::State& state) {
     uint64_t frame = 1000;
     const std::size_t before = g_Allocations.load();
     for (auto _ : state) {
-        scheduler.BeginFrame(++frame, static_cast<double>(frame));
+        ++frame;
+        scheduler.BeginFrame(frame, static_cast<double>(frame));
         scheduler.ResumeTimed();
     }
     const std::size_t allocations = g_Allocations.load() - before;

@@ -16,7 +16,8 @@ run_suite() { # name, build dir, extra cmake flags...
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300) || return 1
 }
 
-run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+# The benchmarks are compiled here too (not run), so they cannot rot unnoticed.
+run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOONCAP_BENCH=ON || status=1
 # The sanitizer run opens no display: SDL's dummy video driver, and the headless platform draws in memory.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -5,6 +5,7 @@
 #include "core/SceneName.h"
 #include "core/SplashScreen.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/dev/PaintSandboxScene.h"
 #include "scenes/dev/RigViewerScene.h"
 
 namespace Mooncap::Scenes {
@@ -20,6 +21,7 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
     // Development scenes, opened only with --scene.
     Engine::SceneManager::Register("RigViewer", BuildRigViewerScene);
+    Engine::SceneManager::Register("PaintSandbox", BuildPaintSandboxScene);
 }
 
 } // namespace Mooncap::Scenes

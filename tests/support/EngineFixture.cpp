@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/texpaint/PaintSettings.h"
 
 void ResetEngineState() {
     Engine::World::Current().Reset();
@@ -13,6 +14,7 @@ void ResetEngineState() {
     Engine::Time::Reset();
     Engine::Input::Reset();
     Engine::Random::Seed(1234);
+    Engine::TexPaint::PaintSettings::Reset();
 }
 
 void EngineFixture::SetUp() {

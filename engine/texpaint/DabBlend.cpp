@@ -1,0 +1,134 @@
+#include "engine/texpaint/DabBlend.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__) && !defined(MOONCAP_TEXPAINT_SCALAR)
+#include <immintrin.h>
+#define MOONCAP_TEXPAINT_X86 1
+#endif
+
+namespace Engine::TexPaint {
+
+namespace {
+
+// x / 255 rounded to the nearest, exact for 0 <= x <= 255 x 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Inlined into each vector kernel too, so their tails run in the kernel's own instruction encoding.
+[[gnu::always_inline]] inline void BrushBytes(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    for (size_t i = 0; i < count; ++i) picture[i] = static_cast<uint8_t>(colour[i] + Div255(uint32_t{picture[i]} * keep[i]));
+}
+
+[[gnu::always_inline]] inline void EraseBytes(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        picture[i] = static_cast<uint8_t>(Div255(uint32_t{picture[i]} * keep[i] + uint32_t{source[i]} * (255u - keep[i])));
+}
+
+#if MOONCAP_TEXPAINT_X86
+// The same rounding as Div255 in 16-bit lanes: with t = x + 128, (t + (t >> 8)) >> 8 equals (t x 257) >> 16,
+// the high half of one multiply. Bytes are widened to words in two halves (within each 128-bit lane, which
+// the narrowing pack undoes in the same order). The brush's colour never exceeds the dab's alpha, so its
+// byte sum cannot overflow.
+
+inline __m128i Div255x8(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+[[gnu::always_inline]] inline void BrushSse2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    const __m128i zero = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i));
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
+        const __m128i low = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(k, zero)));
+        const __m128i high = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(k, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(picture + i), _mm_add_epi8(_mm_packus_epi16(low, high), c));
+    }
+    BrushBytes(picture + i, colour + i, keep + i, count - i);
+}
+
+[[gnu::always_inline]] inline void EraseSse2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(-1);
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i));
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i back = _mm_xor_si128(k, ones); // 255 - keep
+        const __m128i low = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(k, zero)),
+                                                   _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(back, zero))));
+        const __m128i high = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(k, zero)),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(back, zero))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(picture + i), _mm_packus_epi16(low, high));
+    }
+    EraseBytes(picture + i, source + i, keep + i, count - i);
+}
+
+// Twice as wide where the processor has AVX2 (chosen at run time, so the program runs on any x86-64).
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    const __m256i zero = _mm256_setzero_si256();
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i));
+        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colour + i));
+        const __m256i low = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(k, zero)));
+        const __m256i high = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(k, zero)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_add_epi8(_mm256_packus_epi16(low, high), c));
+    }
+    BrushSse2(picture + i, colour + i, keep + i, count - i);
+    _mm256_zeroupper();
+}
+
+__attribute__((target("avx2"))) void EraseAvx2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i));
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
+        const __m256i back = _mm256_xor_si256(k, ones);
+        const __m256i low = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(k, zero)),
+                                                       _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(back, zero))));
+        const __m256i high = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(k, zero)),
+                                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(back, zero))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_packus_epi16(low, high));
+    }
+    EraseSse2(picture + i, source + i, keep + i, count - i);
+    _mm256_zeroupper();
+}
+
+// Plain SSE2 (every x86-64 has it) where AVX2 is missing.
+void BrushSse2Only(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    BrushSse2(picture, colour, keep, count);
+}
+void EraseSse2Only(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    EraseSse2(picture, source, keep, count);
+}
+
+using RowKernel = void (*)(uint8_t*, const uint8_t*, const uint8_t*, size_t);
+const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
+const RowKernel BRUSH = HAS_AVX2 ? BrushAvx2 : BrushSse2Only;
+const RowKernel ERASE = HAS_AVX2 ? EraseAvx2 : EraseSse2Only;
+#else
+constexpr auto BRUSH = BrushBytes;
+constexpr auto ERASE = EraseBytes;
+#endif
+
+} // namespace
+
+void BlendBrushRow(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    BRUSH(picture, colour, keep, count);
+}
+
+void BlendEraseRow(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    ERASE(picture, source, keep, count);
+}
+
+} // namespace Engine::TexPaint

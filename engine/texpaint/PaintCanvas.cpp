@@ -1,0 +1,102 @@
+#include "engine/texpaint/PaintCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/texpaint/BrushDab.h"
+#include "engine/texpaint/DabBlend.h"
+
+namespace Engine::TexPaint {
+
+namespace {
+const Image& EmptyImage() {
+    static const Image empty;
+    return empty;
+}
+} // namespace
+
+PaintCanvas::PaintCanvas(Image source, const std::string& name) : m_Source(std::move(source)) {
+    if (m_Source.Format() != PixelFormat::RGBA8) m_Source8 = m_Source.ConvertTo(PixelFormat::RGBA8);
+    if (m_Source.Empty()) {
+        Log::Warning("Paint surface '" + name + "' has an empty source picture: nothing can be painted");
+        return;
+    }
+    m_Painted = Texture::FromImage(Source8(), name);
+}
+
+const Image& PaintCanvas::PaintedPixels() const { return m_Painted ? m_Painted->Pixels() : EmptyImage(); }
+
+PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
+    if (!m_Painted || dab.Empty() || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return {};
+    // Far-away points are clamped before the conversion to int: they are off the picture either way.
+    const float limit = 1e6f;
+    const int left = static_cast<int>(std::lround(std::clamp(centre.x, -limit, limit) - static_cast<float>(dab.Width()) / 2));
+    const int top = static_cast<int>(std::lround(std::clamp(centre.y, -limit, limit) - static_cast<float>(dab.Height()) / 2));
+    const PixelRect area = PixelRect{left, top, dab.Width(), dab.Height()}.Intersect(Bounds());
+    if (area.Empty()) return {};
+
+    Image& picture = m_Painted->MutablePixels();
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    uint8_t* pictureRow = picture.Bytes().data() + static_cast<size_t>(area.y) * pitch;
+    const uint8_t* sourceRow = Source8().Bytes().data() + static_cast<size_t>(area.y) * pitch;
+    for (int row = 0; row < area.height; ++row, pictureRow += pitch, sourceRow += pitch) {
+        const int dabRow = area.y - top + row;
+        // Dab columns of this row that change something and lie on the picture.
+        const int first = std::max(dab.RowFirst(dabRow), area.x - left);
+        const int end = std::min(dab.RowEnd(dabRow), area.x + area.width - left);
+        if (first >= end) continue;
+        const size_t at = static_cast<size_t>(left + first) * 4, dabAt = static_cast<size_t>(first) * 4;
+        const size_t bytes = static_cast<size_t>(end - first) * 4;
+        if (dab.Erases()) {
+            BlendEraseRow(pictureRow + at, sourceRow + at, dab.KeepRow(dabRow) + dabAt, bytes);
+        } else {
+            BlendBrushRow(pictureRow + at, dab.ColourRow(dabRow) + dabAt, dab.KeepRow(dabRow) + dabAt, bytes);
+        }
+    }
+    m_Pending = m_Pending.Union(area);
+    return area;
+}
+
+void PaintCanvas::ClearPaint() {
+    if (!m_Painted) return;
+    Image& picture = m_Painted->MutablePixels();
+    std::memcpy(picture.Bytes().data(), Source8().Bytes().data(), picture.Bytes().size());
+    m_Pending = Bounds();
+}
+
+PixelRect PaintCanvas::SubmitChanges() {
+    const PixelRect changed = m_Pending;
+    if (m_Painted && !changed.Empty()) m_Painted->MarkDirty(changed.x, changed.y, changed.width, changed.height);
+    m_Pending = {};
+    return changed;
+}
+
+Image PaintCanvas::ResultImage() const {
+    if (!m_Painted) return {};
+    Image result = m_Source;
+    const Image& painted = PaintedPixels();
+    if (result.Format() == PixelFormat::RGBA8) {
+        const uint8_t* from = painted.Bytes().data();
+        uint8_t* to = result.Bytes().data();
+        for (size_t i = 0, n = result.PixelCount(); i < n; ++i, from += 4, to += 4) {
+            if (to[3] == 0) continue;
+            to[0] = from[0], to[1] = from[1], to[2] = from[2];
+        }
+        return result;
+    }
+    // A float source keeps its exact alpha; only the colour comes from the painted picture.
+    float* to = result.Floats().data();
+    const uint8_t* from = painted.Bytes().data();
+    for (size_t i = 0, n = result.PixelCount(); i < n; ++i, from += 4, to += 4) {
+        if (to[3] == 0) continue;
+        to[0] = static_cast<float>(from[0]) / 255.0f;
+        to[1] = static_cast<float>(from[1]) / 255.0f;
+        to[2] = static_cast<float>(from[2]) / 255.0f;
+    }
+    return result;
+}
+
+} // namespace Engine::TexPaint

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/texpaint/PixelRect.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace Engine::TexPaint {
+
+class BrushDab;
+
+// The pixels of one paint surface: the source picture and the painted picture drawn in its place. The
+// painted picture is the source with the paint laid over it; its alpha is always the source's alpha, so
+// paint never shows outside the source's shape. Laying a dab changes only the pixels under it and
+// allocates nothing.
+class PaintCanvas {
+public:
+    // The source is kept as given (any format); the painted picture starts as an RGBA8 copy of it.
+    explicit PaintCanvas(Image source, const std::string& name = "painted picture");
+    PaintCanvas(const PaintCanvas&) = delete;
+    PaintCanvas& operator=(const PaintCanvas&) = delete;
+
+    int Width() const { return m_Source.Width(); }
+    int Height() const { return m_Source.Height(); }
+    PixelRect Bounds() const { return {0, 0, Width(), Height()}; }
+
+    // The source picture exactly as it was given.
+    const Image& Source() const { return m_Source; }
+    // The painted picture as a texture (nullptr for an empty source). Its CPU pixels are the truth; the rows
+    // changed since the last SubmitChanges are re-uploaded at the next draw.
+    const std::shared_ptr<Texture>& Painted() const { return m_Painted; }
+    // The painted picture's pixels (RGBA8).
+    const Image& PaintedPixels() const;
+
+    // Lays the dab with its middle at a picture point (pixels, x right, y down from the top row; fractions
+    // are rounded to whole pixels). Returns the pixels it changed: the dab's rectangle clipped to the picture.
+    PixelRect LayDab(const BrushDab& dab, Vector2 centre);
+    // Removes all paint: the painted picture becomes the source again.
+    void ClearPaint();
+
+    // Pixels changed since the last call (bounding rectangle), marked on the texture for upload.
+    PixelRect SubmitChanges();
+    PixelRect PendingChanges() const { return m_Pending; }
+
+    // A new image of the source's size and format holding the picture as now painted, with the source's
+    // transparency applied: the alpha of every pixel is the source's own, and where the source is fully
+    // transparent the source's pixel is taken as it is, so no paint remains outside its shape.
+    Image ResultImage() const;
+
+private:
+    // The source in RGBA8 (the source itself when it already is).
+    const Image& Source8() const { return m_Source.Format() == PixelFormat::RGBA8 ? m_Source : m_Source8; }
+
+    Image m_Source;
+    Image m_Source8;
+    std::shared_ptr<Texture> m_Painted;
+    PixelRect m_Pending;
+};
+
+} // namespace Engine::TexPaint

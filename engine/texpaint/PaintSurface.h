@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/WorldRenderable.h"
+#include "engine/texpaint/BrushDab.h"
+#include "engine/texpaint/PixelRect.h"
+#include "engine/texpaint/StrokePath.h"
+
+namespace Engine {
+class Sprite;
+class Texture;
+}
+
+namespace Engine::TexPaint {
+
+class PaintCanvas;
+
+// A picture in the world that the first touch paints on with the shared brush (PaintSettings). Each frame
+// it reads the first touch itself, maps the finger's world position into the picture's pixels and lays
+// dabs along the path from the previous position, so a fast stroke has no gaps. It draws the source with the
+// paint over it, limited to the source's shape, like a sprite at its object's transform, and uploads only
+// the rectangle that changed.
+//
+// Stamp mode off: painting follows the finger. On: each touch puts the brush image once where it goes down,
+// and dragging does not paint. With the dab spacing mode SeparateDabs a stroke is laid as separate dabs
+// spaced along the path instead of a continuous line.
+class PaintSurface : public WorldRenderable {
+public:
+    // Picture pixels between two dabs of a continuous stroke, as a fraction of the dab's smaller side.
+    static constexpr float CONTINUOUS_SPACING = 0.12f;
+    // Distance between two separate dabs, as a multiple of the dab's larger side (> 1 leaves a gap).
+    static constexpr float SEPARATE_SPACING = 1.6f;
+    // Dabs are at most this many pixels on a side, whatever the brush size.
+    static constexpr int MAX_DAB_SIDE = 2048;
+
+    PaintSurface();
+    ~PaintSurface() override;
+
+    // The picture painted on, drawn with pixelsPerUnit of its pixels per world unit and its pivot (a fraction
+    // of the picture, (0, 0) at its bottom left) on the object's position. Any paint is gone. An empty image
+    // leaves the surface without a picture (one log line).
+    void SetSource(Image source, float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
+    // The sprite's own pixels, pixels per unit and pivot.
+    void SetSourceSprite(const Sprite& sprite);
+    bool HasSource() const { return m_Canvas != nullptr; }
+
+    // The picture as it was given.
+    const Image& SourceImage() const;
+    // A new image of the source's size and format holding the picture as now painted, with the source's
+    // transparency applied (see PaintCanvas::ResultImage). Empty without a source.
+    Image ResultImage() const;
+    // What is drawn (nullptr without a source).
+    std::shared_ptr<Texture> PaintedTexture() const;
+    // Removes all paint.
+    void ClearPaint();
+
+    bool StampMode() const { return m_StampMode; }
+    void SetStampMode(bool on) { m_StampMode = on; }
+
+    // Where a world point falls on the picture: pixels, x right, y down from the top row (outside the
+    // picture for points beside it).
+    Vector2 WorldToPixel(Vector3 world) const;
+    // Picture pixels per world unit along the object's x axis.
+    float PixelsPerWorldUnit() const;
+    // Corners in world space: bottom left, bottom right, top right, top left.
+    std::array<Vector2, 4> WorldCorners() const;
+    // The size of one dab in picture pixels with the current brush.
+    std::array<int, 2> DabSize() const;
+
+    // Painting by hand, in picture pixels, with the current brush and spacing mode (what touches do).
+    void BeginStroke(Vector2 pixel);
+    void ContinueStroke(Vector2 pixel);
+    void EndStroke() { m_Path.End(); }
+    // One dab (a stamp) at the point.
+    void LayDabAt(Vector2 pixel);
+
+    // Pixels changed in this frame (by touches in this frame's Update, and any painting since then), the
+    // rectangle uploaded at the next draw. Empty when nothing changed.
+    PixelRect ChangedThisFrame() const { return m_ChangedThisFrame; }
+
+    void Draw(RenderContext& context) override;
+
+protected:
+    void Update() override;
+
+private:
+    void FollowTouch();
+    const BrushDab& PreparedDab();
+    float Spacing(const BrushDab& dab) const;
+    void SubmitChanges();
+
+    std::unique_ptr<PaintCanvas> m_Canvas;
+    float m_PixelsPerUnit = 100;
+    Vector2 m_Pivot{0.5f, 0.5f};
+    bool m_StampMode = false;
+    // The current touch went down while painting input was on and has not been stopped since.
+    bool m_TouchPaints = false;
+    StrokePath m_Path;
+    BrushDab m_Dab;
+    uint64_t m_DabRevision = 0;
+    PixelRect m_ChangedThisFrame;
+};
+
+} // namespace Engine::TexPaint

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/texpaint/BrushDab.h"
+#include "engine/texpaint/DabBlend.h"
+#include "engine/texpaint/PaintCanvas.h"
+#include "engine/texpaint/SoftRoundTip.h"
+
+using namespace Engine;
+using namespace Engine::TexPaint;
+
+namespace {
+
+uint8_t RoundedDiv255(unsigned x) { return static_cast<uint8_t>(std::floor(x / 255.0 + 0.5)); }
+
+Image Solid(int w, int h, Color c) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.SetPixel(x, y, c);
+    return image;
+}
+
+// A round picture: opaque teal inside the radius, fully transparent (but not black) outside.
+Image Disc(int side) {
+    Image image(side, side);
+    const float r = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            image.SetPixel(x, y, dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f, 0});
+        }
+    return image;
+}
+
+BrushDab MakeDab(const Image& tip, int side, Color tint, bool erase = false) {
+    BrushDab dab;
+    dab.Prepare(tip, side, side, tint, erase);
+    return dab;
+}
+
+} // namespace
+
+// Every picture byte against every keep factor: the vector body and the scalar tail give the rounded
+// quotient, and the limits (keep 255, keep 0) are exact.
+TEST(TexPaintBlend, RowsGiveTheRoundedBlendForEveryByteAndFactor) {
+    std::vector<uint8_t> picture(259), colour(259), keep(259), source(259);
+    for (unsigned k = 0; k <= 255; ++k) {
+        for (unsigned i = 0; i < picture.size(); ++i) {
+            picture[i] = static_cast<uint8_t>(i);
+            keep[i] = static_cast<uint8_t>(k);
+            colour[i] = static_cast<uint8_t>((255 - k) * (i % 3) / 2); // never above the dab's alpha 255 - k
+            source[i] = static_cast<uint8_t>(255 - i % 256);
+        }
+        std::vector<uint8_t> brushed = picture, erased = picture;
+        BlendBrushRow(brushed.data(), colour.data(), keep.data(), brushed.size());
+        BlendEraseRow(erased.data(), source.data(), keep.data(), erased.size());
+        for (unsigned i = 0; i < picture.size(); ++i) {
+            ASSERT_EQ(brushed[i], colour[i] + RoundedDiv255(picture[i] * k)) << "byte " << i << " keep " << k;
+            ASSERT_EQ(erased[i], RoundedDiv255(picture[i] * k + source[i] * (255 - k))) << "byte " << i << " keep " << k;
+        }
+    }
+}
+
+TEST(TexPaintCanvas, ADabChangesOnlyTheClippedRectangleUnderItAndNeverTheAlpha) {
+    PaintCanvas canvas(Solid(100, 80, {0.2f, 0.4f, 0.6f, 0.5f}));
+    const BrushDab dab = MakeDab(MakeSoftRoundTip(20), 20, {1, 0, 0, 1});
+    // Centred 5 pixels from the left edge: the dab's left half hangs off the picture.
+    const PixelRect changed = canvas.LayDab(dab, {5, 40});
+    EXPECT_EQ(changed, (PixelRect{0, 30, 15, 20}));
+    const Image& painted = canvas.PaintedPixels();
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Color p = painted.GetPixel(x, y);
+            ASSERT_EQ(p.a, canvas.Source().GetPixel(x, y).a);
+            if (!changed.Contains(x, y)) {
+                ASSERT_EQ(p, canvas.Source().GetPixel(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(painted.GetPixel(5, 40), (Color{1, 0, 0, 128 / 255.0f})) << "the solid middle takes the colour";
+
+    // Changes gather until submitted, then start afresh; a dab wholly off the picture changes nothing.
+    canvas.LayDab(dab, {90, 10});
+    EXPECT_EQ(canvas.SubmitChanges(), (PixelRect{0, 0, 100, 50}));
+    EXPECT_TRUE(canvas.PendingChanges().Empty());
+    EXPECT_TRUE(canvas.LayDab(dab, {-30, 40}).Empty());
+    EXPECT_TRUE(canvas.LayDab(dab, {1e30f, NAN}).Empty());
+}
+
+TEST(TexPaintCanvas, ErasingBringsBackTheSourceExactly) {
+    Image source(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) source.SetPixel(x, y, {x / 63.0f, y / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
+    PaintCanvas canvas(source);
+    const Image softTip = MakeSoftRoundTip(32);
+    const BrushDab red = MakeDab(softTip, 32, {1, 0, 0, 1});
+    const BrushDab halfGreen = MakeDab(softTip, 24, {0, 1, 0, 0.5f});
+    for (int i = 0; i < 20; ++i) canvas.LayDab(i % 2 ? red : halfGreen, {static_cast<float>(i * 3), static_cast<float>(60 - i * 2)});
+    ASSERT_NE(canvas.PaintedPixels(), canvas.Source());
+
+    // A soft eraser brings the source back exactly where the tip is solid, partly towards its rim.
+    const BrushDab softEraser = MakeDab(softTip, 32, {1, 0, 0, 1}, true);
+    canvas.LayDab(softEraser, {30, 40});
+    for (int y = 37; y <= 43; ++y)
+        for (int x = 27; x <= 33; ++x) ASSERT_EQ(canvas.PaintedPixels().GetPixel(x, y), source.GetPixel(x, y));
+
+    // An opaque square eraser over the whole picture (its soft resampled rim hangs off the picture) leaves
+    // no trace of any paint.
+    const BrushDab squareEraser = MakeDab(Solid(8, 8, Color::White()), 96, Color::White(), true);
+    canvas.LayDab(squareEraser, {32, 32});
+    EXPECT_EQ(canvas.PaintedPixels(), source);
+}
+
+TEST(TexPaintCanvas, PaintOutsideTheSourcesShapeIsAbsentFromTheResult) {
+    const Image source = Disc(80);
+    PaintCanvas canvas(source);
+    const BrushDab dab = MakeDab(MakeSoftRoundTip(40), 40, {1, 0.5f, 0, 1});
+    for (int y = 0; y <= 80; y += 10)
+        for (int x = 0; x <= 80; x += 10) canvas.LayDab(dab, {static_cast<float>(x), static_cast<float>(y)});
+
+    const Image result = canvas.ResultImage();
+    ASSERT_EQ(result.Width(), 80);
+    ASSERT_EQ(result.Height(), 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const Color s = source.GetPixel(x, y), r = result.GetPixel(x, y);
+            ASSERT_EQ(r.a, s.a) << x << "," << y;
+            ASSERT_EQ(canvas.PaintedPixels().GetPixel(x, y).a, s.a) << "what is drawn keeps the shape too";
+            if (s.a == 0) {
+                ASSERT_EQ(r, s) << "outside the shape the source stays as it was, at " << x << "," << y;
+            }
+        }
+    EXPECT_EQ(result.GetPixel(40, 40).r, 1.0f) << "inside the shape the paint is there";
+    EXPECT_EQ(result.GetPixel(40, 40).b, 0.0f);
+}
+
+TEST(TexPaintCanvas, AFloatSourceKeepsItsExactTransparencyInTheResult) {
+    Image source(4, 1, PixelFormat::RGBAFloat);
+    source.SetPixel(0, 0, {0.2f, 0.2f, 0.2f, 1});
+    source.SetPixel(1, 0, {0.2f, 0.2f, 0.2f, 0.0001f});
+    source.SetPixel(2, 0, {0.2f, 0.2f, 0.2f, 0});
+    source.SetPixel(3, 0, {0.2f, 0.2f, 0.2f, 0.5f});
+    PaintCanvas canvas(source);
+    canvas.LayDab(MakeDab(Solid(4, 4, Color::White()), 8, {0, 0, 1, 1}), {2, 0});
+
+    const Image result = canvas.ResultImage();
+    ASSERT_EQ(result.Format(), PixelFormat::RGBAFloat);
+    EXPECT_EQ(canvas.Source(), source);
+    EXPECT_EQ(result.GetPixel(0, 0), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(result.GetPixel(1, 0), (Color{0, 0, 1, 0.0001f})) << "a barely visible pixel keeps its paint";
+    EXPECT_EQ(result.GetPixel(2, 0), source.GetPixel(2, 0));
+    EXPECT_EQ(result.GetPixel(3, 0), (Color{0, 0, 1, 0.5f}));
+}
+
+TEST(TexPaintCanvas, AnEmptySourceGivesACanvasThatPaintsNothing) {
+    PaintCanvas canvas{Image()};
+    EXPECT_EQ(canvas.Painted(), nullptr);
+    EXPECT_TRUE(canvas.LayDab(MakeDab(MakeSoftRoundTip(8), 8, Color::White()), {0, 0}).Empty());
+    EXPECT_TRUE(canvas.ResultImage().Empty());
+}
+
+TEST(TexPaintDab, TheTipIsResampledTintedAndShrunkByArea) {
+    // A tip whose left half is opaque white and right half transparent.
+    Image tip(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) tip.SetPixel(x, y, Color::White());
+    BrushDab dab;
+    dab.Prepare(tip, 8, 4, {0, 1, 0, 0.5f}, false);
+    ASSERT_EQ(dab.Width(), 8);
+    ASSERT_EQ(dab.Height(), 4);
+    // Left pixel: green at half alpha (premultiplied 128), keep 127; right pixel: nothing laid.
+    EXPECT_EQ(dab.ColourRow(1)[4 * 1 + 1], 128);
+    EXPECT_EQ(dab.KeepRow(1)[4 * 1 + 0], 127);
+    EXPECT_EQ(dab.KeepRow(1)[4 * 1 + 3], 255) << "the alpha channel is always kept";
+    EXPECT_EQ(dab.ColourRow(1)[4 * 6 + 1], 0);
+    EXPECT_EQ(dab.KeepRow(1)[4 * 6 + 0], 255);
+
+    // An eraser ignores the tint: full strength where the tip is opaque.
+    dab.Prepare(tip, 8, 4, {0, 1, 0, 0.5f}, true);
+    EXPECT_TRUE(dab.Erases());
+    EXPECT_EQ(dab.KeepRow(1)[4 * 1 + 0], 0);
+
+    dab.Prepare(Image(), 8, 8, Color::White(), false);
+    EXPECT_TRUE(dab.Empty());
+}
