@@ -17,19 +17,8 @@
 #include "core/events/EventRegister.h"
 #include "core/events/PaintEvents.h"
 
-namespace {
-std::atomic<std::size_t> g_Allocations{0};
-}
+#include "AllocationCounter.h"
 
-// Every allocation of the program goes through here, so a loop's count is exact. Kept out of line
-// so the compiler does not pair an inlined free() with the caller's new expression.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

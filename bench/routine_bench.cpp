@@ -14,17 +14,8 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
-namespace {
-std::atomic<std::size_t> g_Allocations{0};
-}
+#include "AllocationCounter.h"
 
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

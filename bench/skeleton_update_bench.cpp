@@ -1,6 +1,6 @@
 // Updating and preparing the draw data of 10 rigs of 40 bones and 40 slots, as one frame's animation and
 // render preparation. Goal: under 1 ms a frame, and no heap allocation after the first frame (counted by
-// the replaced operator new below; the program exits with 1 when any happens).
+// the replaced operator new of AllocationCounter.h; the program exits with 1 when any happens).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,17 +18,8 @@
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-namespace {
-std::atomic<std::size_t> g_Allocations{0};
-}
+#include "AllocationCounter.h"
 
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
