@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -50,6 +51,8 @@ const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
+
+void Canvas::OnEnable() { EventSystem::Install(); }
 
 void Canvas::SetReferenceResolution(Vector2 size) {
     if (!(size.x > 0) || !(size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y)) {

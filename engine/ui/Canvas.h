@@ -56,6 +56,8 @@ public:
 
 protected:
     void Awake() override;
+    // Installs the UI pointer system (again after tests clear the frame systems).
+    void OnEnable() override;
 
 private:
     Vector2 m_ReferenceResolution = DEFAULT_REFERENCE_RESOLUTION;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +17,12 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
+    // A widget's state colour (a button's pressed or disabled look), multiplied with the colour when drawn,
+    // so the game's own colour survives every state change. White by default.
+    Color StateTint() const { return m_StateTint; }
+    void SetStateTint(Color tint) { m_StateTint = tint; }
+    // The colour drawn: colour × state tint.
+    Color DrawColor() const;
 
     // Whether pointer hit tests may stop at this graphic.
     bool RaycastTarget() const { return m_RaycastTarget; }
@@ -22,6 +30,13 @@ public:
 
     // The object's RectTransform, added if it has none yet.
     RectTransform& rectTransform();
+
+    // The screen rectangle that RectMask components above this graphic allow (their intersection), or none
+    // when nothing clips it. Drawing and hit tests stay inside it.
+    std::optional<Rect> ScreenClipRect() const;
+    // Whether a hit test at the screen point may stop here: a raycast target that is not fully transparent,
+    // whose frame holds the point, inside its clip rectangle.
+    bool HitTest(const UIFrame& frame, Vector2 screenPoint) const;
 
     // Draws in screen pixels (the context is in screen space) inside the laid-out frame.
     virtual void Draw(RenderContext& context, const UIFrame& frame) = 0;
@@ -31,6 +46,7 @@ protected:
 
 private:
     Color m_Color = Color::White();
+    Color m_StateTint = Color::White();
     bool m_RaycastTarget = true;
 };
 

@@ -61,6 +61,25 @@ RectTransform* RectTransform::ParentRect() const {
     return nullptr;
 }
 
+Rect RectTransform::ParentLocalRect() const {
+    if (const RectTransform* parent = ParentRect()) return parent->LocalRect();
+    const Vector2 screen = Platform::Current().ScreenSize();
+    return {0, 0, screen.x, screen.y};
+}
+
+Vector2 RectTransform::PositionInParent() const {
+    const Rect p = ParentLocalRect();
+    const Vector2 anchorMin{p.x + m_AnchorMin.x * p.width, p.y + m_AnchorMin.y * p.height};
+    const Vector2 anchorMax{p.x + m_AnchorMax.x * p.width, p.y + m_AnchorMax.y * p.height};
+    return {anchorMin.x + (anchorMax.x - anchorMin.x) * m_Pivot.x + m_AnchoredPosition.x,
+            anchorMin.y + (anchorMax.y - anchorMin.y) * m_Pivot.y + m_AnchoredPosition.y};
+}
+
+void RectTransform::SetPositionInParent(Vector2 position) {
+    const Vector2 now = PositionInParent();
+    m_AnchoredPosition = m_AnchoredPosition + (position - now);
+}
+
 UIFrame RectTransform::Frame() const { return FrameOn(Platform::Current().ScreenSize()); }
 
 UIFrame RectTransform::FrameOn(Vector2 screenSize) const {

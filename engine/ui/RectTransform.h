@@ -59,11 +59,20 @@ public:
     std::array<Vector2, 4> ScreenCorners() const { return Frame().ScreenCorners(); }
     bool Contains(Vector2 screenPoint) const { return Frame().Contains(screenPoint); }
 
+    // Where the pivot stands in the parent's rectangle space (origin at the parent's pivot; a root canvas's
+    // origin is its bottom left corner), in canvas units:
+    // what a move of a UI element in local space changes. Setting it moves the anchored position by the
+    // difference, so the anchors stay.
+    Vector2 PositionInParent() const;
+    void SetPositionInParent(Vector2 position);
+
     // The nearest RectTransform above this one, skipping objects without one; nullptr at the top.
     RectTransform* ParentRect() const;
 
 private:
     UIFrame FrameOn(Vector2 screenSize) const;
+    // The parent's rectangle (relative to its pivot) that this element is laid out in.
+    Rect ParentLocalRect() const;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/ClippedDraw.h"
+#include "engine/ui/RichTextRasterizer.h"
 
 namespace Engine::UI {
 
@@ -43,7 +45,14 @@ std::optional<Engine::Image> SurfaceToImage(SDL_Surface* surface) {
 }
 } // namespace
 
-void Text::SetText(std::string text) { m_Text = std::move(text); }
+void Text::SetText(std::string text) {
+    m_Text = std::move(text);
+    m_Parsed = ParseRichText(m_Text);
+}
+
+void Text::SetSupportRichText(bool rich) { m_RichText = rich; }
+
+std::string Text::DisplayedText() const { return m_RichText ? m_Parsed.PlainText() : m_Text; }
 
 void Text::SetFontSize(float size) { m_FontSize = std::isfinite(size) ? std::max(size, 1.0f) : DEFAULT_FONT_SIZE; }
 
@@ -56,6 +65,8 @@ void Text::SetWrap(bool wrap) { m_Wrap = wrap; }
 std::optional<Engine::Image> Text::Rasterize(const RasterRequest& request) {
     TTF_Font* font = FontLibrary::Get(FontLibrary::DefaultFontFile(request.bold), request.pixelSize);
     if (!font) return std::nullopt;
+    if (request.coloured)
+        return RasterizeRichText(font, ParseRichText(request.text), request.alignment, request.wrapPixels, request.baseColor);
     TTF_SetFontWrappedAlign(font, ToWrappedAlign(request.alignment));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(request.wrapPixels, 0)));
@@ -69,11 +80,20 @@ std::optional<Engine::Image> Text::Rasterize(const RasterRequest& request) {
 }
 
 void Text::Draw(RenderContext& context, const UIFrame& frame) {
-    const Color color = GetColor();
+    Color color = DrawColor();
     if (m_Text.empty() || !(color.a > 0)) return;
     const float scale = frame.canvasScale;
     RasterRequest request;
-    request.text = m_Text;
+    const bool coloured = m_RichText && m_Parsed.HasColor();
+    request.text = m_RichText && !coloured ? m_Parsed.PlainText() : m_Text;
+    if (request.text.empty()) return;
+    if (coloured) {
+        // The colours are in the picture; only the alpha and the state tint are left to the draw.
+        const Color own = GetColor(), tint = StateTint();
+        request.coloured = true;
+        request.baseColor = {own.r, own.g, own.b, 1};
+        color = {tint.r, tint.g, tint.b, own.a * tint.a};
+    }
     // Bounded before the conversion to int: glyphs over a thousand pixels tall are no use on any screen, and
     // a wrap width beyond the largest texture means no wrapping.
     request.pixelSize = static_cast<int>(std::lround(std::clamp(m_FontSize * scale, 1.0f, MAX_PIXEL_SIZE)));
@@ -107,7 +127,7 @@ void Text::Draw(RenderContext& context, const UIFrame& frame) {
         const float dx = std::round(corners[0].x) - corners[0].x, dy = std::round(corners[3].y) - corners[3].y;
         for (Vector2& c : corners) c = {c.x + dx, c.y + dy};
     }
-    context.DrawQuad(m_Texture.get(), corners, {0, 0, 1, 1}, color);
+    DrawQuadClipped(context, m_Texture.get(), corners, {0, 0, 1, 1}, color, ScreenClipRect());
 }
 
 } // namespace Engine::UI

@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine::UI {
 
@@ -16,6 +17,10 @@ enum class TextVerticalAlignment { Top, Middle, Bottom };
 // rectangle's width (line breaks in the text are kept). Drawn in white and tinted by the colour, so a colour
 // change costs nothing; the picture of the text is made again only when the text, size, style, wrap width or
 // the canvas scale change.
+//
+// Rich text (on by default): <color=#RRGGBB>…</color> tags are not shown but colour the text between them
+// (see ParseRichText). A text with colour tags is drawn in its colours, the untagged parts in the label's
+// colour, so for such a text a colour change makes the picture again; alpha and state tints still cost nothing.
 class Text : public Graphic {
 public:
     static constexpr float DEFAULT_FONT_SIZE = 40;
@@ -33,6 +38,10 @@ public:
     void SetVerticalAlignment(TextVerticalAlignment alignment) { m_VerticalAlignment = alignment; }
     bool Wrap() const { return m_Wrap; }
     void SetWrap(bool wrap);
+    bool SupportRichText() const { return m_RichText; }
+    void SetSupportRichText(bool rich);
+    // The text as shown: without the colour tags when rich text is on.
+    std::string DisplayedText() const;
 
     // The picture last made (nullptr before the first draw or for empty text), for tests and tools.
     const std::shared_ptr<Texture>& RenderedTexture() const { return m_Texture; }
@@ -48,6 +57,9 @@ protected:
         bool bold = false;
         TextAlignment alignment = TextAlignment::Left;
         int wrapPixels = 0; // 0: break at line breaks only
+        // Colour tags present: the picture is drawn in colour, untagged parts in baseColor (alpha 1).
+        bool coloured = false;
+        Color baseColor = Color::White();
         bool operator==(const RasterRequest&) const = default;
     };
     // White text on transparent pixels, lines aligned among themselves; none when nothing can be drawn.
@@ -61,6 +73,8 @@ private:
     float m_FontSize = DEFAULT_FONT_SIZE;
     bool m_Bold = false;
     bool m_Wrap = true;
+    bool m_RichText = true;
+    RichText m_Parsed;
     TextAlignment m_Alignment = TextAlignment::Left;
     TextVerticalAlignment m_VerticalAlignment = TextVerticalAlignment::Middle;
 
