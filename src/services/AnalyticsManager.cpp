@@ -1,0 +1,73 @@
+#include "services/AnalyticsManager.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/DataFolder.h"
+
+namespace Mooncap::Services {
+
+namespace {
+bool g_Enabled = true;
+AnalyticsCapture* g_Capture = nullptr;
+
+std::string DescribeForLog(const AnalyticsEvent& event) {
+    std::string line = "Analytics ";
+    line += ToString(event.status);
+    for (const std::string& name : event.names) line += " " + name;
+    return line;
+}
+
+std::string ToJsonLine(const AnalyticsEvent& event) {
+    nlohmann::json record;
+    record["status"] = std::string(ToString(event.status));
+    record["progression"] = event.names;
+    record["game_seconds"] = event.gameSeconds;
+    // Names built from data could hold broken UTF-8; they are written with replacement characters.
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Append(const AnalyticsEvent& event) {
+    const std::string path = AnalyticsManager::EventsFilePath();
+    if (path.empty()) return;
+    std::ofstream file(path, std::ios::app | std::ios::binary);
+    if (file) file << ToJsonLine(event) << '\n';
+    if (!file) Engine::Log::Warning("Analytics: could not append the event to " + path);
+}
+} // namespace
+
+void AnalyticsManager::TriggerProgressEvent(ProgressionStatus status, std::string_view name1, std::string_view name2,
+                                            std::string_view name3) {
+    if (!g_Enabled) return;
+    if (name1.empty()) {
+        Engine::Log::Warning("Analytics: a progression event needs a name; nothing was sent");
+        return;
+    }
+    AnalyticsEvent event;
+    event.status = status;
+    event.gameSeconds = Engine::Time::TimeSinceStart();
+    for (std::string_view name : {name1, name2, name3})
+        if (!name.empty()) event.names.emplace_back(name);
+
+    Engine::Log::Info(DescribeForLog(event));
+    Append(event);
+    if (g_Capture) g_Capture->m_Events.push_back(event);
+}
+
+bool AnalyticsManager::IsEnabled() { return g_Enabled; }
+
+void AnalyticsManager::SetEnabled(bool enabled) { g_Enabled = enabled; }
+
+std::string AnalyticsManager::EventsFilePath() {
+    const std::string& folder = Engine::DataFolder::Path();
+    if (folder.empty()) return {};
+    return folder + "/" + EVENTS_FILE_NAME;
+}
+
+AnalyticsCapture::AnalyticsCapture() : m_Outer(g_Capture) { g_Capture = this; }
+
+AnalyticsCapture::~AnalyticsCapture() { g_Capture = m_Outer; }
+
+} // namespace Mooncap::Services

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/ProgressionStatus.h"
+
+namespace Mooncap::Services {
+
+// One progression event as it was sent: a status and one to three names, plus the game time of the run in
+// seconds (nothing that tells who or which device).
+struct AnalyticsEvent {
+    ProgressionStatus status = ProgressionStatus::Start;
+    std::vector<std::string> names;
+    double gameSeconds = 0;
+    bool operator==(const AnalyticsEvent& other) const { return status == other.status && names == other.names; }
+};
+
+// The game's analytics wrapper. Events stay on the device: each one is logged and appended as one JSON line to
+// EVENTS_FILE_NAME in the data folder, e.g.
+//   {"status":"Complete","progression":["Pipkin","Hat","Pumpkin"],"game_seconds":12.5}
+// While analytics is switched off nothing is logged, written or captured. Main thread only.
+class AnalyticsManager {
+public:
+    AnalyticsManager() = delete;
+
+    static constexpr const char* EVENTS_FILE_NAME = "analytics_events.jsonl";
+
+    // The first name is required; empty later names are left out. An event without a name is refused with a
+    // warning.
+    static void TriggerProgressEvent(ProgressionStatus status, std::string_view name1, std::string_view name2 = {},
+                                     std::string_view name3 = {});
+
+    // On unless the studio settings or a test switch it off.
+    static bool IsEnabled();
+    static void SetEnabled(bool enabled);
+
+    // The events file in the data folder; empty while no data folder is known (events are then only logged).
+    static std::string EventsFilePath();
+};
+
+// Collects every event sent while it lives (tests); nests, the innermost capture receives the events.
+class AnalyticsCapture {
+public:
+    AnalyticsCapture();
+    ~AnalyticsCapture();
+    AnalyticsCapture(const AnalyticsCapture&) = delete;
+    AnalyticsCapture& operator=(const AnalyticsCapture&) = delete;
+
+    const std::vector<AnalyticsEvent>& Events() const { return m_Events; }
+    void Clear() { m_Events.clear(); }
+
+private:
+    friend class AnalyticsManager;
+    std::vector<AnalyticsEvent> m_Events;
+    AnalyticsCapture* m_Outer = nullptr;
+};
+
+} // namespace Mooncap::Services

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "services/AnalyticsHelper.h"
+#include "services/AnalyticsManager.h"
+#include "support/TempFolder.h"
+
+using Mooncap::Services::AnalyticsCapture;
+using Mooncap::Services::AnalyticsEvent;
+using Mooncap::Services::AnalyticsManager;
+using Mooncap::Services::ProgressionStatus;
+
+namespace {
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_PreviousFolder = Engine::DataFolder::Path();
+        Engine::DataFolder::Set(m_Folder.Path().string());
+        AnalyticsManager::SetEnabled(true);
+    }
+    void TearDown() override {
+        AnalyticsManager::SetEnabled(true);
+        Engine::DataFolder::Set(m_PreviousFolder);
+    }
+    std::vector<nlohmann::json> FileLines() const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(AnalyticsManager::EventsFilePath());
+        for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    TempFolder m_Folder;
+    std::string m_PreviousFolder;
+};
+
+TEST_F(AnalyticsTest, EventsAreLoggedCapturedAndAppendedAsJsonLines) {
+    Engine::LogCapture log;
+    AnalyticsCapture capture;
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start,
+                                           Mooncap::Services::AnalyticsHelper::MAINMENU_OPENED);
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, "Pipkin", "Hat", "PumpkinHat");
+
+    ASSERT_EQ(capture.Events().size(), 2u);
+    EXPECT_EQ(capture.Events()[0], (AnalyticsEvent{ProgressionStatus::Start, {"MainMenu_Opened"}}));
+    EXPECT_EQ(capture.Events()[1], (AnalyticsEvent{ProgressionStatus::Complete, {"Pipkin", "Hat", "PumpkinHat"}}));
+    EXPECT_TRUE(log.Contains("Analytics Complete Pipkin Hat PumpkinHat"));
+
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["status"], "Complete");
+    EXPECT_EQ(lines[1]["progression"], nlohmann::json({"Pipkin", "Hat", "PumpkinHat"}));
+    // Only the event itself: nothing about the child or the device.
+    EXPECT_EQ(lines[1].size(), 3u);
+    EXPECT_TRUE(lines[1].contains("game_seconds"));
+}
+
+TEST_F(AnalyticsTest, NamesAreOneToThreeAndTheFirstIsRequired) {
+    Engine::LogCapture log;
+    AnalyticsCapture capture;
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, "", "Hat");
+    EXPECT_TRUE(capture.Events().empty());
+    EXPECT_TRUE(log.Contains("needs a name"));
+
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, "Pipkin", "", "Costume_Removed");
+    ASSERT_EQ(capture.Events().size(), 1u);
+    EXPECT_EQ(capture.Events()[0].names, (std::vector<std::string>{"Pipkin", "Costume_Removed"}));
+}
+
+TEST_F(AnalyticsTest, SwitchedOffSendsNothingAnywhere) {
+    AnalyticsManager::SetEnabled(false);
+    Engine::LogCapture log;
+    AnalyticsCapture capture;
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "Parent_Section_Opened");
+    EXPECT_TRUE(capture.Events().empty());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(AnalyticsManager::EventsFilePath()));
+}
+
+TEST_F(AnalyticsTest, WithoutADataFolderEventsAreOnlyLogged) {
+    Engine::DataFolder::Set("");
+    Engine::LogCapture log;
+    AnalyticsCapture capture;
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
+    EXPECT_EQ(capture.Events().size(), 1u);
+    EXPECT_EQ(AnalyticsManager::EventsFilePath(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(m_Folder.Path()));
+}
+
+TEST_F(AnalyticsTest, AnUnwritableFileIsOneWarningAndTheEventStillCounts) {
+    std::filesystem::create_directory(AnalyticsManager::EventsFilePath()); // a folder where the file should be
+    Engine::LogCapture log;
+    AnalyticsCapture capture;
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
+    EXPECT_EQ(capture.Events().size(), 1u);
+    EXPECT_EQ(log.Count("could not append"), 1u);
+}
+
+} // namespace
