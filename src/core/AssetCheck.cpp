@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/CastAssetCheck.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/ClipBinderData.h"
 #include "core/sound/CreateSoundManager.h"
@@ -138,11 +139,12 @@ std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<
 
 int RunAssetCheck() {
     const std::string& folder = Engine::AssetFolder::Path();
-    const auto problems = CheckAssets(folder, Scenes::Art::ALL);
+    auto problems = CheckAssets(folder, Scenes::Art::ALL);
+    for (AssetProblem& p : Character::CheckCastAssets(folder)) problems.push_back(std::move(p));
     for (const AssetProblem& p : problems)
         Engine::Log::Error("Asset check: " + p.file + " (" + p.name + "): " + p.what);
     if (problems.empty()) {
-        Engine::Log::Info("Asset check: every clip and picture in " + folder + " is there and decodes");
+        Engine::Log::Info("Asset check: every clip, picture and cast invariant in " + folder + " is in order");
         return 0;
     }
     Engine::Log::Error("Asset check: " + std::to_string(problems.size()) + " problem(s) in " + folder);

@@ -19,7 +19,8 @@ struct AssetProblem {
 // and decodes. Returns every problem found, in that order; none when all is well.
 std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<const char* const> requiredArt);
 
-// The check of `mooncap --check-assets`, on Engine::AssetFolder with the frame's pictures: logs one error line per
+// The check of `mooncap --check-assets`, on Engine::AssetFolder with the frame's pictures, and then the cast's
+// invariants (Character::CheckCastAssets): logs one error line per
 // problem (file, name, what) and a summary line; returns the exit code, 0 when nothing is wrong, 1 otherwise.
 int RunAssetCheck();
 

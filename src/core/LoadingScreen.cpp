@@ -1,18 +1,17 @@
 #include "core/LoadingScreen.h"
 
+#include "character/CharacterData.h"
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
+#include "services/AdvertisementManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/PreferencesStore.h"
 #include "engine/ui/Image.h"
 
 namespace Mooncap::LoadGame {
 
-namespace {
-// The advertising switch in the preferences store; no advert is ever shown in this game.
-constexpr const char* ENABLE_ADVERTISEMENT_KEY = "EnableAdvertisement";
-} // namespace
+LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters)
+    : m_LoadingImage(loadingImage), m_CharacterData(std::move(characters)) {}
 
 void LoadingScreen::Start() {
     LoadSavedCharactersAndParentCounters();
@@ -22,15 +21,16 @@ void LoadingScreen::Start() {
 }
 
 void LoadingScreen::LoadSavedCharactersAndParentCounters() {
-    // CharacterData::LoadAllCostumeData(), CharacterData::LoadAllPaintedData() and
-    // ParentalHUDManager::InitPlayPrefs() are called here, in this order, once they exist.
+    if (m_CharacterData) {
+        m_CharacterData->LoadAllCostumeData();
+        m_CharacterData->LoadAllPaintedData();
+    } else {
+        Engine::Log::Error("LoadingScreen: no character catalogue, saved costumes and faces are not loaded");
+    }
+    // ParentalHUDManager::InitPlayPrefs() follows here once the parent section exists.
 }
 
-void LoadingScreen::SwitchAdvertisingOff() {
-    Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
-    store.SetInt(ENABLE_ADVERTISEMENT_KEY, 0);
-    store.Save();
-}
+void LoadingScreen::SwitchAdvertisingOff() { Services::AdvertisementManager::SetAdvertisementEnabled(false); }
 
 Engine::Routine LoadingScreen::Progress() {
     float elapsed = 0;

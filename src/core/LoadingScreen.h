@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 
 namespace Engine::UI {
 class Image;
+}
+namespace Mooncap::Character {
+class CharacterData;
 }
 
 namespace Mooncap::LoadGame {
@@ -14,19 +19,21 @@ public:
     static constexpr float START_LOADING_TIME = 2.5f;  // seconds
     static constexpr float MAX_LOADING_WIDTH = 1038.0f; // canvas units, the full bar
 
-    explicit LoadingScreen(Engine::UI::Image* loadingImage) : m_LoadingImage(loadingImage) {}
+    // `characters` is the run's character catalogue; without one nothing saved is loaded.
+    explicit LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters = nullptr);
 
 protected:
     void Start() override;
 
 private:
     // Saved costumes, painted faces and masks into the character catalogue, then the parent section's
-    // counters. Both arrive with the catalogue and the parent section.
+    // counters (which arrive with the parent section).
     void LoadSavedCharactersAndParentCounters();
     void SwitchAdvertisingOff();
     Engine::Routine Progress();
 
     Engine::UI::Image* m_LoadingImage;
+    std::shared_ptr<Character::CharacterData> m_CharacterData;
 };
 
 } // namespace Mooncap::LoadGame

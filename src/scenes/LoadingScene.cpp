@@ -1,3 +1,4 @@
+#include "character/CastCatalogues.h"
 #include "core/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -39,7 +40,7 @@ void BuildLoadingScene() {
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
-    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar);
+    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, Character::SharedCastCatalogues().characters);
 }
 
 } // namespace Mooncap::Scenes

@@ -125,6 +125,16 @@ TEST_F(AssetCheckTest, AMissingOrMalformedBinderIsOneProblemNotSixtyFive) {
     EXPECT_EQ(problems[0].what, "is missing");
 }
 
+TEST_F(AssetCheckTest, TheCommandAlsoChecksTheCast) {
+    Engine::LogCapture log;
+    const std::string previous = Engine::AssetFolder::Path();
+    Engine::AssetFolder::Set(Root().string());
+    EXPECT_EQ(RunAssetCheck(), 1);
+    Engine::AssetFolder::Set(previous);
+    EXPECT_TRUE(log.Contains("data/characters/characters.json: at the start: expected a readable file"));
+    EXPECT_TRUE(log.Contains("rigs/characters/cast.json (rig): cannot be loaded"));
+}
+
 TEST(BuiltAssetsTest, TheBuiltAssetFolderPassesTheCheck) {
     const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
     if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;

@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+
+namespace Engine::Skeleton {
+class SkeletonData;
+}
+
+namespace Mooncap::Character {
+
+// The scene-object templates that the catalogue names (a character's rig template, its paint-scene head):
+// each is a rig file and the skins it shows until the scene dresses it. data/characters/templates.json:
+//   {"Templates": [{"Name": "PipkinCharacter", "Rig": "rigs/characters/cast.json",
+//                   "Skins": ["Pipkin_Body", "Pipkin_Head"], "Animation": "Idle"}]}
+// Rig pictures are read from the asset folder (the art build's PNGs).
+struct CharacterTemplate {
+    std::string Name;
+    std::string Rig;                 // relative to the asset folder
+    std::vector<std::string> Skins;  // combined over the rig's default skin, in order
+    std::string Animation;           // looped from the start; empty plays nothing
+};
+
+class CharacterTemplates {
+public:
+    // A malformed file logs one line naming the file and the place, and gives an empty set.
+    static CharacterTemplates Load(const std::string& path, const std::string& assetFolder);
+
+    // The template of that name as a prefab, or nullptr.
+    const Engine::Prefab* Find(const std::string& name) const;
+    const std::vector<CharacterTemplate>& All() const { return m_Templates; }
+
+    // The rig of a template path, loaded once per path; nullptr (logged by the loader) when it cannot be read.
+    static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder, const std::string& rig);
+
+private:
+    std::vector<CharacterTemplate> m_Templates;
+    std::map<std::string, Engine::Prefab> m_Prefabs;
+};
+
+} // namespace Mooncap::Character

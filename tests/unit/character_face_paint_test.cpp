@@ -1,0 +1,113 @@
+#include "character/CharacterData.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/SpriteCreator.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Png.h"
+#include "engine/io/PreferencesStore.h"
+#include "support/TempFolder.h"
+
+namespace Mooncap::Character {
+namespace {
+using Paint::MaskType;
+
+CharacterFacePaintData Face(CharacterType type, std::string file) {
+    CharacterFacePaintData f;
+    f.CharacterType = type;
+    f.FaceSlot = "face";
+    f.FaceSlotKey = "face";
+    f.FaceMaskSlot = "face_mask";
+    f.FaceMaskSlotKey = "face_mask";
+    f.PaintedSpriteFileName = std::move(file);
+    return f;
+}
+
+class CharacterFacePaintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_PreviousData = Engine::DataFolder::Path();
+        Engine::DataFolder::Set(m_Folder.Path().string());
+        m_File = (m_Folder.Path() / "prefs.json").string();
+        Engine::PreferencesStore::Instance().Open(m_File);
+        m_Data.m_CharacterPaintData.m_CharacterFacePaints =
+            std::vector{Face(CharacterType::Pipkin, "PipkinFace"), Face(CharacterType::Frog, "FrogFace")};
+    }
+    void TearDown() override {
+        Engine::PreferencesStore::Instance().Open(m_File + ".unused");
+        Engine::DataFolder::Set(m_PreviousData);
+    }
+    CharacterFacePaintData& Record(size_t i) { return (*m_Data.m_CharacterPaintData.m_CharacterFacePaints)[i]; }
+
+    TempFolder m_Folder;
+    std::string m_PreviousData;
+    std::string m_File;
+    CharacterData m_Data;
+};
+
+TEST_F(CharacterFacePaintTest, AStoredMaskOfMinusOneIsReadAgainAtTheNextRequest) {
+    Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
+    store.SetInt("FrogMask", -1);
+    EXPECT_EQ(m_Data.GetFaceMask(CharacterType::Frog), MaskType::None);
+    EXPECT_EQ(Record(1).FaceMask, MaskType::None);
+    store.SetInt("FrogMask", 38);
+    EXPECT_EQ(m_Data.GetFaceMask(CharacterType::Frog), MaskType::FrogMask3);
+    // Once read, the value in memory is the answer.
+    store.SetInt("FrogMask", 40);
+    EXPECT_EQ(m_Data.GetFaceMask(CharacterType::Frog), MaskType::FrogMask3);
+}
+
+TEST_F(CharacterFacePaintTest, SetFaceMaskWritesTheKeyToDiskAtOnce) {
+    m_Data.SetFaceMask(CharacterType::Pipkin, MaskType::PipkinMask2);
+    EXPECT_EQ(m_Data.GetFaceMask(CharacterType::Pipkin), MaskType::PipkinMask2);
+    ASSERT_TRUE(Engine::PreferencesStore::Instance().Open(m_File));
+    EXPECT_EQ(Engine::PreferencesStore::Instance().GetInt("PipkinMask", -5), 2);
+    Engine::LogCapture log;
+    m_Data.SetFaceMask(CharacterType::Kitten, MaskType::KittenMask1);
+    EXPECT_EQ(log.Count("SetFaceMask LookupFailure: found no record for Kitten"), 1u);
+}
+
+TEST_F(CharacterFacePaintTest, APaintedFaceIsReadFromItsFileAndKeptInMemory) {
+    EXPECT_EQ(m_Data.GetPaintedFaceFilePath(CharacterType::Frog), (m_Folder.Path() / "FrogFace.png").string());
+    Engine::LogCapture log;
+    EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), nullptr);
+    EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), nullptr);
+    // No picture: the file is tried again, with the line, at every request.
+    EXPECT_EQ(log.Count("Loading sprite from file path"), 2u);
+
+    Engine::Image face(8, 6);
+    ASSERT_TRUE(Engine::SavePngFile((m_Folder.Path() / "FrogFace.png").string(), face));
+    log.Clear();
+    m_Data.LoadAllPaintedData();
+    const auto sprite = Record(1).PaintedCharacterSprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->PixelRect().width, 8);
+    EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), sprite);
+    EXPECT_EQ(log.Count("Loading sprite from file path"), 2u); // Pipkin's missing face, then Frog's file
+
+    auto other = FileIOManager::SpriteCreator::LoadSpriteFromTexture(&face);
+    m_Data.SetPaintedHeadSprite(CharacterType::Frog, other);
+    EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), other);
+}
+
+TEST_F(CharacterFacePaintTest, FaceLookupsAnswerEmptyTextForAMissingCharacter) {
+    Engine::LogCapture log;
+    EXPECT_EQ(m_Data.GetCharacterFaceSlot(CharacterType::Frog), "face");
+    EXPECT_EQ(m_Data.GetCharacterFaceMaskSlotKey(CharacterType::Frog), "face_mask");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(m_Data.GetCharacterFaceSlotKey(CharacterType::Bodo), "");
+    EXPECT_EQ(m_Data.GetCharacterFaceMaskSlot(CharacterType::Bodo), "");
+    EXPECT_EQ(m_Data.GetPaintedFaceFilePath(CharacterType::Bodo), "");
+    EXPECT_EQ(m_Data.GetCharacterHeadObject(CharacterType::Bodo), nullptr);
+    EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Bodo), nullptr);
+    EXPECT_EQ(log.Count("GetCharacterFaceSlotKey LookupFailure"), 1u);
+    EXPECT_EQ(log.Count("GetCharacterFaceMaskSlot LookupFailure"), 1u);
+    EXPECT_EQ(log.Count("GetPaintedFaceFilePath LookupFailure"), 1u);
+    EXPECT_EQ(log.Count("GetCharacterHeadObject LookupFailure"), 1u);
+    EXPECT_EQ(log.Count("GetPaintedCharacterSprite LookupFailure"), 1u);
+}
+
+} // namespace
+} // namespace Mooncap::Character
