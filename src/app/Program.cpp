@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "character/CastContactSheets.h"
 #include "core/AssetCheck.h"
 #include "core/GameDataContainer.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "scenes/GameScenes.h"
+#include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
 
 namespace Mooncap::App {
@@ -40,6 +42,7 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
     if (options.checkAssets) return Helper::RunAssetCheck();
+    if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     if (!dataFolder) {
         Engine::Log::Error("No folder for saved state could be found or made; nothing will be remembered");
@@ -77,6 +80,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         if (options.headless && options.frames == 0) hooks.finished = [] { Engine::Application::Quit(); };
         Engine::InputScriptPlayer::Install(std::move(*loaded.script), std::move(hooks));
     }
+
+    // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.
+    Corvane::Studio::InstallStudioServices(!platform->IsHeadless());
 
     Engine::ApplicationSettings settings;
     settings.fixedStep = options.headless || options.stepSeconds.has_value();

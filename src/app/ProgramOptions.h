@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> scene;
     std::optional<std::string> scriptFile;
+    std::optional<std::string> renderCastDir;
     bool checkAssets = false;
     bool help = false;
 };

@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/PaintSandboxScene.h"
 #include "scenes/dev/RigViewerScene.h"
+#include "scenes/dev/SandboxScene.h"
+#include "scenes/dev/StudioSandboxScene.h"
 
 namespace Mooncap::Scenes {
 
@@ -20,8 +22,10 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
     Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
     // Development scenes, opened only with --scene.
+    Engine::SceneManager::Register("Sandbox", BuildSandboxScene);
     Engine::SceneManager::Register("RigViewer", BuildRigViewerScene);
     Engine::SceneManager::Register("PaintSandbox", BuildPaintSandboxScene);
+    Engine::SceneManager::Register("StudioSandbox", BuildStudioSandboxScene);
 }
 
 } // namespace Mooncap::Scenes

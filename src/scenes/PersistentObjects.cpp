@@ -4,6 +4,7 @@
 #include "core/FadeInFadeOut.h"
 #include "core/SceneLoadManager.h"
 #include "core/sound/CreateSoundManager.h"
+#include "studio/StudioObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@ constexpr int FADE_CANVAS_ORDER = 1000; // above everything, the version label i
 void CreatePersistentObjects() {
     Engine::GameObject::Create("SceneLoadManager")->AddComponent<Managers::SceneLoadManager>();
     Corvane::Sound::CreateSoundManager();
+    Corvane::Studio::CreateStudioObjects(); // parental gate, message boxes, loading overlay, other apps
 
     Engine::GameObject* fader = MakeCanvas("FadeInFadeOut", FADE_CANVAS_ORDER);
     Engine::Color overlay = FADE_NIGHT;
@@ -35,6 +37,7 @@ void CreatePersistentObjects() {
     rect->SetAnchoredPosition({-24, 16});
     rect->SetSizeDelta({420, 40});
     label->SetAlignment(Engine::UI::TextAlignment::Right);
+    label->SetRaycastTarget(false); // a label: touches in its corner belong to the scene below
     version->AddComponent<ApplicationVersion>(label);
 }
 
