@@ -20,8 +20,9 @@ namespace Engine::Anim {
 namespace {
 
 std::vector<Animator*>& LiveAnimators() {
-    static std::vector<Animator*> animators;
-    return animators;
+    // Never freed: components may still leave it while static objects are destroyed at exit.
+    static auto* animators = new std::vector<Animator*>();
+    return *animators;
 }
 
 // The keys around the time, and how far between them it is (0 on the first).

@@ -14,8 +14,9 @@ namespace Engine::Anim {
 namespace {
 
 std::vector<ParticleSystem*>& LiveSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+    // Never freed: components may still leave it while static objects are destroyed at exit.
+    static auto* systems = new std::vector<ParticleSystem*>();
+    return *systems;
 }
 
 float Sample(const std::vector<FloatKey>& keys, float t) {

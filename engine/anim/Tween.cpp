@@ -52,8 +52,9 @@ struct Registry {
 };
 
 Registry& Tweens() {
-    static Registry registry;
-    return registry;
+    // Never freed: objects may still kill their tweens while static objects are destroyed at exit.
+    static auto* registry = new Registry();
+    return *registry;
 }
 
 void RunCallback(TweenState& state) {

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/io/AssetFolder.h"
@@ -108,6 +109,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     // Channel volumes are written without a save of their own; keep them for the next run.
     Engine::PreferencesStore::Instance().Save();
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
+    // Every object goes now, while the registries its components leave still exist.
+    Engine::World::Current().Reset();
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
         return 1;
