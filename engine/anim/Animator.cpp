@@ -51,9 +51,11 @@ Animator::Animator() { LiveAnimators().push_back(this); }
 Animator::~Animator() { std::erase(LiveAnimators(), this); }
 
 void Animator::AdvanceAll(float deltaSeconds) {
-    // A copy: an event callback may make or destroy animators.
-    const std::vector<Animator*> animators = LiveAnimators();
-    for (Animator* animator : animators) {
+    // A copy, since an event callback may make or destroy animators; kept between frames so that it
+    // allocates only when the number of animators grows.
+    static auto* animators = new std::vector<Animator*>();
+    animators->assign(LiveAnimators().begin(), LiveAnimators().end());
+    for (Animator* animator : *animators) {
         if (std::find(LiveAnimators().begin(), LiveAnimators().end(), animator) == LiveAnimators().end()) continue;
         if (animator->IsActiveAndEnabled()) animator->Advance(deltaSeconds);
     }

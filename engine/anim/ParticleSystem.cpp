@@ -56,9 +56,11 @@ ParticleSystem::ParticleSystem() { LiveSystems().push_back(this); }
 ParticleSystem::~ParticleSystem() { std::erase(LiveSystems(), this); }
 
 void ParticleSystem::AdvanceAll(float deltaSeconds) {
-    // Index loop over a copy: a system may be made or destroyed by code run from here (none today).
-    const std::vector<ParticleSystem*> systems = LiveSystems();
-    for (ParticleSystem* system : systems)
+    // Over a copy: a system may be made or destroyed by code run from here (none today). The copy is kept
+    // between frames so that it allocates only when the number of systems grows.
+    static auto* systems = new std::vector<ParticleSystem*>();
+    systems->assign(LiveSystems().begin(), LiveSystems().end());
+    for (ParticleSystem* system : *systems)
         if (system->IsActiveAndEnabled()) system->Simulate(deltaSeconds);
 }
 
