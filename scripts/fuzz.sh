@@ -34,6 +34,8 @@ seed fuzz_preferences empty "$(printf '%s' '{"version": 1}' | base64 -w0)"
 seed fuzz_clip_binder bindings "$(printf '%s' '{"name": "T", "m_ClipBindings": [{"Name": "VO/21_Hmmmm", "Discription": "x", "audioClip": "audio/vo/a.wav"}, {"Name": "B", "audioClip": ""}]}' | base64 -w0)"
 mkdir -p "$build/corpus/fuzz_rig_loader"
 cp "$root"/assets/rigs/*.json "$build/corpus/fuzz_rig_loader/"
+mkdir -p "$build/corpus/fuzz_animator_controller"
+cp "$root"/assets/data/animators/*.json "$build/corpus/fuzz_animator_controller/"
 
 # Chunk names help the PNG fuzzer reach chunk handling it would not guess byte by byte.
 mkdir -p "$build/dict"
