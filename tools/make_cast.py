@@ -5,10 +5,10 @@
   assets/rigs/characters/cast.json   the dress-up and home-screen rig (every character, costume and animation)
   assets/rigs/characters/heads.json  the paint-screen heads with their five expressions
   assets/data/characters/{characters,templates,animations,costume_items}.json, assets/data/paint/paint.json
-Run from anywhere: python3 assets/rigs/characters/make_cast.py. Rig units are pixels at 100 per world unit, y up."""
+Run from anywhere: python3 tools/make_cast.py. Rig units are pixels at 100 per world unit, y up."""
 import json, math, os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets'))
 PLUM = '#2A1533'
 CHEEK = '#FF7BAC'
 PICS = {}
