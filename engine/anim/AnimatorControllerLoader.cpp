@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextPosition.h"
 #include "engine/io/SafeFile.h"
 
 namespace Engine::Anim {
@@ -28,20 +29,6 @@ std::string Shown(const Json& value) {
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 40) + "...";
     return text;
-}
-
-std::string LineAndColumn(std::string_view text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string At(const std::string& place, const char* key) { return place.empty() ? key : place + "." + key; }
@@ -293,7 +280,7 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
     } catch (const Json::parse_error& e) {
         const std::string what = e.what();
         const size_t colon = what.find(": ");
-        Log::Error(prefix + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": expected valid JSON (" +
+        Log::Error(prefix + Engine::LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": expected valid JSON (" +
                    (colon == std::string::npos ? what : what.substr(colon + 2)) + ")");
         return nullptr;
     } catch (const Json::exception& e) {

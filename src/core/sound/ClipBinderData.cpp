@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextPosition.h"
 
 namespace Corvane::Sound {
 namespace {
@@ -26,21 +27,6 @@ std::string Shortened(std::string text, size_t maxChars = 60) {
 // A text as a JSON string literal, cut short: keeps odd keys and names on one readable line.
 std::string Quoted(const std::string& text) {
     return Shortened(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-// Line and column (from 1) of the byte at `offset`, counting bytes.
-std::string LineAndColumn(std::string_view text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 2: "; the
@@ -133,7 +119,7 @@ std::optional<std::vector<ClipBinderEntry>> ParseClipBinderData(std::string_view
         document = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
         const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        Engine::Log::Error(prefix + LineAndColumn(text, offset) + ": expected valid JSON (" +
+        Engine::Log::Error(prefix + Engine::LineAndColumn(text, offset) + ": expected valid JSON (" +
                            Shortened(SyntaxDetail(e.what()), 160) + ")");
         return std::nullopt;
     } catch (const Json::exception& e) {
