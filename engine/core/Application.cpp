@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Log.h"
@@ -93,7 +94,10 @@ bool Application::WriteScreenshot(const std::string& file) {
 
 int Application::Run() {
     while (!g_QuitRequested) {
+        const auto start = std::chrono::steady_clock::now();
         RunFrame();
+        if (m_Settings.keepFrameStats)
+            m_Stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
     }
     return 0;

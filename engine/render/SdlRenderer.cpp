@@ -42,6 +42,29 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(m_Renderer);
 }
 
+std::string SdlRenderer::Describe() const {
+    SDL_RendererInfo info;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0) return "no renderer";
+    std::string name = info.name ? info.name : "unknown";
+    bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // SDL calls every OpenGL renderer accelerated; a software GL driver (llvmpipe, softpipe, swrast) is not.
+    if (name.rfind("opengl", 0) == 0) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+            if (const unsigned char* driver = get(GL_RENDERER_NAME)) {
+                const std::string text(reinterpret_cast<const char*>(driver));
+                name += " (" + text + ")";
+                for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+                    if (text.find(soft) != std::string::npos) accelerated = false;
+            }
+        }
+    }
+    // A renderer drawing into memory (headless) presents to no display, whatever its flags say.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_RenderGetWindow(m_Renderer) != nullptr;
+    return name + (accelerated ? ", accelerated" : ", not accelerated") + (vsync ? ", vsync on" : ", vsync off");
+}
+
 Vector2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
     if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &w, &h) != 0) w = h = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,9 @@ public:
     SDL_Renderer* Native() const { return m_Renderer; }
     // Drawable size in pixels.
     Vector2 OutputSize() const;
+    // One line naming the SDL renderer, whether it draws on graphics hardware and whether presenting waits
+    // for the display's refresh, e.g. "opengl (llvmpipe), not accelerated, vsync on".
+    std::string Describe() const;
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
 

@@ -22,6 +22,7 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
@@ -69,6 +70,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
     }
 
+    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
+        Engine::Log::Info("Renderer: " + renderer->Describe());
+
     if (options.scriptFile) {
         Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
         if (!loaded.script) {
@@ -90,6 +94,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.stepSeconds = options.stepSeconds.value_or(Engine::Time::DEFAULT_FIXED_STEP);
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
+    settings.keepFrameStats = options.stats;
     Engine::Application app(*platform, settings);
 
     Scenes::RegisterGameScenes();
@@ -105,7 +110,18 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);
+    const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
     const int code = app.Run();
+    if (options.stats) {
+        const Engine::FrameStats& stats = app.Stats();
+        Engine::Log::Info(stats.Summary());
+        if (stats.Count() > 0) {
+            const double cpuMs = (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
+            char line[96];
+            std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
+            Engine::Log::Info(line);
+        }
+    }
     // Channel volumes are written without a save of their own; keep them for the next run.
     Engine::PreferencesStore::Instance().Save();
     Engine::AudioSystem::UseSilent(); // close the device before the window goes

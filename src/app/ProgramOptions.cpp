@@ -29,6 +29,7 @@ const char* ProgramUsage() {
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
+           "  --stats             at exit, one line of frame times and peak memory\n"
            "  --help              this text\n";
 }
 
@@ -44,6 +45,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
         } else if (arg == "--help" || arg == "-h") {

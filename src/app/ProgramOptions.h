@@ -18,6 +18,7 @@ struct ProgramOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
     bool checkAssets = false;
+    bool stats = false; // frame figures and peak memory at exit
     bool help = false;
 };
 
