@@ -41,16 +41,21 @@ public:
     // vertices (a bad list is refused with a log line). Lists wholly off the screen are skipped.
     void DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     // corners: bottom left, bottom right, top right, top left; uv: the texture rectangle (x = u of the left
-    // edge, y = v of the top edge, v down) drawn onto them.
+    // edge, y = v of the top edge, v down) drawn onto them. A quad that lands upright on the screen with the
+    // picture along the screen's axes is drawn as a rectangle copy (the renderer's fastest path; an opaque
+    // picture with an opaque tint is copied without blending); any other goes through DrawTriangles.
     void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
     SDL_Renderer* Native() const { return m_Renderer; }
-    // Triangle lists handed to SDL since the context was made (skipped ones do not count).
+    // Triangle lists and rectangle copies handed to SDL since the context was made (skipped ones do not
+    // count), and the rectangle copies among them.
     int DrawCalls() const { return m_DrawCalls; }
+    int RectangleCopies() const { return m_RectangleCopies; }
 
 private:
     void ClipToGuardBand();
-    bool HasTriangleCopiedWrongly() const;
+    void SeparateWronglyCopiedPairs();
+    bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
     SDL_Renderer* m_Renderer;
     bool m_Software = false;
@@ -59,6 +64,7 @@ private:
     std::vector<SDL_Vertex> m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
     std::vector<int> m_Indices;
     int m_DrawCalls = 0;
+    int m_RectangleCopies = 0;
 };
 
 } // namespace Engine

@@ -78,6 +78,17 @@ void Texture::MarkDirty(int x, int y, int width, int height) {
     m_DirtyX = ux0, m_DirtyY = uy0, m_DirtyW = ux1 - ux0, m_DirtyH = uy1 - uy0;
 }
 
+bool Texture::RectOpaque(int x, int y, int width, int height) const {
+    const uint8_t* bytes = m_Pixels.Bytes().data();
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    for (int row = y; row < y + height; ++row) {
+        const uint8_t* p = bytes + static_cast<size_t>(row) * pitch + static_cast<size_t>(x) * 4 + 3;
+        for (int column = 0; column < width; ++column, p += 4)
+            if (*p != 255) return false;
+    }
+    return true;
+}
+
 bool Texture::Upload(int x, int y, int width, int height) {
     const int pitch = Width() * 4;
     const int b = m_Border;
@@ -149,6 +160,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
         m_DirtyW = m_DirtyH = 0;
+        m_Opaque = RectOpaque(0, 0, Width(), Height());
         if (!Upload(0, 0, Width(), Height())) {
             ReleaseNative();
             m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
@@ -157,6 +169,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         return m_Native;
     }
     if (IsDirty()) {
+        if (m_Opaque) m_Opaque = RectOpaque(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         m_DirtyW = m_DirtyH = 0;
     }

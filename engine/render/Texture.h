@@ -42,12 +42,15 @@ public:
     // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
     // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
     Vector2 NativeUv(Vector2 uv) const;
+    // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
+    bool IsOpaque() const { return m_Opaque; }
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
     static void ReleaseAllOn(SDL_Renderer* renderer);
 
 private:
     Texture(Image image, std::string name);
     void ReleaseNative();
+    bool RectOpaque(int x, int y, int width, int height) const;
     bool Upload(int x, int y, int width, int height);
 
     static constexpr int SOFTWARE_BORDER = 2;
@@ -58,6 +61,7 @@ private:
     SDL_Texture* m_Native = nullptr;
     int m_NativeW = 0, m_NativeH = 0; // the image's size when the GPU copy was made
     int m_Border = 0;                 // pixels of repeated edge around the image on the GPU copy
+    bool m_Opaque = false;
     int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
     // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
     SDL_Renderer* m_RefusedBy = nullptr;
