@@ -98,6 +98,7 @@ int Application::Run() {
         RunFrame();
         if (m_Settings.keepFrameStats)
             m_Stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        m_Platform.WaitForNextFrame();
         if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
     }
     return 0;

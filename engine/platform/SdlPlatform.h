@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
+struct SDL_Renderer;
 union SDL_Event;
 
 namespace Engine {
@@ -32,6 +33,7 @@ public:
     bool IsHeadless() const override { return false; }
     bool PollEvents() override;
     double RealTimeSeconds() const override;
+    void WaitForNextFrame() override;
     Vector2 ScreenSize() const override { return m_DrawableSize; }
     std::vector<DisplayMode> SupportedResolutions() const override;
     void SetKeepDisplayAwake(bool awake) override;
@@ -48,6 +50,7 @@ private:
     friend std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings);
     SdlPlatform() = default;
     bool Open(const SdlWindowSettings& settings);
+    void UseWindowFormatForSoftwareDrawing(SDL_Renderer* native);
     void RefreshDrawableSize();
     Vector2 FromWindowPoint(int x, int y) const;
     Vector2 FromTouchPoint(float x, float y) const;
@@ -62,6 +65,8 @@ private:
     Vector2 m_DrawableSize;
     Vector2 m_WindowSize;
     uint64_t m_CounterStart = 0;
+    double m_FrameInterval = 0;  // seconds between frames when presenting does not wait (0: it does)
+    double m_NextFrameAt = 0;    // RealTimeSeconds of the next frame's start
     double m_CounterFrequency = 1;
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };

@@ -239,6 +239,24 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     SDL_SetTextureAlphaMod(native, a);
     SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (m_Software) {
+        // SDL's software renderer stretches a scaled copy through spare surfaces every time: copy a stretched
+        // picture made once instead. SDL cuts the target to whole pixels the same way.
+        const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+        const int border = (nativeW - texture->Width()) / 2;
+        if ((w != source.w || h != source.h) && w > 0 && h > 0 && w <= 2 * static_cast<int>(m_OutputSize.x) &&
+            h <= 2 * static_cast<int>(m_OutputSize.y)) {
+            const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
+                               static_cast<float>(source.w), static_cast<float>(source.h)};
+            if (SDL_Texture* scaled = texture->PrepareScaled(m_Renderer, picture, w, h)) {
+                native = scaled;
+                source = {0, 0, w, h};
+                SDL_SetTextureColorMod(native, r, g, b);
+                SDL_SetTextureAlphaMod(native, a);
+                SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
     const int result = flip ? SDL_RenderCopyExF(m_Renderer, native, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
                             : SDL_RenderCopyF(m_Renderer, native, &source, &target);
     if (result != 0) {

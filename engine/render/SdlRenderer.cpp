@@ -42,27 +42,41 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(m_Renderer);
 }
 
-std::string SdlRenderer::Describe() const {
+namespace {
+// The OpenGL driver's own name (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"); empty when not OpenGL.
+std::string OpenGlDriver(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0) return "no renderer";
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* driver = get ? get(GL_RENDERER_NAME) : nullptr;
+    return driver ? reinterpret_cast<const char*>(driver) : "";
+}
+} // namespace
+
+bool SdlRenderer::IsAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
+    // SDL calls every OpenGL renderer accelerated; a software GL driver is not.
+    const std::string driver = OpenGlDriver(renderer);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(soft) != std::string::npos) return false;
+    return true;
+}
+
+std::string SdlRenderer::Describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "no renderer";
     std::string name = info.name ? info.name : "unknown";
-    bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    // SDL calls every OpenGL renderer accelerated; a software GL driver (llvmpipe, softpipe, swrast) is not.
-    if (name.rfind("opengl", 0) == 0) {
-        using GetString = const unsigned char* (*)(unsigned int);
-        constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
-        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-            if (const unsigned char* driver = get(GL_RENDERER_NAME)) {
-                const std::string text(reinterpret_cast<const char*>(driver));
-                name += " (" + text + ")";
-                for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
-                    if (text.find(soft) != std::string::npos) accelerated = false;
-            }
-        }
-    }
-    // A renderer drawing into memory (headless) presents to no display, whatever its flags say.
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_RenderGetWindow(m_Renderer) != nullptr;
-    return name + (accelerated ? ", accelerated" : ", not accelerated") + (vsync ? ", vsync on" : ", vsync off");
+    if (const std::string driver = OpenGlDriver(renderer); !driver.empty()) name += " (" + driver + ")";
+    // A renderer drawing into memory (headless) presents to no display, and SDL's software renderer never
+    // waits for one, whatever their flags say.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                       SDL_RenderGetWindow(renderer) != nullptr;
+    return name + (IsAccelerated(renderer) ? ", accelerated" : ", not accelerated") + (vsync ? ", vsync on" : ", vsync off");
 }
 
 Vector2 SdlRenderer::OutputSize() const {

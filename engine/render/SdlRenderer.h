@@ -29,7 +29,10 @@ public:
     Vector2 OutputSize() const;
     // One line naming the SDL renderer, whether it draws on graphics hardware and whether presenting waits
     // for the display's refresh, e.g. "opengl (llvmpipe), not accelerated, vsync on".
-    std::string Describe() const;
+    std::string Describe() const { return Describe(m_Renderer); }
+    static std::string Describe(SDL_Renderer* renderer);
+    // Whether the renderer draws on graphics hardware (SDL's flag, corrected for software OpenGL drivers).
+    static bool IsAccelerated(SDL_Renderer* renderer);
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
 
