@@ -150,9 +150,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
+            // With repetitions, the median stands for the case; the mean, spread and other aggregates are no
+            // rates or times of a run.
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
+            const std::string name = run.run_name.str();
             const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end()) m_Rates[run.benchmark_name()] = items->second.value;
-            if (run.benchmark_name().rfind("FrameOf64Dabs", 0) == 0) m_FrameMs = run.GetAdjustedRealTime();
+            if (items != run.counters.end()) m_Rates[name] = items->second.value;
+            if (name.rfind("FrameOf64Dabs", 0) == 0) m_FrameMs = run.GetAdjustedRealTime();
         }
     }
     void Summary() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -76,9 +77,28 @@ bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 }
 } // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize) : m_Renderer(renderer), m_OutputSize(outputSize) {
+RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget)
+    : m_Renderer(renderer), m_OutputSize(outputSize) {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (m_Software) m_Target = softwareTarget;
+}
+
+bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    if (!m_Target) return false;
+    if (texture && texture->Pixels().Format() != PixelFormat::RGBA8) return false;
+    m_Soft.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& v = vertices[i];
+        const Vector3 screen = m_View.Point({v.position.x, v.position.y, 0});
+        m_Soft[i] = {screen.x, m_OutputSize.y - screen.y, std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f),
+                     ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+    }
+    // What SDL has queued lies below these triangles.
+    SDL_RenderFlush(m_Renderer);
+    if (!DrawSoftwareTriangles(m_Target, texture ? &texture->Pixels() : nullptr, m_Soft, indices)) return false;
+    ++m_DrawCalls;
+    return true;
 }
 
 RenderContext::~RenderContext() = default;
@@ -115,6 +135,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                                   {uv.x, uv.y}};
     }
     if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
+    if (FillOnTarget(texture, vertices, indices)) return;
 
     m_Indices.clear();
     if (indices.empty())

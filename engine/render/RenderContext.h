@@ -5,9 +5,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SoftwareTriangles.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -26,7 +28,9 @@ struct RenderVertex {
 // through a camera while the world is drawn, screen pixels (origin bottom left) while the UI is drawn.
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* renderer, Vector2 outputSize);
+    // softwareTarget: the surface a software renderer draws on, when known; triangles are then filled by our
+    // own filler (SoftwareTriangles.h) instead of SDL's.
+    RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget = nullptr);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
@@ -55,14 +59,17 @@ public:
 private:
     void ClipToGuardBand();
     void SeparateWronglyCopiedPairs();
+    bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
     SDL_Renderer* m_Renderer;
     bool m_Software = false;
+    SDL_Surface* m_Target = nullptr;
     Vector2 m_OutputSize;
     Affine m_View;
     std::vector<SDL_Vertex> m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
     std::vector<int> m_Indices;
+    std::vector<SoftwareVertex> m_Soft;
     int m_DrawCalls = 0;
     int m_RectangleCopies = 0;
 };

@@ -34,7 +34,17 @@ template <typename T> void Guarded(T& item, const char* what, auto&& draw) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : m_Renderer(renderer), m_SoftwareTarget(softwareTarget) {}
+
+SDL_Surface* SdlRenderer::SoftwareTarget() const {
+    if (m_SoftwareTarget) return m_SoftwareTarget;
+    SDL_RendererInfo info;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+    // SDL's software renderer on a window draws on the window's surface (made again when the window is resized).
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (!m_Renderer) return;
@@ -96,7 +106,7 @@ void SdlRenderer::RenderFrame() {
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
-    RenderContext context(m_Renderer, size);
+    RenderContext context(m_Renderer, size, SoftwareTarget());
     if (camera) {
         std::vector<WorldRenderable*> visible;
         for (WorldRenderable* r : WorldRenderable::All())

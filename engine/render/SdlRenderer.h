@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -15,7 +16,9 @@ namespace Engine {
 class SdlRenderer final : public Renderer {
 public:
     // Takes ownership of the SDL renderer and destroys it (after freeing the textures made on it).
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // softwareTarget: the surface a software renderer made with SDL_CreateSoftwareRenderer draws on (a window's
+    // software renderer finds its surface itself).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -37,7 +40,10 @@ public:
     int LastDrawCalls() const { return m_LastDrawCalls; }
 
 private:
+    SDL_Surface* SoftwareTarget() const;
+
     SDL_Renderer* m_Renderer;
+    SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
 };
 
