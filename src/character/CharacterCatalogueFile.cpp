@@ -3,7 +3,7 @@
 namespace Mooncap::Character {
 
 namespace {
-using R = DataFileReader;
+using R = Data::DataFileReader;
 using nlohmann::json;
 
 CostumeDataPtr ReadCostume(const json& value, const std::string& place) {
@@ -84,7 +84,7 @@ std::optional<std::vector<Record>> ReadList(const json& document, const char* ke
 } // namespace
 
 std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, const CharacterTemplates& templates,
-                                                     const DataFileReader::PictureLoader& pictures) {
+                                                     const Data::DataFileReader::PictureLoader& pictures) {
     auto data = std::make_shared<CharacterData>();
     R reader(pictures);
     const bool ok = R::ReadFile(path, [&](const json& document) {

@@ -3,7 +3,7 @@
 namespace Mooncap::Paint {
 
 namespace {
-using R = Character::DataFileReader;
+using R = Data::DataFileReader;
 using nlohmann::json;
 
 template <typename Record, typename ReadOne>

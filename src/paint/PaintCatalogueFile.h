@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "character/DataFileReader.h"
+#include "core/data/DataFileReader.h"
 #include "paint/PaintData.h"
 
 namespace Mooncap::Paint {
@@ -11,6 +11,6 @@ namespace Mooncap::Paint {
 // "m_Stamps" with the records' own field names, keys written by name, sprites as PNG paths relative to the
 // asset folder and colours as "RRGGBB"/"RRGGBBAA". A malformed file logs one error line naming the file,
 // the place and what was expected there, and gives nullptr.
-std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const Character::DataFileReader::PictureLoader& pictures);
+std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const Data::DataFileReader::PictureLoader& pictures);
 
 } // namespace Mooncap::Paint

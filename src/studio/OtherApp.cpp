@@ -1,9 +1,8 @@
 #include "studio/OtherApp.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
-#include "engine/io/SafeFile.h"
+#include "engine/io/Json.h"
 
 namespace Corvane::CrossAdvertisement {
 
@@ -25,10 +24,12 @@ std::optional<std::vector<OtherApp>> LoadOtherApps(const std::string& path, std:
         return std::nullopt;
     };
     std::string error;
-    const auto bytes = Engine::ReadWholeFile(path, &error, MAX_FILE_BYTES);
-    if (!bytes) return fail("cannot be read (" + error + ")");
-    const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (root.is_discarded()) return fail("is not JSON");
+    const auto document = Engine::JsonDocument::Load(path, {MAX_FILE_BYTES, 16}, &error);
+    if (!document) {
+        if (problem) *problem = "Other apps " + error;
+        return std::nullopt;
+    }
+    const nlohmann::json& root = document->Root();
     if (!root.is_object() || !root.contains("apps") || !root["apps"].is_array())
         return fail("expected an object with an array \"apps\"");
     if (root["apps"].size() > MAX_APPS) return fail("lists more than " + std::to_string(MAX_APPS) + " apps");

@@ -131,7 +131,7 @@ TEST_F(AssetCheckTest, TheCommandAlsoChecksTheCast) {
     Engine::AssetFolder::Set(Root().string());
     EXPECT_EQ(RunAssetCheck(), 1);
     Engine::AssetFolder::Set(previous);
-    EXPECT_TRUE(log.Contains("data/characters/characters.json: at the start: expected a readable file"));
+    EXPECT_TRUE(log.Contains("data/characters/characters.json: expected a readable file"));
     EXPECT_TRUE(log.Contains("rigs/characters/cast.json (rig): cannot be loaded"));
 }
 

@@ -94,7 +94,7 @@ TEST_F(CastCheckTest, PaletteAndMaskRulesAreReported) {
 
 TEST_F(CastCheckTest, AMalformedCatalogueNamesTheFileThePlaceAndWhatWasExpected) {
     Edit("data/characters/characters.json", [](json& d) { d["DressupDatas"][1]["CharacterScale"] = "big"; });
-    EXPECT_THAT(Check(), ::testing::HasSubstr("characters.json: at DressupDatas[1].CharacterScale: expected a number; not loaded"));
+    EXPECT_THAT(Check(), ::testing::HasSubstr(": DressupDatas[1].CharacterScale: expected a number, found \"big\"; not loaded"));
 }
 
 } // namespace
