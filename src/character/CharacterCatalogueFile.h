@@ -21,4 +21,11 @@ std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, co
 
 std::optional<std::map<CharacterType, CharacterAnimationData>> LoadCharacterAnimationFile(const std::string& path);
 
+// The same for a file's text in memory; `source` names it in the error line.
+std::shared_ptr<CharacterData> ParseCharacterData(std::string_view text, const std::string& source,
+                                                  const CharacterTemplates& templates,
+                                                  const Data::DataFileReader::PictureLoader& pictures);
+std::optional<std::map<CharacterType, CharacterAnimationData>> ParseCharacterAnimations(std::string_view text,
+                                                                                        const std::string& source);
+
 } // namespace Mooncap::Character

@@ -16,7 +16,16 @@ std::shared_ptr<Engine::Sprite> DataFileReader::Picture(const nlohmann::json& va
 
 bool DataFileReader::ReadFile(const std::string& path, const std::function<void(const nlohmann::json&)>& read) {
     std::string error;
-    const auto document = Engine::JsonDocument::Load(path, {}, &error);
+    const auto document = Engine::JsonDocument::Load(path, LIMITS, &error);
+    if (document && document->Read(read, &error)) return true;
+    Engine::Log::Error("Data file " + error + "; not loaded");
+    return false;
+}
+
+bool DataFileReader::ReadText(std::string_view text, const std::string& source,
+                              const std::function<void(const nlohmann::json&)>& read) {
+    std::string error;
+    const auto document = Engine::JsonDocument::Parse(text, source, LIMITS, &error);
     if (document && document->Read(read, &error)) return true;
     Engine::Log::Error("Data file " + error + "; not loaded");
     return false;

@@ -66,10 +66,15 @@ public:
     // reports that), so one missing picture does not stop the catalogue.
     std::shared_ptr<Engine::Sprite> Picture(const nlohmann::json& value, const std::string& place);
 
+    static constexpr Engine::JsonLimits LIMITS{size_t{16} * 1024 * 1024, 64};
+
     // Reads a whole file of at most 16 MiB; a missing, oversized, too deeply nested or invalid file, or a
     // Malformed thrown by `read`, logs one error line
     // "Data file <path>:<line>:<column>: <place>: expected <what>; not loaded" and answers false.
     static bool ReadFile(const std::string& path, const std::function<void(const nlohmann::json&)>& read);
+    // The same for a file's text already in memory; `source` names it in the line.
+    static bool ReadText(std::string_view text, const std::string& source,
+                         const std::function<void(const nlohmann::json&)>& read);
 
 private:
     PictureLoader m_Pictures;
