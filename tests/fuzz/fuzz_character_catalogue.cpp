@@ -38,9 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             (void)data->GetCharacterHeadObject(type);
             (void)data->GetCharacterFaceSlotKey(type);
             (void)data->GetPaintedFaceFilePath(type);
-            for (const auto& costume : EnumNameTable(CostumeType{}))
-                for (const auto& part : EnumNameTable(CostumePartType{})) (void)data->GetCostumeData(type, costume.value, part.value);
         }
+        // Each costume the file lists is found again by its types.
+        if (data->DressupDatas)
+            for (const auto& dressup : *data->DressupDatas)
+                for (const auto& costume : dressup.AllCostumesData)
+                    (void)data->GetCostumeData(dressup.CharacterType, costume->MainCostumeType, costume->SubCostumeType);
     }
     if (const auto animations = ParseCharacterAnimations(text, "fuzz.json"))
         for (const auto& [type, data] : *animations)
