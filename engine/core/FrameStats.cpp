@@ -19,17 +19,11 @@ double FrameStats::Percentile(double fraction) const {
 
 double FrameStats::Max() const { return m_Frames.empty() ? 0 : *std::max_element(m_Frames.begin(), m_Frames.end()); }
 
-std::string FrameStats::Summary() const {
+std::string FrameStats::Summary(double peakResidentMiB) const {
     char line[160];
     std::snprintf(line, sizeof line, "frames %zu, frame ms p50 %.2f p99 %.2f max %.2f, peak RSS %.1f MiB", Count(),
-                  Percentile(0.5), Percentile(0.99), Max(), PeakResidentMiB());
+                  Percentile(0.5), Percentile(0.99), Max(), peakResidentMiB);
     return line;
-}
-
-double FrameStats::PeakResidentMiB() {
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // Linux reports kibibytes
 }
 
 double FrameStats::ProcessCpuSeconds() {

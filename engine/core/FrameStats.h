@@ -14,11 +14,9 @@ public:
     // Nearest-rank percentile, fraction 0..1; 0 with no frames.
     double Percentile(double fraction) const;
     double Max() const;
-    // "frames N, frame ms p50 A p99 B max C, peak RSS D MiB".
-    std::string Summary() const;
+    // "frames N, frame ms p50 A p99 B max C, peak RSS D MiB", given the peak (ProcessMemory).
+    std::string Summary(double peakResidentMiB) const;
 
-    // The most memory the process has held at once, in MiB (0 where the system does not tell).
-    static double PeakResidentMiB();
     // Processor time of the whole process (every thread, user and system) so far, in seconds.
     static double ProcessCpuSeconds();
 

@@ -55,6 +55,8 @@ public:
 
     // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
     bool IsOpaque() const { return m_Opaque; }
+    // Textures alive in the process (soak runs and tests check that nothing piles up).
+    static size_t LiveCount();
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
     static void ReleaseAllOn(SDL_Renderer* renderer);
 

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "app/SoakReport.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,11 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/RandomPlayer.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/SdlRenderer.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
@@ -86,6 +90,17 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Engine::InputScriptPlayer::Install(std::move(*loaded.script), std::move(hooks));
     }
 
+    std::shared_ptr<Engine::RandomPlayer> monkey;
+    if (options.monkeySeed) {
+        Engine::RandomPlayer::Settings play;
+        play.seed = *options.monkeySeed;
+        // The home screen quits on the back key; the random child stays in the game.
+        play.backAllowed = [] { return Engine::SceneManager::ActiveSceneName() != "MainMenuScene"; };
+        monkey = Engine::RandomPlayer::Install(std::move(play));
+        Engine::Application::SetQuitAllowed(false);
+        InstallSoakReport();
+    }
+
     // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.
     Corvane::Studio::InstallStudioServices(!platform->IsHeadless());
 
@@ -114,7 +129,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     const int code = app.Run();
     if (options.stats) {
         const Engine::FrameStats& stats = app.Stats();
-        Engine::Log::Info(stats.Summary());
+        Engine::Log::Info(stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
         if (stats.Count() > 0) {
             const double cpuMs = (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
             char line[96];
@@ -122,11 +137,20 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
             Engine::Log::Info(line);
         }
     }
+    if (monkey) {
+        const auto& n = monkey->Played();
+        Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
+                          std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
+        Engine::RandomPlayer::Uninstall();
+        Engine::Application::SetQuitAllowed(true);
+        UninstallSoakReport();
+    }
     // Channel volumes are written without a save of their own; keep them for the next run.
     Engine::PreferencesStore::Instance().Save();
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
+    if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
         return 1;
