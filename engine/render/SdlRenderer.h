@@ -36,12 +36,12 @@ public:
     static std::string Describe(SDL_Renderer* renderer);
     // Whether the renderer draws on graphics hardware (SDL's flag, corrected for software OpenGL drivers).
     static bool IsAccelerated(SDL_Renderer* renderer);
+    // The surface a software renderer draws on (nullptr for others), which our triangle filler draws on too.
+    SDL_Surface* SoftwareTarget() const;
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
 
 private:
-    SDL_Surface* SoftwareTarget() const;
-
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
