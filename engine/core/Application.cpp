@@ -18,6 +18,8 @@ namespace Engine {
 
 namespace {
 bool g_QuitRequested = false;
+// Frames longer than this are named in the log when frame figures are kept (a stall a child notices).
+constexpr double LONG_FRAME_MS = 50;
 bool g_QuitAllowed = true;
 std::vector<std::string> g_RequestedScreenshots;
 } // namespace
@@ -105,8 +107,12 @@ int Application::Run() {
     while (!g_QuitRequested) {
         const auto start = std::chrono::steady_clock::now();
         RunFrame();
-        if (m_Settings.keepFrameStats)
-            m_Stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (m_Settings.keepFrameStats) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            m_Stats.Add(ms);
+            if (ms > LONG_FRAME_MS)
+                Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " + std::to_string(static_cast<int>(ms)) + " ms");
+        }
         m_Platform.WaitForNextFrame();
         if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
     }

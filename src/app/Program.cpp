@@ -27,7 +27,9 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneKit.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
 
@@ -61,6 +63,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
                               ? 1u
                               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Random::Seed(seed);
+
+    // The splash pictures decode on the loader thread while the window, fonts and sounds get ready.
+    if (!options.scene) {
+        Scenes::PreloadArt(Scenes::Art::SPLASH_BACKGROUND);
+        Scenes::PreloadArt(Scenes::Art::LOGO);
+    }
 
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
@@ -150,6 +158,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
+    Engine::TextureCache::Shutdown();
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
