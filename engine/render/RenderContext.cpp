@@ -103,6 +103,20 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
 
 RenderContext::~RenderContext() = default;
 
+void RenderContext::ClearBeforeFirstDraw(Color color) {
+    m_ClearPending = m_Renderer != nullptr;
+    m_ClearColor = color;
+}
+
+void RenderContext::ClearIfPending() {
+    if (!m_ClearPending) return;
+    m_ClearPending = false;
+    // The screen is opaque whatever alpha the colour has, so screenshots are too.
+    SDL_SetRenderDrawColor(m_Renderer, ToByte(m_ClearColor.r), ToByte(m_ClearColor.g), ToByte(m_ClearColor.b), 255);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
 void RenderContext::UseWorldSpace(const Camera& camera) { m_View = camera.WorldToScreenMatrix(m_OutputSize); }
 
 void RenderContext::UseScreenSpace() { m_View = Affine{}; }
@@ -135,6 +149,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                                   {uv.x, uv.y}};
     }
     if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
+    ClearIfPending();
     if (FillOnTarget(texture, vertices, indices)) return;
 
     m_Indices.clear();
@@ -235,7 +250,10 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     if (m_Software && (flipX || flipY)) return false; // SDL's software mirror copy goes through spare surfaces
     const SDL_FRect target{left, top, right - left, bottom - top};
     const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+    const bool coversScreen = left <= 0 && top <= 0 && right >= m_OutputSize.x && bottom >= m_OutputSize.y;
     if (!texture) {
+        if (coversScreen && a == 255) m_ClearPending = false;
+        ClearIfPending();
         SDL_SetRenderDrawBlendMode(m_Renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
         const int result = SDL_RenderFillRectF(m_Renderer, &target);
@@ -245,6 +263,8 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     }
     SDL_Texture* native = texture->Prepare(m_Renderer);
     if (!native) return true;
+    if (coversScreen && a == 255 && texture->IsOpaque() && !flipX && !flipY) m_ClearPending = false;
+    ClearIfPending();
     int nativeW = 0, nativeH = 0;
     SDL_QueryTexture(native, nullptr, nullptr, &nativeW, &nativeH);
     const Vector2 a0 = texture->NativeUv({std::min(uLeft, uRight), std::min(vAtTop, vAtBottom)});

@@ -35,6 +35,11 @@ public:
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
 
+    // The screen is cleared to this colour before the first draw, unless that draw is an opaque copy covering
+    // the whole screen (a background), which makes the clear needless. Finish does it when nothing was drawn.
+    void ClearBeforeFirstDraw(Color color);
+    void Finish() { ClearIfPending(); }
+
     void UseWorldSpace(const Camera& camera);
     void UseScreenSpace();
     // Current space -> screen pixels (origin bottom left).
@@ -59,6 +64,7 @@ public:
 private:
     void ClipToGuardBand();
     void SeparateWronglyCopiedPairs();
+    void ClearIfPending();
     bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
@@ -72,6 +78,8 @@ private:
     std::vector<SoftwareVertex> m_Soft;
     int m_DrawCalls = 0;
     int m_RectangleCopies = 0;
+    bool m_ClearPending = false;
+    Color m_ClearColor;
 };
 
 } // namespace Engine

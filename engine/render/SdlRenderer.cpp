@@ -17,11 +17,6 @@
 namespace Engine {
 
 namespace {
-Uint8 ToByte(float channel) {
-    if (!(channel > 0.0f)) return 0;
-    if (channel >= 1.0f) return 255;
-    return static_cast<Uint8>(channel * 255.0f + 0.5f);
-}
 
 template <typename T> void Guarded(T& item, const char* what, auto&& draw) {
     try {
@@ -99,14 +94,10 @@ void SdlRenderer::RenderFrame() {
     if (!m_Renderer) return;
     const Vector2 size = OutputSize();
     Camera* camera = Camera::Main();
-    // The screen is opaque whatever alpha the background colour has, so screenshots are too.
-    const Color background = camera ? camera->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_RenderClear(m_Renderer);
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-
     RenderContext context(m_Renderer, size, SoftwareTarget());
+    context.ClearBeforeFirstDraw(camera ? camera->BackgroundColor() : Color::Black());
     if (camera) {
         std::vector<WorldRenderable*> visible;
         for (WorldRenderable* r : WorldRenderable::All())
@@ -130,6 +121,7 @@ void SdlRenderer::RenderFrame() {
     });
     context.UseScreenSpace();
     for (UI::Canvas* c : canvases) Guarded(*c, "a canvas", [&] { c->Draw(context); });
+    context.Finish();
     m_LastDrawCalls = context.DrawCalls();
 }
 
