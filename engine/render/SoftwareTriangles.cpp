@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Image.h"
 
@@ -95,6 +96,10 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
     const int maxU = texels.width - 1, maxV = texels.height - 1;
     const bool white = uniform && p0.r == 255 && p0.g == 255 && p0.b == 255 && p0.a == 255;
     const uint32_t colourMask = (255u << target.rShift) | (255u << target.gShift) | (255u << target.bShift);
+    // Surfaces whose channels sit in bytes (R, G, B, A from the bottom, or B, G, R with A or nothing on top).
+    const bool swapRedBlue = target.rShift == 16 && target.bShift == 0;
+    const bool packed = target.gShift == 8 && (!target.alpha || target.aShift == 24) &&
+                        ((target.rShift == 0 && target.bShift == 16) || swapRedBlue);
 
     for (int row = rowStart; row < rowEnd; ++row) {
         const float cy = static_cast<float>(row) + 0.5f;
@@ -123,6 +128,32 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
             tb = tint[2].At(cx, cy, p0.x, p0.y), ta = tint[3].At(cx, cy, p0.x, p0.y);
         }
         auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + x0;
+        if (textured && white && packed) {
+            // The common case (a rig's parts, untinted): two channels blended per multiply.
+            for (int x = x0; x < x1; ++x, ++out) {
+                const int tx = std::clamp(static_cast<int>(uu), 0, maxU), ty = std::clamp(static_cast<int>(vv), 0, maxV);
+                uu += u.dx, vv += v.dx;
+                uint32_t texel;
+                std::memcpy(&texel, texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4, 4);
+                const uint32_t a = texel >> 24;
+                if (a == 0) continue;
+                // Image bytes are R, G, B, A: 0xAABBGGRR read as a number; an ARGB surface wants R and B swapped.
+                if (swapRedBlue) texel = (texel & 0xFF00FF00u) | ((texel & 0xFFu) << 16) | ((texel >> 16) & 0xFFu);
+                const uint32_t d = *out;
+                if (a == 255) {
+                    *out = target.alpha ? texel : (texel & 0x00FFFFFFu) | (d & 0xFF000000u);
+                    continue;
+                }
+                const uint32_t keep = 255 - a;
+                uint32_t rb = (texel & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * keep + 0x00800080u;
+                rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+                uint32_t g = ((texel >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * keep + 0x80u;
+                g = ((g + (g >> 8)) >> 8) & 0xFFu;
+                const uint32_t top = target.alpha ? (a + Mul255(d >> 24, keep)) << 24 : d & 0xFF000000u;
+                *out = rb | (g << 8) | top;
+            }
+            continue;
+        }
         for (int x = x0; x < x1; ++x, ++out) {
             uint32_t cr, cg, cb, ca;
             if (uniform) {
