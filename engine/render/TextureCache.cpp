@@ -8,7 +8,9 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Png.h"
 #include "engine/render/Texture.h"
 
@@ -23,13 +25,20 @@ std::optional<Image> Decode(const std::string& path) {
     return LoadPngFile(path);
 }
 
+// What the worker made of one file: the image, or none and the decoder's log lines, written by the main
+// thread when it takes the result.
+struct Decoded {
+    std::optional<Image> image;
+    std::vector<Log::HeldLine> lines;
+};
+
 // The worker and what passes between it and the main thread, guarded by `mutex`.
 struct Loader {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::string> waiting;
     std::set<std::string> underway; // waiting or being decoded
-    std::map<std::string, std::optional<Image>> done;
+    std::map<std::string, Decoded> done;
     std::thread worker;
     bool stopping = false;
 
@@ -62,9 +71,12 @@ struct Loader {
             const std::string path = waiting.front();
             waiting.pop_front();
             lock.unlock();
-            std::optional<Image> image = Decode(path);
+            Decoded result;
+            Log::HoldLinesOfThisThread(&result.lines);
+            result.image = Decode(path);
+            Log::HoldLinesOfThisThread(nullptr);
             lock.lock();
-            done[path] = std::move(image);
+            done[path] = std::move(result);
             underway.erase(path);
             changed.notify_all();
         }
@@ -91,6 +103,7 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
         shown.erase(found);
     }
     std::optional<Image> image;
+    std::vector<Log::HeldLine> held;
     bool decoded = false;
     {
         Loader& loader = TheLoader();
@@ -98,11 +111,13 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
         // On its way: wait for the worker rather than decoding it twice.
         loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
         if (auto ready = loader.done.find(path); ready != loader.done.end()) {
-            image = std::move(ready->second);
+            image = std::move(ready->second.image);
+            held = std::move(ready->second.lines);
             loader.done.erase(ready);
             decoded = true;
         }
     }
+    for (const Log::HeldLine& line : held) Log::Write(line.level, line.text);
     if (!decoded) image = Decode(path);
     if (!image) return nullptr;
     std::shared_ptr<Texture> texture = Texture::FromImage(std::move(*image), name);

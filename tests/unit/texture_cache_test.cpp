@@ -68,6 +68,8 @@ TEST_F(TextureCacheTest, AMissingOrDamagedFileGivesNoPictureWhetherPreloadedOrNo
     const std::string missing = (m_Folder.Path() / "none.png").string();
     TextureCache::Preload(missing);
     EXPECT_EQ(TextureCache::Get(missing, "none"), nullptr);
+    // The worker's line is written by the main thread when it takes the result.
+    EXPECT_EQ(capture.Count("none.png"), 1u);
     const std::string damaged = WritePicture("broken.png", {1, 0, 0, 1});
     std::filesystem::resize_file(damaged, 40);
     EXPECT_EQ(TextureCache::Get(damaged, "broken"), nullptr);
