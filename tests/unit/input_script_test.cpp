@@ -14,7 +14,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Camera.h"
 #include "support/ColliderBuilder.h"
-#include "support/EngineFixture.h"
+#include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
 #include "support/TempFolder.h"
 
@@ -112,15 +112,15 @@ protected:
     }
 };
 
-class InputScriptPlayerTest : public EngineFixture {
+class InputScriptPlayerTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HeadlessFixture::SetUp();
         m_Watcher = GameObject::Create("watcher")->AddComponent<TouchWatcher>();
     }
     void TearDown() override {
         InputScriptPlayer::Uninstall();
-        EngineFixture::TearDown();
+        HeadlessFixture::TearDown();
     }
     std::shared_ptr<InputScriptPlayer> Play(std::string_view text, InputScriptPlayer::Hooks hooks = {}) {
         return InputScriptPlayer::Install(Parsed(text), std::move(hooks));
@@ -137,7 +137,7 @@ TEST_F(InputScriptPlayerTest, ActionsRunInGameTimeAndShowInTheNextFrame) {
 }
 
 TEST_F(InputScriptPlayerTest, ReferencePixelsAreScaledToTheScreen) {
-    m_Platform.SetScreenSize({960, 720});
+    ASSERT_TRUE(SetScreenSize(960, 720));
     Play("tap 1920 1080\ntap 480 270");
     RunFrames(6);
     EXPECT_EQ(m_Watcher->seen,
