@@ -9,6 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/ColliderBuilder.h"
 #include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
@@ -217,6 +221,29 @@ TEST_F(InputManagerTest, ThePointerWorldPositionFollowsEveryFrameWhileEnabled) {
     m_Input->Enable(true);
     RunFrames(1);
     ExpectNear(InputManager::MousePositionAtWorldPoint(), Vector3{0, 0, 10});
+}
+
+TEST_F(InputManagerTest, ATouchBegunOnAButtonBelongsToTheButtonNotToWhatIsUnderIt) {
+    auto* drag = Item<FakeDraggable>(0);
+    auto* tap = Item<FakeTapable>(3);
+    // A 300 × 200 button over the screen's centre, on a canvas whose units are pixels.
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Engine::GameObject* face = Engine::GameObject::Create("Button", canvas);
+    face->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({300, 200});
+    face->AddComponent<Engine::UI::Image>();
+    int clicks = 0;
+    face->AddComponent<Engine::UI::Button>()->OnClick().AddListener([&] { ++clicks; });
+    RunFrames(1);
+
+    TapAt(Screen(0, 0));
+    Drag({Screen(0, 0), Screen(3, 0)}, 0.2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(drag->calls.empty());
+    EXPECT_TRUE(tap->calls.empty()) << "a touch that slides off the button onto a tappable is not a tap";
+
+    TapAt(Screen(3, 0)); // beside the button the scene is touched as before
+    EXPECT_EQ(tap->calls, (CallLog{"OnTap 1260 540"}));
 }
 
 TEST_F(InputManagerTest, CreatingItSwitchesMultiTouchOff) {
