@@ -38,9 +38,19 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
     if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
+
+// Empties the world when it goes out of scope, so no object outlives the registries its components leave,
+// whichever way the program returns. Declared after the platform and the application, it runs before they go.
+struct WorldEmptier {
+    WorldEmptier() = default;
+    WorldEmptier(const WorldEmptier&) = delete;
+    WorldEmptier& operator=(const WorldEmptier&) = delete;
+    ~WorldEmptier() { Engine::World::Current().Reset(); }
+};
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    const WorldEmptier emptyAtReturn;
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
     if (options.checkAssets) return Helper::RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
@@ -91,6 +101,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
     Engine::Application app(*platform, settings);
+    const WorldEmptier emptyBeforeTheApplicationGoes;
 
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
