@@ -10,6 +10,7 @@
 #include "core/GameDataContainer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -82,7 +83,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (options.scriptFile) {
         Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
         if (!loaded.script) {
-            std::fprintf(stderr, "mooncap: %s\n", loaded.error.ToString().c_str());
+            std::fprintf(stderr, "mooncap: %s\n",
+                         Engine::PrintableLine(loaded.error.ToString(), Engine::Log::MAX_LINE_BYTES).c_str());
             return 2;
         }
         Engine::InputScriptPlayer::Hooks hooks;
@@ -107,7 +109,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
         if (!Engine::SceneManager::IsRegistered(*options.scene)) {
-            Engine::Log::Error("There is no scene named '" + *options.scene + "'");
+            Engine::Log::Error("There is no scene named '" + Engine::Excerpt(*options.scene) + "'");
             return 2;
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
@@ -124,6 +126,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::World::Current().Reset();
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
+        return 1;
+    }
+    // A script's screenshot that could not be written fails the run as --screenshot does.
+    if (!app.FailedScreenshots().empty()) {
+        Engine::Log::Error("The screenshot could not be written to " + app.FailedScreenshots().front());
         return 1;
     }
     return code;

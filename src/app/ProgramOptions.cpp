@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Excerpt.h"
+
 namespace Mooncap::App {
 
 namespace {
@@ -51,18 +53,18 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--frames") {
             if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
             auto n = ParseNumber<uint64_t>(v);
-            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + v + "'"};
+            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
             o.frames = *n;
         } else if (arg == "--dt") {
             if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
             auto dt = ParseNumber<float>(v);
             if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
-                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + v + "'"};
+                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + Engine::Excerpt(v) + "'"};
             o.stepSeconds = *dt;
         } else if (arg == "--seed") {
             if (!value(v)) return {std::nullopt, "--seed needs a number"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
                    arg == "--script" || arg == "--render-cast") {
@@ -74,7 +76,7 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {
-            return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+            return {std::nullopt, "unknown option '" + Engine::Excerpt(arg) + "' (see --help)"};
         }
     }
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
