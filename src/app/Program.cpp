@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AssetCheck.h"
 #include "character/CastContactSheets.h"
-#include "core/AssetCheck.h"
 #include "core/GameDataContainer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -53,7 +53,7 @@ struct WorldEmptier {
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     const WorldEmptier emptyAtReturn;
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
-    if (options.checkAssets) return Helper::RunAssetCheck();
+    if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     if (!dataFolder) {

@@ -1,4 +1,4 @@
-#include "core/AssetCheck.h"
+#include "app/AssetCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,24 +11,43 @@
 #include "core/sound/AudioClipName.h"
 #include "core/sound/ClipBinderData.h"
 #include "core/sound/CreateSoundManager.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Png.h"
+#include "engine/skeleton/RigFile.h"
 #include "scenes/SceneKit.h"
+#include "studio/OtherApp.h"
+#include "studio/StudioSettings.h"
 
-namespace Mooncap::Helper {
+namespace Mooncap::App {
 
 namespace {
 namespace fs = std::filesystem;
 
 // Runs a load that logs its own failure and returns that line instead, so each problem is reported once,
-// in the check's words.
+// in the check's words. A load that logs a warning or an error is not in order even when it returns something:
+// the game would run with a default or a part of what the file says.
 template <typename Load>
 std::string Quietly(Load load, bool& ok) {
     Engine::LogCapture capture;
     ok = load();
-    return capture.Lines().empty() ? std::string("cannot be loaded") : capture.Lines().back().text;
+    std::string said;
+    for (const auto& line : capture.Lines())
+        if (line.level != Engine::LogLevel::Info) said = line.text;
+    if (!said.empty()) ok = false;
+    return !said.empty() ? said : std::string("cannot be loaded");
+}
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return files;
+    for (const auto& item : fs::recursive_directory_iterator(folder, ec))
+        if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
+    std::sort(files.begin(), files.end()); // the report reads the same on every machine
+    return files;
 }
 
 class Checker {
@@ -63,14 +82,8 @@ public:
     }
 
     void CheckDataPictures() {
-        const fs::path data = m_Folder / "data";
         std::error_code ec;
-        if (!fs::is_directory(data, ec)) return;
-        std::vector<fs::path> files;
-        for (const auto& item : fs::recursive_directory_iterator(data, ec))
-            if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
-        std::sort(files.begin(), files.end()); // the report reads the same on every machine
-        for (const fs::path& file : files) {
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data")) {
             const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
             std::ifstream in(file, std::ios::binary);
             const auto json = nlohmann::json::parse(in, nullptr, false);
@@ -84,6 +97,49 @@ public:
 
     void CheckRequiredArt(std::span<const char* const> art) {
         for (const char* picture : art) CheckPicture(picture, "frame art");
+    }
+
+    // The rigs the development viewer opens, loaded as it loads them (pictures from rigs/pictures/); the
+    // characters' rigs are the cast check's.
+    void CheckRigs() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "rigs")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            if (relative.starts_with("rigs/characters/")) continue;
+            bool ok = false;
+            const std::string why = Quietly([&] { return Engine::Skeleton::LoadRigFile(file.string()) != nullptr; }, ok);
+            if (!ok) Report(relative, "rig", why);
+        }
+    }
+
+    void CheckAnimators() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data/animators")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            bool ok = false;
+            const std::string why =
+                Quietly([&] { return Engine::Anim::LoadAnimatorController(file.string()) != nullptr; }, ok);
+            if (!ok) Report(relative, "animator controller", why);
+        }
+    }
+
+    void CheckStudioSettings() {
+        const std::string file = Corvane::Studio::StudioSettings::FILE;
+        Corvane::Studio::StudioSettings settings;
+        bool ok = false;
+        const std::string why = Quietly(
+            [&] {
+                settings = Corvane::Studio::StudioSettings::Load((m_Folder / file).string());
+                return true;
+            },
+            ok);
+        if (!ok) Report(file, "studio settings", why);
+        if (settings.otherAppsFile.empty()) return;
+        std::string problem;
+        const std::string apps = Quietly(
+            [&] { return Corvane::CrossAdvertisement::LoadOtherApps((m_Folder / settings.otherAppsFile).string(), &problem).has_value(); },
+            ok);
+        if (!ok) Report(settings.otherAppsFile, "cross-promotion apps", problem.empty() ? apps : problem);
     }
 
     std::vector<AssetProblem> TakeProblems() { return std::move(m_Problems); }
@@ -137,9 +193,18 @@ std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<
     return checker.TakeProblems();
 }
 
+std::vector<AssetProblem> CheckGameLoads(const std::string& assetFolder) {
+    Checker checker(assetFolder);
+    checker.CheckRigs();
+    checker.CheckAnimators();
+    checker.CheckStudioSettings();
+    return checker.TakeProblems();
+}
+
 int RunAssetCheck() {
     const std::string& folder = Engine::AssetFolder::Path();
     auto problems = CheckAssets(folder, Scenes::Art::ALL);
+    for (AssetProblem& p : CheckGameLoads(folder)) problems.push_back(std::move(p));
     for (AssetProblem& p : Character::CheckCastAssets(folder)) problems.push_back(std::move(p));
     for (const AssetProblem& p : problems)
         Engine::Log::Error("Asset check: " + p.file + " (" + p.name + "): " + p.what);
@@ -151,4 +216,4 @@ int RunAssetCheck() {
     return 1;
 }
 
-} // namespace Mooncap::Helper
+} // namespace Mooncap::App
