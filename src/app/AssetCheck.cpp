@@ -15,6 +15,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/LayoutFile.h"
+#include "engine/io/SafeFile.h"
 #include "engine/io/Png.h"
 #include "engine/skeleton/RigFile.h"
 #include "scenes/SceneKit.h"
@@ -123,6 +125,26 @@ public:
         }
     }
 
+    // Each scene's layout file reads as a layout; its fields are checked when the scene's builder asks.
+    void CheckLayouts() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data/scenes")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            bool ok = false;
+            const std::string why = Quietly(
+                [&] {
+                    std::string error;
+                    const auto bytes = Engine::ReadWholeFile(file.string(), &error);
+                    if (!bytes) Engine::Log::Warning("cannot be read: " + error);
+                    const std::string_view text(reinterpret_cast<const char*>(bytes ? bytes->data() : nullptr),
+                                                bytes ? bytes->size() : 0);
+                    return bytes && Engine::LayoutFile::FromText(relative, text).IsLoaded();
+                },
+                ok);
+            if (!ok) Report(relative, "scene layout", why);
+        }
+    }
+
     void CheckStudioSettings() {
         const std::string file = Corvane::Studio::StudioSettings::FILE;
         Corvane::Studio::StudioSettings settings;
@@ -197,6 +219,7 @@ std::vector<AssetProblem> CheckGameLoads(const std::string& assetFolder) {
     Checker checker(assetFolder);
     checker.CheckRigs();
     checker.CheckAnimators();
+    checker.CheckLayouts();
     checker.CheckStudioSettings();
     return checker.TakeProblems();
 }

@@ -15,8 +15,8 @@ using Helper::AssetProblem;
 std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<const char* const> requiredArt);
 
 // Loads, with the game's own loaders, what the game loads besides the cast: every rig under rigs/ outside
-// rigs/characters/ (with the pictures it names), every animator controller under data/animators/, the studio
-// settings and the cross-promotion list they name. A load that fails, or that logs a warning or an error (a
+// rigs/characters/ (with the pictures it names), every animator controller under data/animators/, every scene
+// layout under data/scenes/, the studio settings and the cross-promotion list they name. A load that fails, or that logs a warning or an error (a
 // value replaced by its default, a sound cut short), is a problem.
 std::vector<AssetProblem> CheckGameLoads(const std::string& assetFolder);
 

@@ -179,6 +179,8 @@ TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
          [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"([{"analyticsEnabled": false}])"); }},
         {"a setting of the wrong type", "data/studio_settings.json",
          [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"({"reachability": 3})"); }},
+        {"a scene layout that is no JSON", "data/scenes/home.json",
+         [&](const fs::path& root) { WriteFile(root / "data/scenes/home.json", R"({"Jukebox": {"Position": [1, )"); }},
         {"a WAV whose header claims more than it holds", wav, [&](const fs::path& root) { cut(root / wav, 1000); }},
         {"an oversized picture", frameArt,
          [&](const fs::path& root) {
