@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/ui/EventSystem.h"
+#include "core/sound/CreateSoundManager.h"
 #include "scenes/dev/SandboxScene.h"
 #include "support/HeadlessFixture.h"
 
@@ -72,12 +73,14 @@ TEST_F(SandboxRenderTest, TheTitleShowsItsColourTagsInColourAndTheBurstIsOnScree
 }
 
 TEST_F(SandboxRenderTest, TheBurstButtonPlaysAnotherBurstAndThePanelAppearsOnItsTrigger) {
+    Corvane::Sound::CreateSoundManager();
     RunSeconds(2.0);
     auto pinkish = [](Color c) { return c.r > 0.55f && c.b > 0.6f && c.g < 0.45f; };
     // The burst button at (-700, 300) from the centre of the 1920×1080 screen.
     Tap(260, 840);
     RunFrames(5);
     EXPECT_GT(Count(Screenshot(), 660, 180, 1260, 780, pinkish), 200);
+    EXPECT_TRUE(WasPlayed("HomeScreenClickSFX", Corvane::Sound::SoundChannel::SFX));
 
     // The animated panel at (620, -120) starts hidden (scale 0) and shows its plum after "Appear".
     auto plum = [&](Color c) { return Near(c, Color::FromHex(0x4A2C6E), 0.05f); };
@@ -85,9 +88,11 @@ TEST_F(SandboxRenderTest, TheBurstButtonPlaysAnotherBurstAndThePanelAppearsOnIts
     Tap(260, 710);
     RunSeconds(0.8 - 1.0 / 60);
     EXPECT_GT(Count(Screenshot(), 1580 - 100, 420 - 60, 1580 + 100, 420 + 60, plum), 2000);
+    EXPECT_EQ(Sounds().back(), (Played{Corvane::Sound::SoundChannel::SFX, "PopupOpenSFX"}));
 }
 
 TEST_F(SandboxRenderTest, ThePumpkinFollowsADragAndFliesHomeWhileTheUiIgnoresIt) {
+    Corvane::Sound::CreateSoundManager();
     RunFrames(2);
     Engine::GameObject* pumpkin = Engine::GameObject::Find("Pumpkin");
     ASSERT_NE(pumpkin, nullptr);
@@ -101,6 +106,9 @@ TEST_F(SandboxRenderTest, ThePumpkinFollowsADragAndFliesHomeWhileTheUiIgnoresIt)
     FingerUp(start.x + 200, start.y);
     RunSeconds(0.5 - 1.0 / 60);
     EXPECT_NEAR(pumpkin->transform().Position().x, home.x, 1e-4f);
+    using Corvane::Sound::SoundChannel;
+    EXPECT_EQ(Sounds(), (std::vector<Played>{{SoundChannel::SFX, "PickCostumeSFX"},
+                                             {SoundChannel::SFX, "DropAnywhereCostumeSFX"}}));
 }
 
 } // namespace
