@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/WeakRef.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,10 +6,10 @@
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/WeakRef.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
