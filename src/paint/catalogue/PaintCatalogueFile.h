@@ -3,7 +3,7 @@
 #include <string>
 
 #include "character/DataFileReader.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Paint {
 

@@ -1,4 +1,4 @@
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 #include "character/SingleMatch.h"
 #include "engine/core/Log.h"
