@@ -14,7 +14,8 @@ class Text;
 } // namespace UI
 } // namespace Engine
 
-// Small builders shared by the scene builders and the studio packages, in canvas units of the 1920×1080 reference screen.
+// Small builders shared by the scene builders and the studio packages, in canvas units of the 1920×1080
+// reference screen.
 namespace Mooncap::Scenes {
 
 // Night-time palette of the app's frame.
