@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,7 +21,7 @@ namespace Engine::Anim {
 // through `write`. The values are up to four floats (a position, a colour).
 struct TweenState {
     using Values = std::array<float, 4>;
-    UI::ComponentRef<Component> owner; // the component written to; none for a free value tween
+    ComponentRef<Component> owner; // the component written to; none for a free value tween
     bool hasOwner = false;
     std::function<Values()> read;
     std::function<void(const Values&)> write;
