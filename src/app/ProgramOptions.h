@@ -17,6 +17,7 @@ struct ProgramOptions {
     std::optional<std::string> scene;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;
 };
