@@ -10,9 +10,10 @@
 #                   [EXCLUDE <subfolders or files of FOLDER>...] [ADOPT <source files>...])
 #
 # Sources are every .cpp under FOLDER (new files are picked up), minus EXCLUDE (a subfolder that is its own
-# library, or a file built elsewhere), plus ADOPT. A folder with headers only gives a header-only library; a
-# folder that does not exist or holds no sources gives none, and DEPS that do not exist are skipped, so a
-# folder such as src/home may appear later. Define libraries in order, lower layers first.
+# library, or a file built elsewhere), plus those ADOPT files that exist (a file on its way to this folder).
+# A folder with headers only gives a header-only library; a folder that does not exist or holds no sources
+# gives none, and DEPS that do not exist are skipped, so a folder such as src/home may appear later. Define
+# libraries in order, lower layers first.
 
 set(MOONCAP_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 
@@ -38,7 +39,11 @@ function(mooncap_library target)
   foreach(part IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${ARG_FOLDER}/${part}(/|$)")
   endforeach()
-  list(APPEND sources ${ARG_ADOPT})
+  foreach(file IN LISTS ARG_ADOPT)
+    if(EXISTS ${file})
+      list(APPEND sources ${file})
+    endif()
+  endforeach()
   if(NOT sources AND NOT headers)
     return()
   endif()
