@@ -4,10 +4,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/DrawOrdered.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/core/DrawOrdered.h"
 
 namespace Engine {
 
