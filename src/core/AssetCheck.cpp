@@ -15,7 +15,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/Png.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Helper {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data/DataFileReader.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Paint {
 

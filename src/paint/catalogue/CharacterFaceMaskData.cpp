@@ -1,4 +1,4 @@
-#include "paint/CharacterFaceMaskData.h"
+#include "paint/catalogue/CharacterFaceMaskData.h"
 
 #include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"

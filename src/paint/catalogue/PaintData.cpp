@@ -1,4 +1,4 @@
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 #include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 
 namespace Mooncap::Paint {
 
