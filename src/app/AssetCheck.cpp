@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "character/CastAssetCheck.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/ClipBinderData.h"
@@ -15,13 +13,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/LayoutFile.h"
-#include "engine/io/SafeFile.h"
 #include "engine/io/Png.h"
+#include "engine/io/SafeFile.h"
 #include "engine/skeleton/RigFile.h"
-#include "scenes/SceneKit.h"
 #include "studio/OtherApp.h"
 #include "studio/StudioSettings.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::App {
 
@@ -87,13 +86,14 @@ public:
         std::error_code ec;
         for (const fs::path& file : JsonFilesUnder(m_Folder / "data")) {
             const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
-            std::ifstream in(file, std::ios::binary);
-            const auto json = nlohmann::json::parse(in, nullptr, false);
-            if (json.is_discarded()) {
-                Report(relative, "data file", "is not valid JSON");
+            // The kit's depth limit bounds the walk below; its size limit keeps a huge file from being read.
+            std::string error;
+            const auto document = Engine::JsonDocument::Load(file.string(), {}, &error);
+            if (!document) {
+                Report(relative, "data file", "is not valid JSON (" + error + ")");
                 continue;
             }
-            FindPictures(json, "", relative);
+            FindPictures(document->Root(), "", relative);
         }
     }
 

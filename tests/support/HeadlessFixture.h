@@ -10,7 +10,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
