@@ -22,6 +22,7 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
@@ -101,6 +102,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
+        ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
         first = *options.scene;
     }

@@ -10,8 +10,10 @@
 
 namespace Mooncap::LoadGame {
 
-LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters)
-    : m_LoadingImage(loadingImage), m_CharacterData(std::move(characters)) {}
+LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters,
+                             std::function<void()> initParentCounters)
+    : m_LoadingImage(loadingImage), m_CharacterData(std::move(characters)),
+      m_InitParentCounters(std::move(initParentCounters)) {}
 
 void LoadingScreen::Start() {
     LoadSavedCharactersAndParentCounters();
@@ -27,7 +29,10 @@ void LoadingScreen::LoadSavedCharactersAndParentCounters() {
     } else {
         Engine::Log::Error("LoadingScreen: no character catalogue, saved costumes and faces are not loaded");
     }
-    // ParentalHUDManager::InitPlayPrefs() follows here once the parent section exists.
+    if (m_InitParentCounters)
+        m_InitParentCounters();
+    else
+        Engine::Log::Error("LoadingScreen: the parent section's counters are not read");
 }
 
 void LoadingScreen::SwitchAdvertisingOff() { Services::AdvertisementManager::SetAdvertisementEnabled(false); }

@@ -1,5 +1,6 @@
 #include "character/CastCatalogues.h"
 #include "core/LoadingScreen.h"
+#include "parents/ParentalHUDManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +41,8 @@ void BuildLoadingScene() {
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
-    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, Character::SharedCastCatalogues().characters);
+    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(
+        bar, Character::SharedCastCatalogues().characters, &ParentSection::ParentalHUDManager::InitPlayPrefs);
 }
 
 } // namespace Mooncap::Scenes
