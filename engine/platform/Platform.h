@@ -33,8 +33,15 @@ public:
     virtual std::vector<DisplayMode> SupportedResolutions() const { return {}; }
     virtual void SetKeepDisplayAwake(bool /*awake*/) {}
     virtual bool IsKeepingDisplayAwake() const { return false; }
-    // Opens an address in the system's browser; false when that failed.
-    virtual bool OpenURL(const std::string& url);
+    // Opens a web or store address in the system's browser or store; false when it was refused or failed.
+    // Every backend goes through the same check first: only http, https, mailto, market and itms-apps
+    // addresses that are well formed (below) are opened; anything else is refused with one log line.
+    bool OpenURL(const std::string& url);
+    // Why the address may not be opened, or empty when it may: a scheme other than the five above, a web or
+    // store address without a host, a mail address without an "@", a space, a control or non-ASCII character,
+    // a quote, angle bracket or backslash, or more than MAX_URL_LENGTH characters.
+    static std::string RefusalOf(const std::string& url);
+    static constexpr size_t MAX_URL_LENGTH = 2048;
     // The app's version string (the build's project version).
     virtual std::string AppVersion() const;
     // Nullptr when nothing is drawn.
@@ -47,6 +54,10 @@ public:
 
     static Platform& Current();
     static void SetCurrent(Platform* platform);
+
+protected:
+    // Opens an address that passed the check.
+    virtual bool OpenCheckedURL(const std::string& url);
 };
 
 // Draws nothing, fixed 1920×1080 screen, remembers the addresses it was asked to open and the permissions
@@ -60,7 +71,7 @@ public:
     void SetScreenSize(Vector2 size) { m_Size = size; }
     void SetKeepDisplayAwake(bool awake) override { m_Awake = awake; }
     bool IsKeepingDisplayAwake() const override { return m_Awake; }
-    bool OpenURL(const std::string& url) override {
+    bool OpenCheckedURL(const std::string& url) override {
         m_OpenedUrls.push_back(url);
         return true;
     }

@@ -13,16 +13,6 @@
 
 namespace Engine {
 
-namespace {
-bool HasOpenableScheme(const std::string& url) {
-    static const char* const schemes[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
-    std::string lower = url.substr(0, 16);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* scheme : schemes)
-        if (lower.rfind(scheme, 0) == 0) return true;
-    return false;
-}
-} // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -204,11 +194,7 @@ void SdlPlatform::SetKeepDisplayAwake(bool awake) {
 
 bool SdlPlatform::IsKeepingDisplayAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
 
-bool SdlPlatform::OpenURL(const std::string& url) {
-    if (!HasOpenableScheme(url)) {
-        Log::Warning("Refused to open '" + url + "': only web and store addresses are opened");
-        return false;
-    }
+bool SdlPlatform::OpenCheckedURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Could not open " + url + ": " + SDL_GetError());
         return false;

@@ -36,15 +36,15 @@ public:
     std::vector<DisplayMode> SupportedResolutions() const override;
     void SetKeepDisplayAwake(bool awake) override;
     bool IsKeepingDisplayAwake() const override;
-    // Web and store addresses only (http, https, mailto, market, itms-apps); anything else is refused.
-    bool OpenURL(const std::string& url) override;
     Renderer* GetRenderer() override;
 
     SDL_Window* Window() const { return m_Window; }
+
     // Handles one SDL event (PollEvents feeds them all here); false when it asks to close.
     bool HandleEvent(const SDL_Event& event);
 
 private:
+    bool OpenCheckedURL(const std::string& url) override;
     friend std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings);
     SdlPlatform() = default;
     bool Open(const SdlWindowSettings& settings);
