@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
     // Part of the screen not covered by notches or rounded corners, in pixels.
     virtual Rect SafeArea() const;
     virtual std::vector<DisplayMode> SupportedResolutions() const { return {}; }
+    // True while the game should stand still (a window that lost the focus); the frame loop then runs no game
+    // frames. The listener hears every change (the program mutes the sound with it).
+    virtual bool IsPaused() const { return false; }
+    virtual void SetPauseListener(std::function<void(bool)> /*listener*/) {}
+    // Called by the frame loop instead of a frame while paused: waits a little for the next event.
+    virtual void WaitWhilePaused() {}
     virtual void SetKeepDisplayAwake(bool /*awake*/) {}
     virtual bool IsKeepingDisplayAwake() const { return false; }
     // Opens a web or store address in the system's browser or store; false when it was refused or failed.
@@ -71,6 +78,15 @@ public:
     void SetScreenSize(Vector2 size) { m_Size = size; }
     void SetKeepDisplayAwake(bool awake) override { m_Awake = awake; }
     bool IsKeepingDisplayAwake() const override { return m_Awake; }
+    bool IsPaused() const override { return m_Paused; }
+    void SetPauseListener(std::function<void(bool)> listener) override { m_PauseListener = std::move(listener); }
+    // As a window losing (true) or getting back (false) the focus.
+    void SetPaused(bool paused) {
+        m_Paused = paused;
+        if (m_PauseListener) m_PauseListener(paused);
+    }
+    int PausedWaits() const { return m_PausedWaits; }
+    void WaitWhilePaused() override { ++m_PausedWaits; }
     bool OpenCheckedURL(const std::string& url) override {
         m_OpenedUrls.push_back(url);
         return true;
@@ -91,6 +107,9 @@ public:
 private:
     Vector2 m_Size{1920, 1080};
     bool m_Awake = false;
+    bool m_Paused = false;
+    int m_PausedWaits = 0;
+    std::function<void(bool)> m_PauseListener;
     std::vector<std::string> m_OpenedUrls;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
     std::vector<std::string> m_Denied;

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,12 @@ namespace Mooncap::App {
 
 namespace {
 constexpr const char* PREFERENCES_FILE = "preferences.json";
+constexpr const char* WINDOW_TITLE = "Mooncap Halloween";
+constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
+
+// Ctrl+C in the terminal or a system shutdown quits like closing the window: the frame loop ends and what is
+// kept in the store is saved. (In a window SDL turns these signals into its quit event by itself.)
+extern "C" void QuitOnSignal(int) { Engine::Application::Quit(); }
 
 std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
     if (options.assetsDir) return *options.assetsDir;
@@ -61,13 +68,20 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
         platform = std::make_unique<Engine::HeadlessPlatform>();
+        std::signal(SIGINT, QuitOnSignal);
+        std::signal(SIGTERM, QuitOnSignal);
     } else {
-        platform = Engine::CreateSdlPlatform();
+        Engine::SdlWindowSettings window;
+        window.title = WINDOW_TITLE;
+        window.iconFile = Engine::AssetFolder::Resolve(WINDOW_ICON);
+        platform = Engine::CreateSdlPlatform(window);
         if (!platform) {
             Engine::Log::Error("No window could be opened; run with --headless to play without one");
             return 1;
         }
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
+        // A window in the back holds the game: its time stands still (the frame loop) and so does its sound.
+        platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
     }
 
     if (options.scriptFile) {
@@ -109,7 +123,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::SceneManager::LoadSceneAsync(first);
     const int code = app.Run();
     // Channel volumes are written without a save of their own; keep them for the next run.
-    Engine::PreferencesStore::Instance().Save();
+    if (Engine::PreferencesStore::Instance().Save()) Engine::Log::Info("Quit: the preferences are saved");
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
