@@ -31,6 +31,15 @@
 namespace Mooncap::App {
 
 namespace {
+// The running program's file: /proc/self/exe (a program started from the menu or PATH has a bare name in
+// argv[0]), else argv[0].
+std::filesystem::path ProgramPath(const char* executablePath) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return std::filesystem::absolute(executablePath, ec);
+}
+
 constexpr const char* PREFERENCES_FILE = "preferences.json";
 constexpr const char* WINDOW_TITLE = "Mooncap Halloween";
 constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
@@ -39,17 +48,24 @@ constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
 // kept in the store is saved. (In a window SDL turns these signals into its quit event by itself.)
 extern "C" void QuitOnSignal(int) { Engine::Application::Quit(); }
 
+// The assets: given, else beside the program (a build tree), else where `cmake --install` put them relative to
+// the program (<prefix>/bin/mooncap and <prefix>/share/mooncap/assets), else the source tree's.
 std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
     if (options.assetsDir) return *options.assetsDir;
     std::error_code ec;
-    const auto besideProgram = (std::filesystem::absolute(executablePath, ec).parent_path() / "assets").lexically_normal();
-    if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
+    const std::filesystem::path program = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
+    if (!ec) {
+        for (const auto& candidate : {program.parent_path() / "assets",
+                                      program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
+    Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
     if (options.checkAssets) return Helper::RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
