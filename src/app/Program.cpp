@@ -83,13 +83,19 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
-        platform = std::make_unique<Engine::HeadlessPlatform>();
+        platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
+                                : std::make_unique<Engine::HeadlessPlatform>();
         std::signal(SIGINT, QuitOnSignal);
         std::signal(SIGTERM, QuitOnSignal);
     } else {
         Engine::SdlWindowSettings window;
         window.title = WINDOW_TITLE;
         window.iconFile = Engine::AssetFolder::Resolve(WINDOW_ICON);
+        window.fullscreen = options.fullscreen;
+        if (options.size) {
+            window.width = options.size->first;
+            window.height = options.size->second;
+        }
         platform = Engine::CreateSdlPlatform(window);
         if (!platform) {
             Engine::Log::Error("No window could be opened; run with --headless to play without one");
