@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/as-user.sh"
 build="${MOONCAP_BUILD_DIR:-$root/build/release}"
 # An earlier "sudo ./scripts/play.sh" may have left build files the user cannot change.
-if [[ -e "$build" ]] && { [[ ! -w "$build" ]] || [[ -n "$(find "$build" -maxdepth 2 ! -user "$(id -u)" -print -quit)" ]]; }; then
+if [[ -e "$build" ]] && { [[ ! -w "$build" ]] || [[ -n "$(find "$build" -maxdepth 2 \( -type d -o -name CMakeCache.txt \) ! -user "$(id -u)" -print -quit)" ]]; }; then
   echo "The build folder $build belongs to another user (an earlier run with sudo?)." >&2
   echo "Remove it once, then run this again:  sudo rm -rf '$build'" >&2
   exit 1
