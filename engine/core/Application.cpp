@@ -17,9 +17,10 @@
 namespace Engine {
 
 namespace {
-// Atomic: Quit may be called from a signal handler (the program quits cleanly on SIGINT and SIGTERM).
+// Atomic: a signal handler may set it (the program quits cleanly on SIGINT and SIGTERM).
 std::atomic<bool> g_QuitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+bool g_QuitAllowed = true;
 std::vector<std::string> g_RequestedScreenshots;
 } // namespace
 
@@ -32,7 +33,17 @@ Application::Application(Platform& platform, ApplicationSettings settings)
 
 Application::~Application() { Platform::SetCurrent(nullptr); }
 
-void Application::Quit() { g_QuitRequested = true; }
+void Application::Quit() {
+    if (!g_QuitAllowed) {
+        Log::Info("Quit refused: random play goes on");
+        return;
+    }
+    g_QuitRequested = true;
+}
+
+void Application::QuitFromSignal() { g_QuitRequested.store(true); }
+
+void Application::SetQuitAllowed(bool allowed) { g_QuitAllowed = allowed; }
 void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
 bool Application::QuitRequested() { return g_QuitRequested; }
 

@@ -20,6 +20,7 @@ struct ProgramOptions {
     std::optional<std::string> renderCastDir;
     std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
     bool fullscreen = false;
+    std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;
 };
