@@ -31,8 +31,8 @@ struct PauseRecordingBackend : Engine::AudioBackend {
 class ApplicationPauseTest : public EngineFixture {
 protected:
     void TearDown() override {
+        Engine::AudioSystem::UseSilent(); // the recording backends point into the test's own vectors
         Engine::AudioSystem::SetPaused(false);
-        Engine::AudioSystem::UseSilent();
         EngineFixture::TearDown();
     }
 };
@@ -67,6 +67,7 @@ TEST_F(ApplicationPauseTest, APausedPlatformHoldsTimeFramesAndSound) {
     EXPECT_NEAR(Engine::Time::TimeSinceStart() - time, Engine::Time::DEFAULT_FIXED_STEP, 1e-6);
     EXPECT_EQ(heard, std::vector<bool>{true});
     EXPECT_EQ(later, (std::vector<bool>{true, false}));
+    Engine::AudioSystem::UseSilent();
 }
 
 } // namespace
