@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

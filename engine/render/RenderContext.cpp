@@ -96,7 +96,13 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     }
     // What SDL has queued lies below these triangles.
     SDL_RenderFlush(m_Renderer);
-    if (!DrawSoftwareTriangles(m_Target, texture ? &texture->Pixels() : nullptr, m_Soft, indices)) return false;
+    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
+    SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
+    if (!DrawSoftwareTriangles(m_Target, viewport.x, viewport.y, viewport.x, viewport.y, viewport.w, viewport.h,
+                               texture ? &texture->Pixels() : nullptr, m_Soft, indices))
+        return false;
     ++m_DrawCalls;
     return true;
 }

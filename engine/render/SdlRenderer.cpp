@@ -10,13 +10,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/ScreenPass.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderable.h"
-#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
 namespace {
+Uint8 ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<Uint8>(channel * 255.0f + 0.5f);
+}
 
 template <typename T> void Guarded(T& item, const char* what, auto&& draw) {
     try {
@@ -90,14 +95,33 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vector2 SdlRenderer::FrameSize() const {
+    SDL_Rect viewport{};
+    if (m_Renderer) SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w > 0 && viewport.h > 0) return {static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    return OutputSize();
+}
+
 void SdlRenderer::RenderFrame() {
     if (!m_Renderer) return;
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize();
     Camera* camera = Camera::Main();
+    // The screen is opaque whatever alpha the background colour has, so screenshots are too.
+    const Color background = camera ? camera->BackgroundColor() : Color::Black();
+    const bool letterboxed = size != OutputSize();
+    if (letterboxed) {
+        // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
+    }
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     RenderContext context(m_Renderer, size, SoftwareTarget());
-    context.ClearBeforeFirstDraw(camera ? camera->BackgroundColor() : Color::Black());
+    // Unless letterboxed, the clear waits for the first draw: under an opaque full-screen background it is needless.
+    if (!letterboxed) context.ClearBeforeFirstDraw(background);
     if (camera) {
         std::vector<WorldRenderable*> visible;
         for (WorldRenderable* r : WorldRenderable::All())
@@ -112,15 +136,8 @@ void SdlRenderer::RenderFrame() {
         for (WorldRenderable* r : visible) Guarded(*r, "a renderable", [&] { r->Draw(context); });
     }
 
-    std::vector<UI::Canvas*> canvases;
-    for (UI::Canvas* c : UI::Canvas::All())
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
-    std::sort(canvases.begin(), canvases.end(), [](const UI::Canvas* a, const UI::Canvas* b) {
-        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
-        return a->CreationIndex() < b->CreationIndex();
-    });
     context.UseScreenSpace();
-    for (UI::Canvas* c : canvases) Guarded(*c, "a canvas", [&] { c->Draw(context); });
+    if (ScreenPass pass = CurrentScreenPass()) pass(context);
     context.Finish();
     m_LastDrawCalls = context.DrawCalls();
 }
@@ -130,7 +147,7 @@ void SdlRenderer::Present() {
 }
 
 std::optional<Image> SdlRenderer::ReadPixels() {
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize(); // reading without a rectangle reads the viewport
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (!m_Renderer || w <= 0 || h <= 0) return std::nullopt;
     Image image(w, h, PixelFormat::RGBA8);

@@ -38,6 +38,9 @@ public:
     static bool IsAccelerated(SDL_Renderer* renderer);
     // The surface a software renderer draws on (nullptr for others), which our triangle filler draws on too.
     SDL_Surface* SoftwareTarget() const;
+    // Size of the picture drawn: the viewport (a window keeps a 16:9 picture inside black bars), else the
+    // whole output. Screen-space drawing and ReadPixels use it.
+    Vector2 FrameSize() const;
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
 

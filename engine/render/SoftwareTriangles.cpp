@@ -202,19 +202,27 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
 
 } // namespace
 
-bool DrawSoftwareTriangles(SDL_Surface* surface, const Image* texture, std::span<const SoftwareVertex> vertices,
-                           std::span<const int> indices) {
+bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
+                           const Image* texture, std::span<const SoftwareVertex> vertices, std::span<const int> indices) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (texture && (texture->Format() != PixelFormat::RGBA8 || texture->Empty())) return false;
     const SDL_PixelFormat& f = *surface->format;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     if (SDL_MUSTLOCK(surface) && !locked) return false;
-    Target target{static_cast<uint8_t*>(surface->pixels), surface->pitch, f.Rshift, f.Gshift, f.Bshift, f.Ashift, f.Amask != 0,
-                  surface->clip_rect};
+    SDL_Rect clip{clipX, clipY, clipW, clipH};
+    if (!SDL_IntersectRect(&clip, &surface->clip_rect, &clip)) {
+        if (locked) SDL_UnlockSurface(surface);
+        return true; // nothing of it can show
+    }
+    Target target{static_cast<uint8_t*>(surface->pixels), surface->pitch, f.Rshift, f.Gshift, f.Bshift, f.Ashift, f.Amask != 0, clip};
     Texels texels;
     if (texture) texels = {texture->Bytes().data(), texture->Width(), texture->Height()};
     const int count = static_cast<int>(vertices.size());
-    auto corner = [&](size_t i) { return vertices[static_cast<size_t>(indices.empty() ? static_cast<int>(i) : indices[i])]; };
+    auto corner = [&](size_t i) {
+        SoftwareVertex v = vertices[static_cast<size_t>(indices.empty() ? static_cast<int>(i) : indices[i])];
+        v.x += static_cast<float>(originX), v.y += static_cast<float>(originY);
+        return v;
+    };
     const size_t total = indices.empty() ? static_cast<size_t>(count) : indices.size();
     for (size_t t = 0; t + 2 < total; t += 3) FillTriangle(target, texels, corner(t), corner(t + 1), corner(t + 2));
     if (locked) SDL_UnlockSurface(surface);

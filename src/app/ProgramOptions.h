@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mooncap::App {
@@ -17,6 +18,8 @@ struct ProgramOptions {
     std::optional<std::string> scene;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
+    bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool stats = false; // frame figures and peak memory at exit

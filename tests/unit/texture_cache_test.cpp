@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
+#include "engine/io/TextureCache.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
