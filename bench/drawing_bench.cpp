@@ -105,6 +105,8 @@ UI::Image* AddImage(GameObject* canvas, const std::shared_ptr<Sprite>& sprite, V
     return image;
 }
 
+std::vector<GameObject*> g_Rigs;
+
 void BuildFrame() {
     GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
     // The world is drawn before the UI: the background is a world picture behind the rigs (100 px a unit).
@@ -117,6 +119,7 @@ void BuildFrame() {
     auto data = Skeleton::ParseRig(RigText(), "bench rig", [&](const std::string&) { return material; });
     for (int i = 0; i < 8; ++i) {
         GameObject* rig = GameObject::Create("Rig " + std::to_string(i));
+        g_Rigs.push_back(rig);
         rig->transform().SetLocalPosition({-7.5f + 2.15f * i, -2.5f + (i % 2) * 1.5f, 0});
         auto* animation = rig->AddComponent<Skeleton::SkeletonAnimation>();
         animation->SetSkeletonData(data);
@@ -192,6 +195,12 @@ int main() {
     std::printf("home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
                 SLOTS, frameMs, drawCalls);
     std::printf("frame / copy = %.2f (goal: at most 4)\n", frameMs / copyMs);
+    // What the rigs take: the same frame without them.
+    for (GameObject* rig : g_Rigs) rig->SetActive(false);
+    app.RunFrame();
+    std::vector<double> withoutRigs;
+    for (int i = 0; i < 101; ++i) withoutRigs.push_back(Milliseconds(native, [&] { renderer->RenderFrame(); }));
+    std::printf("the same frame without the rigs: median %.3f ms\n", Median(withoutRigs));
     if (const char* shot = std::getenv("DRAWING_BENCH_SCREENSHOT")) {
         renderer->RenderFrame();
         if (auto pixels = renderer->ReadPixels()) SavePngFile(shot, *pixels);
