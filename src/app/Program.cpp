@@ -7,7 +7,9 @@
 
 #include "character/CastContactSheets.h"
 #include "core/AssetCheck.h"
+#include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
+#include "services/AdvertisementManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -92,6 +94,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.screenshotFile = options.screenshotFile.value_or("");
     Engine::Application app(*platform, settings);
 
+    if (options.character) Utilities::GameDataContainer::CharacterType = *options.character;
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
@@ -102,6 +105,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
         Utilities::GameDataContainer::Init();
+        // What the loading scene does at every start: saved costumes, faces and masks, advertising off.
+        Character::CastCatalogues& cast = Character::SharedCastCatalogues();
+        cast.characters->LoadAllCostumeData();
+        cast.characters->LoadAllPaintedData();
+        Services::AdvertisementManager::SetAdvertisementEnabled(false);
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);

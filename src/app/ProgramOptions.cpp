@@ -27,6 +27,7 @@ const char* ProgramUsage() {
            "  --seed N            seed of the random source\n"
            "  --scene NAME        open a scene directly (development)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --character NAME    the chosen character (Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten)\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --help              this text\n";
@@ -64,6 +65,15 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.seed = *n;
+        } else if (arg == "--character") {
+            std::string names;
+            for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
+                if (entry.value != Character::CharacterType::None) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
+            const auto type = Helper::EnumFromName<Character::CharacterType>(v);
+            if (!type || *type == Character::CharacterType::None)
+                return {std::nullopt, "--character needs one of " + names + ", not '" + v + "'"};
+            o.character = *type;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
                    arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};

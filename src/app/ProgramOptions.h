@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterType.h"
+
 namespace Mooncap::App {
 
 struct ProgramOptions {
@@ -17,6 +19,8 @@ struct ProgramOptions {
     std::optional<std::string> scene;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    // The character the scenes build (GameDataContainer::CharacterType), as a CharacterType name.
+    std::optional<Character::CharacterType> character;
     bool checkAssets = false;
     bool help = false;
 };

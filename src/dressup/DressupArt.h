@@ -1,0 +1,12 @@
+#pragma once
+#include <array>
+
+// The dress-up scene's own pictures, relative to the asset folder (written by tools/make_dressup_art.py). The
+// live figures' and particles' pictures are named by assets/data/scenes/dressup.json and their rigs.
+namespace Mooncap::Dressup::Art {
+inline constexpr const char* HANGER_RAIL = "art/dressup/hanger_rail.png"; // 720x28
+inline constexpr const char* HANGER_HOOK = "art/dressup/hanger_hook.png"; // 120x70
+inline constexpr const char* COSTUME_ITEMS_FILE = "data/characters/costume_items.json";
+inline constexpr const char* LAYOUT_FILE = "data/scenes/dressup.json";
+inline constexpr std::array ALL{HANGER_RAIL, HANGER_HOOK};
+} // namespace Mooncap::Dressup::Art
