@@ -8,6 +8,7 @@
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
@@ -26,6 +27,9 @@ using Helper::Constants;
 namespace {
 void PlaySound(const char* clip) {
     if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
+}
+std::string ItemName(const DressupItemData& data) {
+    return "Costume item " + std::string(ToString(data.MainCostumeType)) + " " + std::string(ToString(data.SubCostumePartType));
 }
 } // namespace
 
@@ -122,6 +126,7 @@ void DressupElement::ResetAtInitialPlace() {
     m_ResetTween.SetEase(Engine::Anim::Ease::OutBack).OnComplete([this] {
         if (m_Sprite) m_Sprite->SetSortingLayerName(Constants::DRAGGABLE_ELEMENT_LAYER);
         if (m_IsEnabled) m_IsDraggable = true;
+        Engine::Log::Info(ItemName(m_DressupItemData) + " is back on its hanger");
     });
 }
 
@@ -130,6 +135,7 @@ void DressupElement::GoToCharacterPlace(Engine::Vector3 charPosition) {
     transform().SetPosition({charPosition.x, charPosition.y, own.z});
     m_IsEnabled = true;
     gameObject().SetActive(true);
+    Engine::Log::Info(ItemName(m_DressupItemData) + " leaves the character");
 }
 
 void DressupElement::WearByCharacter() {
@@ -139,6 +145,7 @@ void DressupElement::WearByCharacter() {
     transform().SetLocalPosition(m_InitialPosition);
     m_IsEnabled = false;
     gameObject().SetActive(false);
+    Engine::Log::Info(ItemName(m_DressupItemData) + " is worn");
 }
 
 void DressupElement::SetActive(bool active) {
