@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::optional<std::string> renderCastDir;
     // The character the scenes build (GameDataContainer::CharacterType), as a CharacterType name.
     std::optional<Character::CharacterType> character;
+    std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;
 };
