@@ -23,6 +23,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "scenes/GameScenes.h"
 #include "services/AdvertisementManager.h"
 #include "support/HeadlessFixture.h"
@@ -220,6 +223,41 @@ TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
     RunSeconds(0.4);
     EXPECT_TRUE(hat->IsDraggable());
     EXPECT_NEAR(hat->transform().Position().y, (from.y - 540) / 100, 1e-3);
+}
+
+// The figures idle from the start, take taps from the first EnableInteraction on (whatever it says), and
+// come back to idle after their reaction: the spider's animation length, a pumpkin's configured range.
+TEST_F(DressupSceneTest, LiveFiguresReactToTapsOnceInteractionIsOn) {
+    GameDataContainer::SetIsDressUpTutorialCompleted(false); // no EnableInteraction from the rig
+    Open(CharacterType::Quenby);
+    auto* spider = Engine::GameObject::Find("Spider")->GetComponent<Mooncap::Elements::LiveElements>();
+    auto* pumpkin = Engine::GameObject::Find("SinglePumpkin")->GetComponent<Mooncap::Elements::LiveElements>();
+    auto* rig = spider->GetComponent<Engine::Skeleton::SkeletonAnimation>();
+    RunSeconds(1.1);
+    ASSERT_TRUE(rig->GetAnimationState()->GetCurrent(0));
+    EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->AnimationName(), "Idle");
+    EXPECT_FALSE(spider->IsTapable());
+    Corvane::Dressup::Events::EnableInteraction::Trigger(false);
+    EXPECT_TRUE(spider->IsTapable());
+    EXPECT_TRUE(pumpkin->IsTapable());
+
+    const Engine::Vector2 at = Screen(spider->transform().TransformPoint({0, -3.0f, 0}));
+    Press(at);
+    Release(at);
+    EXPECT_FALSE(spider->IsTapable());
+    EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->AnimationName(), "Tap");
+    RunSeconds(1.3);
+    EXPECT_FALSE(spider->IsTapable());
+    RunSeconds(0.15);
+    EXPECT_TRUE(spider->IsTapable());
+    EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->AnimationName(), "Idle");
+
+    pumpkin->OnTap({});
+    EXPECT_FALSE(pumpkin->IsTapable());
+    RunSeconds(0.55); // the layout's range is 0.6 to 1.2 s
+    EXPECT_FALSE(pumpkin->IsTapable());
+    RunSeconds(0.7);
+    EXPECT_TRUE(pumpkin->IsTapable());
 }
 
 TEST_F(DressupSceneTest, LeavingTheThirdTimeAsksForAnInterstitialThatStaysOff) {

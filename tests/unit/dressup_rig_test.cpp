@@ -15,6 +15,7 @@
 #include "core/GameDataContainer.h"
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -359,6 +360,45 @@ TEST_F(DressupRigTest, TheBackPathSavesTheWorkingCostumeAndTheRigLeavesTheListWh
     }));
     rig->gameObject().SetActive(false);
     EXPECT_TRUE(Dressup::DressupBackPath::OnBackButtonPressed.Empty());
+}
+
+// The celebration of a drop: smoke at once, then after the smoke the sparkles and bats or ghosts (a superhero:
+// hero sparkles and the flash) with the drop animation; during the tutorial the same without the animation.
+TEST_F(DressupRigTest, ADropIsCelebratedAfterTheSmoke) {
+    for (bool tutorialDone : {true, false}) {
+        SCOPED_TRACE(tutorialDone ? "after the tutorial" : "during the tutorial");
+        ResetEngineState();
+        Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(tutorialDone);
+        const Engine::Prefab* prefab = m_Cast.characters->GetCharacter(CharacterType::Pipkin);
+        auto* rig = Engine::Instantiate(*prefab)->GetComponent<CharacterBehavior>();
+        std::map<ParticleEffectType, Engine::Anim::ParticleSystem*> systems;
+        std::vector<ParticleEffectsData> effects;
+        for (ParticleEffectType kind : {ParticleEffectType::Smoke, ParticleEffectType::Shine1, ParticleEffectType::Shine2,
+                                        ParticleEffectType::Bats, ParticleEffectType::Ghost, ParticleEffectType::Flash}) {
+            auto* system = Engine::GameObject::Create(std::string(ToString(kind)), &rig->gameObject())->AddComponent<Engine::Anim::ParticleSystem>();
+            system->Settings().duration = 0.5f;
+            systems[kind] = system;
+            effects.push_back({kind, system});
+        }
+        rig->SetParticleEffects(effects);
+        rig->SetCatalogues(m_Cast.characters, m_Cast.paint, &m_Cast.AnimationDataOf(CharacterType::Pipkin));
+        rig->Setup(CharacterType::Pipkin);
+        RunSeconds(0.12);
+        Drop(rig, CostumeType::Pumpkin, CostumePartType::Hat);
+        EXPECT_TRUE(systems[ParticleEffectType::Smoke]->IsPlaying());
+        EXPECT_FALSE(systems[ParticleEffectType::Shine1]->IsPlaying());
+        RunSeconds(0.55);
+        EXPECT_TRUE(systems[ParticleEffectType::Shine1]->IsPlaying());
+        EXPECT_NE(systems[ParticleEffectType::Bats]->IsPlaying(), systems[ParticleEffectType::Ghost]->IsPlaying());
+        EXPECT_FALSE(systems[ParticleEffectType::Flash]->IsPlaying());
+        EXPECT_EQ(rig->CurrentAnimationState(), tutorialDone ? AnimationState::DropAnyCostume : AnimationState::Default);
+        Drop(rig, CostumeType::SuperMan, CostumePartType::Jumpsuit);
+        EXPECT_FALSE(systems[ParticleEffectType::Shine1]->IsEmitting());
+        RunSeconds(0.55);
+        EXPECT_TRUE(systems[ParticleEffectType::Shine2]->IsPlaying());
+        EXPECT_TRUE(systems[ParticleEffectType::Flash]->IsPlaying());
+        EXPECT_EQ(rig->CurrentAnimationState(), tutorialDone ? AnimationState::DropSuperHeroCostume : AnimationState::Default);
+    }
 }
 
 TEST(DressupRigRules, SuperHeroesAreTheSevenHeroCostumes) {
