@@ -151,8 +151,17 @@ def hangers():
     pic('art/dressup/hanger_hook', 120, 70, line('M60,4 L60,22', 6) + path('M60,22 L8,62 L112,62 Z', 'none', 0) + line('M60,22 L10,60 L110,60 Z', 6) + line('M60,22 L10,60 L110,60 Z', 3, '#FFF4C9')
         + line('M60,4 C48,4 48,-6 60,-6', 5), 'Hanger hook on the rail')
 
+def tutorial():
+    # A pointing hand, fingertip at the top middle (the scene puts the tip on the point it shows).
+    hand = (path('M62,10 C70,10 76,16 76,24 L76,78 C80,70 92,70 96,78 C100,72 112,72 116,82 C120,78 132,80 134,92 L134,138 C134,168 114,186 86,186 L70,186 C48,186 34,172 28,154 L12,112 C8,100 16,92 26,96 C34,99 40,108 46,118 L46,24 C46,16 52,10 62,10 Z', '#FFD9B8', 5)
+            + line('M76,78 L76,112', 4) + line('M96,78 L96,112', 4) + line('M116,82 L116,112', 4) + shine(60, 40, 8, 16)
+            + rect(40, 176, 100, 30, 12, '#9B6BD3', 5))
+    pic('art/dressup/tutorial_hand', 150, 212, hand, 'Pointing hand of the dress-up tutorial, fingertip at the top middle')
+    arrow = path('M10,44 L92,44 L92,16 L150,60 L92,104 L92,76 L10,76 C4,76 2,70 2,60 C2,50 4,44 10,44 Z', '#FFE066', 6) + shine(50, 52, 30, 6)
+    pic('art/dressup/tutorial_arrow', 156, 120, arrow, 'Arrow of the dress-up tutorial, pointing right at the place on the character')
+
 def main():
-    spider(); ghost(); pumpkins(); particles(); hangers()
+    spider(); ghost(); pumpkins(); particles(); hangers(); tutorial()
     write_svgs()
     print(f'{len(PICS)} pictures')
 

@@ -13,7 +13,10 @@
 #include "dressup/CostumeItemCatalogue.h"
 #include "dressup/DressupArt.h"
 #include "dressup/DressupElement.h"
+#include "dressup/DressUpTutorial.h"
 #include "dressup/DressupManager.h"
+#include "dressup/TutorialHand.h"
+#include "engine/anim/Animator.h"
 #include "dressup/InputManager.h"
 #include "dressup/LiveElements.h"
 #include "engine/anim/ParticleSystem.h"
@@ -208,6 +211,49 @@ void BuildLiveElements(const LayoutFile& layout) {
     }
 }
 
+// The first dress-up's guide: the hand, the arrow, and the four places on the character (rig pixels of the
+// layout, scaled like the character).
+void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const std::vector<Elements::DressupElement*>& items,
+                   Character::CharacterType character) {
+    const LayoutFile tutorial = layout.Section("Tutorial");
+    const LayoutFile places = tutorial.Section("Places");
+    const float scale = Character::SharedCastCatalogues().characters->GetCharacterScale(character);
+    constexpr float unit = Engine::Skeleton::RIG_PIXELS_PER_UNIT;
+    Dressup::DressUpTutorial::Setup setup;
+    auto place = [&](const char* name, Vector2 fallback) {
+        GameObject* marker = GameObject::Create(std::string(name) + "OnCharacter", characterParent);
+        const Vector2 at = places.Point(name, fallback);
+        marker->transform().SetLocalPosition({at.x * scale / unit, at.y * scale / unit, 0});
+        return &marker->transform();
+    };
+    auto item = [&](CostumePartType part) -> Elements::DressupElement* {
+        for (Elements::DressupElement* e : items)
+            if (e->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin && e->GetDressupItemData().SubCostumePartType == part) return e;
+        return nullptr;
+    };
+    setup.pumpkinShirt = item(CostumePartType::Shirt);
+    setup.shirtOnPipkin = place("Shirt", {0, 224});
+    setup.pumpkinPant = item(CostumePartType::Pant);
+    setup.pantOnPipkin = place("Pant", {0, 102});
+    setup.pumpkinHat = item(CostumePartType::Hat);
+    setup.hatOnPipkin = place("Hat", {0, 482});
+    setup.pumpkinShoes = item(CostumePartType::Shoes);
+    setup.shoesOnPipkin = place("Shoes", {0, 22});
+
+    // The hand's fingertip is the hand object's origin.
+    setup.hand = GameObject::Create("TutorialHand");
+    const Vector2 tip = tutorial.Point("HandPictureOffset", {0.14f, -0.96f});
+    MakeWorldArt(setup.hand, "Picture", Dressup::Art::TUTORIAL_HAND, {tip.x, tip.y, 0},
+                 Helper::Constants::TOP_LAYER, 100);
+    auto* animator = setup.hand->AddComponent<Engine::Anim::Animator>();
+    animator->LoadController(Engine::AssetFolder::Resolve(Dressup::Art::TUTORIAL_HAND_ANIMATOR));
+    setup.hand->AddComponent<Tutorial::TutorialHand>(animator);
+    setup.arrow = GameObject::Create("TutorialArrow");
+    const Vector2 arrowOffset = tutorial.Point("ArrowPictureOffset", {0.85f, 0});
+    MakeWorldArt(setup.arrow, "Picture", Dressup::Art::TUTORIAL_ARROW, {arrowOffset.x, arrowOffset.y, 0}, Helper::Constants::TOP_LAYER, 99);
+    GameObject::Create("DressUpTutorial")->AddComponent<Dressup::DressUpTutorial>(setup);
+}
+
 } // namespace
 
 void BuildDressUpScene() {
@@ -247,6 +293,7 @@ void BuildDressUpScene() {
     };
     GameObject::Create("CharacterController")
         ->AddComponent<Character::Controller::CharacterController>(parent, Character::SharedCastCatalogues().characters, dressRig);
+    BuildTutorial(layout, parent, manager->Elements(), character);
 }
 
 } // namespace Mooncap::Scenes
