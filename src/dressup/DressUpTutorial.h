@@ -68,6 +68,7 @@ public:
 
     DressUpTutorialStep CurrentStep() const { return m_CurrentStep; }
     bool IgnoreStep() const { return m_IgnoreStep; }
+    const Setup& Parts() const { return m_Setup; }
 
 protected:
     void OnEnable() override;

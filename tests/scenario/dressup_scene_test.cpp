@@ -10,6 +10,8 @@
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
+#include "core/sound/CreateSoundManager.h"
+#include "dressup/DressUpTutorial.h"
 #include "dressup/DressupElement.h"
 #include "dressup/DressupManager.h"
 #include "dressup/LiveElements.h"
@@ -89,6 +91,13 @@ protected:
         for (DressupElement* item : manager->Elements())
             if (item->GetDressupItemData().MainCostumeType == costume && item->GetDressupItemData().SubCostumePartType == part) return item;
         return nullptr;
+    }
+    // Press on the item, move in ten steps to `to`, let go there.
+    void DragItem(DressupElement* item, Engine::Vector2 to) {
+        const Engine::Vector2 from = Screen(item->transform().Position());
+        Press(from);
+        for (int i = 1; i <= 10; ++i) MoveTo({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+        Release(to);
     }
     void Press(Engine::Vector2 at) { Engine::Input::PointerDown(0, at); RunFrames(1); }
     void MoveTo(Engine::Vector2 at) { Engine::Input::PointerMove(0, at); RunFrames(1); }
@@ -258,6 +267,84 @@ TEST_F(DressupSceneTest, LiveFiguresReactToTapsOnceInteractionIsOn) {
     EXPECT_FALSE(pumpkin->IsTapable());
     RunSeconds(0.7);
     EXPECT_TRUE(pumpkin->IsTapable());
+}
+
+// The first dress-up with a child who does everything else first: taps beside things, drags an item that is
+// not its turn, waits a long time, lets the right item go halfway. The step waits, the hand keeps showing the
+// way, and the right move always goes on; at the end the flag is stored and the wardrobe opens.
+TEST_F(DressupSceneTest, TheTutorialWaitsThroughWrongMovesAndCompletesAfterTheRightOnes) {
+    using Mooncap::Dressup::DressUpTutorial;
+    using Step = Mooncap::Dressup::DressUpTutorialStep;
+    GameDataContainer::SetIsDressUpTutorialCompleted(false);
+    Corvane::Sound::CreateSoundManager();
+    DressupManager* manager = Open(CharacterType::Pipkin);
+    auto* tutorial = Engine::GameObject::Find("DressUpTutorial")->GetComponent<DressUpTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->Parts().hand);
+    Engine::GameObject* hand = tutorial->Parts().hand;
+    const Engine::Vector2 onPipkin{960, 300};
+    struct Turn {
+        CostumePartType part;
+        Step show;
+    };
+    const Turn turns[] = {{CostumePartType::Shirt, Step::Step3}, {CostumePartType::Pant, Step::Step6},
+                          {CostumePartType::Hat, Step::Step8}, {CostumePartType::Shoes, Step::Step10}};
+    for (size_t t = 0; t < 4; ++t) {
+        SCOPED_TRACE(std::string(ToString(turns[t].part)));
+        DressupElement* item = Item(manager, CostumeType::Pumpkin, turns[t].part);
+        for (int i = 0; i < 60 * 12 && tutorial->CurrentStep() != turns[t].show; ++i) RunFrames(1);
+        ASSERT_EQ(tutorial->CurrentStep(), turns[t].show);
+        RunFrames(2);
+        EXPECT_TRUE(hand->ActiveSelf());
+        // A tap beside everything.
+        Press({960, 900});
+        Release({960, 900});
+        EXPECT_EQ(tutorial->CurrentStep(), turns[t].show);
+        // The next part, whose turn it is not.
+        if (t < 3) {
+            DressupElement* next = Item(manager, CostumeType::Pumpkin, turns[t + 1].part);
+            DragItem(next, onPipkin);
+            EXPECT_TRUE(next->gameObject().ActiveSelf());
+            EXPECT_EQ(tutorial->CurrentStep(), turns[t].show);
+        }
+        // A long wait (past the instruction's repeat the first time): the hand goes on showing the way.
+        RunSeconds(t == 0 ? 10.5 : 2.5);
+        EXPECT_EQ(tutorial->CurrentStep(), turns[t].show);
+        EXPECT_TRUE(hand->ActiveSelf());
+        // Halfway and let go: back to the hanger, the hand again.
+        DragItem(item, {Screen(item->transform().Position()).x > 960 ? 1150.0f : 700.0f, 500});
+        EXPECT_TRUE(item->gameObject().ActiveSelf());
+        RunFrames(2);
+        EXPECT_EQ(tutorial->CurrentStep(), turns[t].show);
+        EXPECT_TRUE(hand->ActiveSelf());
+        RunSeconds(0.4); // home again and draggable
+        DragItem(item, onPipkin);
+        EXPECT_FALSE(item->gameObject().ActiveSelf());
+        EXPECT_FALSE(hand->ActiveSelf());
+    }
+    RunSeconds(12);
+    EXPECT_TRUE(GameDataContainer::IsDressUpTutorialCompleted());
+    EXPECT_FALSE(tutorial->gameObject().ActiveSelf());
+    EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
+    for (DressupElement* item : manager->Elements())
+        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) {
+            EXPECT_TRUE(item->IsDraggable());
+        }
+}
+
+TEST_F(DressupSceneTest, WithTheTutorialDoneOrNoPumpkinToTeachWithTheWardrobeIsOpenAtOnce) {
+    Open(CharacterType::Pipkin);
+    EXPECT_FALSE(Engine::GameObject::Find("DressUpTutorial"));
+    EXPECT_FALSE(Engine::GameObject::Find("TutorialHand"));
+
+    // Tobble has no pumpkin costume: the first visit cannot teach with it, so it shows everything and keeps the
+    // tutorial for a later visit.
+    ResetWorld();
+    GameDataContainer::SetIsDressUpTutorialCompleted(false);
+    DressupManager* manager = Open(CharacterType::Tobble);
+    EXPECT_FALSE(Engine::GameObject::Find("DressUpTutorial"));
+    EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
+    for (DressupElement* item : manager->Elements()) EXPECT_TRUE(item->gameObject().ActiveSelf());
+    EXPECT_FALSE(GameDataContainer::IsDressUpTutorialCompleted());
 }
 
 TEST_F(DressupSceneTest, LeavingTheThirdTimeAsksForAnInterstitialThatStaysOff) {
