@@ -237,15 +237,18 @@ TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
 // The figures idle from the start, take taps from the first EnableInteraction on (whatever it says), and
 // come back to idle after their reaction: the spider's animation length, a pumpkin's configured range.
 TEST_F(DressupSceneTest, LiveFiguresReactToTapsOnceInteractionIsOn) {
-    GameDataContainer::SetIsDressUpTutorialCompleted(false); // no EnableInteraction from the rig
     Open(CharacterType::Quenby);
     auto* spider = Engine::GameObject::Find("Spider")->GetComponent<Mooncap::Elements::LiveElements>();
     auto* pumpkin = Engine::GameObject::Find("SinglePumpkin")->GetComponent<Mooncap::Elements::LiveElements>();
     auto* rig = spider->GetComponent<Engine::Skeleton::SkeletonAnimation>();
+    EXPECT_FALSE(spider->IsTapable()); // before the rig's first EnableInteraction, 0.1 s in
     RunSeconds(1.1);
     ASSERT_TRUE(rig->GetAnimationState()->GetCurrent(0));
     EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->AnimationName(), "Idle");
-    EXPECT_FALSE(spider->IsTapable());
+    EXPECT_TRUE(spider->IsTapable());
+    // A record saying false makes them tappable too.
+    spider->SetIsTapable(false);
+    pumpkin->SetIsTapable(false);
     Corvane::Dressup::Events::EnableInteraction::Trigger(false);
     EXPECT_TRUE(spider->IsTapable());
     EXPECT_TRUE(pumpkin->IsTapable());

@@ -24,6 +24,11 @@
 #include "engine/skeleton/Material.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "core/sound/CreateSoundManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -399,6 +404,34 @@ TEST_F(DressupRigTest, ADropIsCelebratedAfterTheSmoke) {
         EXPECT_TRUE(systems[ParticleEffectType::Flash]->IsPlaying());
         EXPECT_EQ(rig->CurrentAnimationState(), tutorialDone ? AnimationState::DropSuperHeroCostume : AnimationState::Default);
     }
+}
+
+// Animation events name voice-overs; a clip named Tap brings the kick sound each time it starts.
+TEST_F(DressupRigTest, AnimationEventsSpeakAndTheTapClipKicks) {
+    struct AssetsHere {
+        std::string previous = Engine::AssetFolder::Path();
+        AssetsHere() { Engine::AssetFolder::Set((fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets").string()); }
+        ~AssetsHere() { Engine::AssetFolder::Set(previous); }
+    } assets; // the sound manager reads its clips from there
+    Corvane::Sound::CreateSoundManager();
+    RunFrames(1);
+    auto* sound = Corvane::Sound::SoundManager::Instance;
+    ASSERT_NE(sound, nullptr);
+    CharacterBehavior* rig = MakeRig(CharacterType::Mabble);
+    RunSeconds(0.12);
+    PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Tap);
+    bool kicked = false;
+    for (auto* source : sound->SFXAudioSources())
+        kicked |= source->IsPlaying() && source->Clip() && source->Clip()->Name() == "BabyKickSFX";
+    EXPECT_TRUE(kicked);
+    RunSeconds(0.1); // the clip's event at 0.05 s
+    ASSERT_TRUE(sound->VoiceOverAudioSource()->Clip());
+    EXPECT_EQ(sound->VoiceOverAudioSource()->Clip()->Name(), "HeHeThatTickles");
+    EXPECT_TRUE(sound->VoiceOverAudioSource()->IsPlaying());
+    // A by-name clip returns to Default without resetting the boredom timer.
+    RunSeconds(1.0);
+    EXPECT_EQ(rig->CurrentAnimationState(), AnimationState::Default);
+    EXPECT_GT(rig->InactiveTime(), 0.0f);
 }
 
 TEST(DressupRigRules, SuperHeroesAreTheSevenHeroCostumes) {
