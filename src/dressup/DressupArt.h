@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
 
-// The dress-up scene's own pictures, relative to the asset folder (written by tools/make_dressup_art.py). The
-// live figures' and particles' pictures are named by assets/data/scenes/dressup.json and their rigs.
+// The dress-up scene's own pictures, relative to the asset folder (written by tools/make_dressup_art.py): the
+// built-in values of the pictures assets/data/scenes/dressup.json names (so --check-assets checks them), with
+// the live figures' rigs and the particles' pictures.
 namespace Mooncap::Dressup::Art {
 inline constexpr const char* HANGER_RAIL = "art/dressup/hanger_rail.png"; // 720x28
 inline constexpr const char* HANGER_HOOK = "art/dressup/hanger_hook.png"; // 120x70

@@ -84,6 +84,8 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
     const Vector2 box = hangers.Point("ItemBox", {1.6f, 1.45f});
     const Vector2 minTouch = hangers.Point("MinTouch", {1.3f, 1.3f});
     const Vector2 hookSize = hangers.Point("HookSize", {0.9f, 0.52f});
+    const std::string railPicture = hangers.Text("RailPicture", Dressup::Art::HANGER_RAIL);
+    const std::string hookPicture = hangers.Text("HookPicture", Dressup::Art::HANGER_HOOK);
 
     struct Place {
         float x, y;
@@ -113,13 +115,13 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
             railsMade.emplace_back(place.row, place.leftSide);
             const std::vector<float>& columns = place.leftSide ? left : right;
             const float middle = (columns.front() + columns.back()) / 2;
-            Engine::SpriteRenderer* rail = MakeWorldArt(root, "Rail", Dressup::Art::HANGER_RAIL, {middle, place.y, 0}, "Default", 1);
+            Engine::SpriteRenderer* rail = MakeWorldArt(root, "Rail", railPicture, {middle, place.y, 0}, "Default", 1);
             if (auto sprite = rail->GetSprite()) {
                 const float span = std::abs(columns.back() - columns.front()) + box.x;
                 rail->transform().SetLocalScale({span / sprite->WorldSize().x, 1, 1});
             }
         }
-        Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, Dressup::Art::HANGER_HOOK,
+        Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, hookPicture,
                                                     {place.x, place.y - hookSize.y / 2 + 0.05f, 0}, "Default", 2);
         if (auto sprite = hook->GetSprite())
             hook->transform().SetLocalScale({hookSize.x / sprite->WorldSize().x, hookSize.y / sprite->WorldSize().y, 1});
@@ -243,14 +245,14 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const 
     // The hand's fingertip is the hand object's origin.
     setup.hand = GameObject::Create("TutorialHand");
     const Vector2 tip = tutorial.Point("HandPictureOffset", {0.14f, -0.96f});
-    MakeWorldArt(setup.hand, "Picture", Dressup::Art::TUTORIAL_HAND, {tip.x, tip.y, 0},
+    MakeWorldArt(setup.hand, "Picture", tutorial.Text("HandPicture", Dressup::Art::TUTORIAL_HAND), {tip.x, tip.y, 0},
                  Helper::Constants::TOP_LAYER, 100);
     auto* animator = setup.hand->AddComponent<Engine::Anim::Animator>();
     animator->LoadController(Engine::AssetFolder::Resolve(Dressup::Art::TUTORIAL_HAND_ANIMATOR));
     setup.hand->AddComponent<Tutorial::TutorialHand>(animator);
     setup.arrow = GameObject::Create("TutorialArrow");
     const Vector2 arrowOffset = tutorial.Point("ArrowPictureOffset", {0.85f, 0});
-    MakeWorldArt(setup.arrow, "Picture", Dressup::Art::TUTORIAL_ARROW, {arrowOffset.x, arrowOffset.y, 0}, Helper::Constants::TOP_LAYER, 99);
+    MakeWorldArt(setup.arrow, "Picture", tutorial.Text("ArrowPicture", Dressup::Art::TUTORIAL_ARROW), {arrowOffset.x, arrowOffset.y, 0}, Helper::Constants::TOP_LAYER, 99);
     GameObject::Create("DressUpTutorial")->AddComponent<Dressup::DressUpTutorial>(setup);
 }
 
