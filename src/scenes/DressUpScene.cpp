@@ -14,6 +14,8 @@
 #include "dressup/DressupArt.h"
 #include "dressup/DressupElement.h"
 #include "dressup/DressUpTutorial.h"
+#include "dressup/FitStageToScreen.h"
+#include "engine/render/Camera.h"
 #include "dressup/DressupManager.h"
 #include "dressup/TutorialHand.h"
 #include "engine/anim/Animator.h"
@@ -260,10 +262,11 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const 
 
 void BuildDressUpScene() {
     const LayoutFile layout = LayoutFile::Load(Dressup::Art::LAYOUT_FILE);
-    MakeCamera(DEEP_PURPLE);
-    MakeWorldArt(nullptr, "Background", Art::DRESSUP_BACKGROUND, {0, 0, 0}, "Background");
+    GameObject* camera = MakeCamera(DEEP_PURPLE);
+    Engine::SpriteRenderer* background = MakeWorldArt(nullptr, "Background", Art::DRESSUP_BACKGROUND, {0, 0, 0}, "Background");
     GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
-    GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
+    auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
+    camera->AddComponent<Dressup::FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting, &background->transform());
 
     const Character::CharacterType character = Utilities::GameDataContainer::CharacterType;
     std::vector<Elements::DressupElement*> items = BuildHangers(layout, character);

@@ -22,8 +22,10 @@
 #include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/Png.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -348,6 +350,33 @@ TEST_F(DressupSceneTest, WithTheTutorialDoneOrNoPumpkinToTeachWithTheWardrobeIsO
     EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
     for (DressupElement* item : manager->Elements()) EXPECT_TRUE(item->gameObject().ActiveSelf());
     EXPECT_FALSE(GameDataContainer::IsDressUpTutorialCompleted());
+}
+
+// A 4:3 tablet: the stage's full width stays in sight, so every item can be pressed, and a dragged item still
+// keeps to the finger.
+TEST_F(DressupSceneTest, OnATabletEveryItemIsOnScreenAndFollowsTheFinger) {
+    ASSERT_TRUE(SetScreenSize(1440, 1080));
+    DressupManager* manager = Open(CharacterType::Pipkin);
+    RunSeconds(0.2);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    for (DressupElement* item : manager->Elements()) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(item->transform().Position());
+        EXPECT_TRUE(at.x > 40 && at.x < 1400 && at.y > 40 && at.y < 1040) << ToString(item->GetDressupItemData().MainCostumeType);
+    }
+    DressupElement* item = Item(manager, CostumeType::BatMan, CostumePartType::Hoodie); // the top right corner
+    const Engine::Vector3 start = camera->WorldToScreenPoint(item->transform().Position());
+    Press({start.x, start.y});
+    RunSeconds(0.15);
+    const Engine::Vector3 lifted = camera->WorldToScreenPoint(item->transform().Position());
+    MoveTo({start.x - 200, start.y - 100});
+    const Engine::Vector3 moved = camera->WorldToScreenPoint(item->transform().Position());
+    EXPECT_NEAR(moved.x - lifted.x, -200, 1);
+    EXPECT_NEAR(moved.y - lifted.y, -100, 1);
+    Release({start.x - 200, start.y - 100});
+    if (const char* shots = std::getenv("MOONCAP_TEST_SHOTS")) {
+        RunSeconds(0.5);
+        Engine::SavePngFile(std::string(shots) + "/dressup_tablet.png", Screenshot());
+    }
 }
 
 TEST_F(DressupSceneTest, LeavingTheThirdTimeAsksForAnInterstitialThatStaysOff) {
