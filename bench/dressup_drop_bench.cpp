@@ -13,7 +13,7 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterBehavior.h"
 #include "character/CharacterData.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"

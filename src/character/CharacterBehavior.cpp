@@ -24,7 +24,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
 

@@ -2,7 +2,7 @@
 #include "character/CostumePartType.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 
 namespace Engine {

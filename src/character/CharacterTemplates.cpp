@@ -4,8 +4,8 @@
 
 #include "character/CharacterBehavior.h"
 #include "character/CharacterCostumePart.h"
-#include "character/DataFileReader.h"
 #include "core/Constants.h"
+#include "core/data/DataFileReader.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +64,7 @@ void BuildFromTemplate(Engine::GameObject& root, const CharacterTemplate& t, con
 }
 
 CharacterBodyPartBox ReadBox(const nlohmann::json& json, const std::string& place) {
-    using R = DataFileReader;
+    using R = Data::DataFileReader;
     CharacterBodyPartBox box;
     auto pair = [&](const char* key) {
         const std::string at = R::At(place, key);
@@ -81,7 +81,7 @@ CharacterBodyPartBox ReadBox(const nlohmann::json& json, const std::string& plac
 CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::string& assetFolder) {
     CharacterTemplates result;
     std::vector<CharacterTemplate> templates;
-    using R = DataFileReader;
+    using R = Data::DataFileReader;
     const bool ok = R::ReadFile(path, [&](const nlohmann::json& json) {
         const auto& list = R::Array(R::Member(json, "Templates", ""), "Templates");
         for (size_t i = 0; i < list.size(); ++i) {

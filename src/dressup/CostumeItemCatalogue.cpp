@@ -1,11 +1,11 @@
 #include "dressup/CostumeItemCatalogue.h"
 
-#include "character/DataFileReader.h"
+#include "core/data/DataFileReader.h"
 
 namespace Mooncap::Dressup {
 
 CostumeItemPictures LoadCostumeItemPictures(const std::string& path) {
-    using R = Character::DataFileReader;
+    using R = Data::DataFileReader;
     CostumeItemPictures pictures;
     const bool ok = R::ReadFile(path, [&](const nlohmann::json& json) {
         const auto& list = R::Array(R::Member(json, "CostumeItems", ""), "CostumeItems");

@@ -2,7 +2,7 @@
 #include "character/DressupItemData.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "dressup/IDraggable.h"
+#include "input/IDraggable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/anim/Tween.h"

@@ -7,7 +7,7 @@
 #include "core/EnumNames.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 

@@ -19,7 +19,7 @@
 #include "dressup/DressupManager.h"
 #include "dressup/TutorialHand.h"
 #include "engine/anim/Animator.h"
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "dressup/LiveElements.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"

@@ -354,9 +354,10 @@ TEST_F(DressupRigTest, RebuildsKeepOneAtlasAndOneMaterialAlive) {
 TEST_F(DressupRigTest, TheBackPathSavesTheWorkingCostumeAndTheRigLeavesTheListWhenDisabled) {
     CharacterBehavior* rig = MakeRig(CharacterType::Pipkin);
     Drop(rig, CostumeType::Pumpkin, CostumePartType::Hat);
-    EXPECT_FALSE(Worn(**std::find_if(m_Cast.characters->GetCurrentCoustumeData(CharacterType::Pipkin)->begin(),
-                                     m_Cast.characters->GetCurrentCoustumeData(CharacterType::Pipkin)->end(),
-                                     [](const CostumeDataPtr& e) { return e->SubCostumeType == CostumePartType::Hat; })));
+    const CostumeDataList before = *m_Cast.characters->GetCurrentCoustumeData(CharacterType::Pipkin);
+    EXPECT_FALSE(std::any_of(before.begin(), before.end(), [](const CostumeDataPtr& e) {
+        return e->SubCostumeType == CostumePartType::Hat && Worn(*e);
+    })) << "the catalogue saw the hat before the save";
     ASSERT_EQ(Dressup::DressupBackPath::OnBackButtonPressed.Count(), 1u);
     Dressup::DressupBackPath::OnBackButtonPressed.Invoke();
     const auto saved = *m_Cast.characters->GetCurrentCoustumeData(CharacterType::Pipkin);
