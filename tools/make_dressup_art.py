@@ -75,7 +75,7 @@ def rig(name, bones, slots, attachments, animations):
 L = 'art/dressup/live'
 
 def spider():
-    pic(f'{L}/spider_thread', 8, 300, line('M4,0 L4,300', 3, '#FFF4C9'), 'Spider thread')
+    pic(f'{L}/spider_thread', 8, 800, line('M4,0 L4,800', 3, '#FFF4C9'), 'Spider thread, long enough to reach the top of a tablet screen')
     legs = ''
     for side in (-1, 1):
         for k, (dy, bend) in enumerate([(-14, -18), (-4, -6), (6, 6), (16, 18)]):
@@ -87,7 +87,7 @@ def spider():
     pic(f'{L}/spider_body', 140, 110, body, 'Friendly spider')
     rig('spider', [('root', None, 0, 0), ('body', 'root', 0, -300)],
         [('thread', 'root'), ('body', 'body')],
-        [('thread', f'{L}/spider_thread', 0, -150), ('body', f'{L}/spider_body', 0, 0)],
+        [('thread', f'{L}/spider_thread', 0, 100), ('body', f'{L}/spider_body', 0, 0)],
         [{'name': 'Idle', 'duration': 3, 'bones': [{'bone': 'root', 'rotate': key_rot((0, -3), (1.5, 3), (3, -3))},
                                                    {'bone': 'body', 'rotate': key_rot((0, 0), (0.75, 4), (2.25, -4), (3, 0))}]},
          {'name': 'Tap', 'duration': 1.4, 'bones': [{'bone': 'body', 'translate': key_xy((0, 0, 0), (0.35, 0, -90), (0.6, 0, -70), (1.4, 0, 0)),
