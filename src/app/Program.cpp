@@ -10,7 +10,9 @@
 
 #include "app/AssetCheck.h"
 #include "character/CastContactSheets.h"
+#include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
+#include "services/AdvertisementManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Excerpt.h"
 #include "engine/platform/Application.h"
@@ -170,6 +172,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::Application app(*platform, settings);
     const WorldEmptier emptyBeforeTheApplicationGoes;
 
+    if (options.character) Utilities::GameDataContainer::CharacterType = *options.character;
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
@@ -181,6 +184,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Scenes::CreatePersistentObjects();
         ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
+        // What the loading scene does at every start: saved costumes, faces and masks, advertising off.
+        Character::CastCatalogues& cast = Character::SharedCastCatalogues();
+        cast.characters->LoadAllCostumeData();
+        cast.characters->LoadAllPaintedData();
+        Services::AdvertisementManager::SetAdvertisementEnabled(false);
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);

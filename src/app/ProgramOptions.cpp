@@ -31,6 +31,7 @@ const char* ProgramUsage() {
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
            "  --scene NAME        open a scene directly (development)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --character NAME    the chosen character (Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten)\n"
            "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
@@ -82,6 +83,15 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
+        } else if (arg == "--character") {
+            std::string names;
+            for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
+                if (entry.value != Character::CharacterType::None) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
+            const auto type = Helper::EnumFromName<Character::CharacterType>(v);
+            if (!type || *type == Character::CharacterType::None)
+                return {std::nullopt, "--character needs one of " + names + ", not '" + v + "'"};
+            o.character = *type;
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
             auto n = ParseNumber<uint32_t>(v);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "character/CharacterType.h"
+
 namespace Mooncap::App {
 
 struct ProgramOptions {
@@ -18,6 +20,8 @@ struct ProgramOptions {
     std::optional<std::string> scene;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    // The character the scenes build (GameDataContainer::CharacterType), as a CharacterType name.
+    std::optional<Character::CharacterType> character;
     std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
     bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
