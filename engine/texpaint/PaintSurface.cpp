@@ -179,6 +179,7 @@ void PaintSurface::Draw(RenderContext& context) {
     if (!m_Canvas) return;
     // Painting done after this frame's Update (by other components) is uploaded too.
     SubmitChanges();
+    if (!m_DrawsItself) return;
     context.DrawQuad(m_Canvas->Painted().get(), WorldCorners(), Rect{0, 0, 1, 1}, Color::White());
 }
 
