@@ -22,6 +22,8 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "core/EnumNames.h"
+#include "character/CharacterType.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
@@ -103,6 +105,14 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Scenes::CreatePersistentObjects();
         Utilities::GameDataContainer::Init();
         first = *options.scene;
+    }
+    if (options.character) {
+        const auto character = Helper::EnumFromName<Character::CharacterType>(*options.character);
+        if (!character || *character == Character::CharacterType::None) {
+            Engine::Log::Error("There is no character named '" + *options.character + "'");
+            return 2;
+        }
+        Utilities::GameDataContainer::CharacterType = *character;
     }
     Engine::SceneManager::LoadSceneAsync(first);
     const int code = app.Run();

@@ -26,6 +26,7 @@ const char* ProgramUsage() {
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
            "  --scene NAME        open a scene directly (development)\n"
+           "  --character NAME    the character that scene shows (Pipkin, Mabble, ... Kitten)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
@@ -65,12 +66,13 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.seed = *n;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
-                   arg == "--script" || arg == "--render-cast") {
+                   arg == "--character" || arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--assets") o.assetsDir = v;
             if (arg == "--screenshot") o.screenshotFile = v;
             if (arg == "--scene") o.scene = v;
+            if (arg == "--character") o.character = v;
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {

@@ -15,6 +15,7 @@ struct ProgramOptions {
     std::optional<std::string> screenshotFile;
     std::optional<uint32_t> seed;
     std::optional<std::string> scene;
+    std::optional<std::string> character; // the character a scene opened with --scene shows
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
     bool checkAssets = false;

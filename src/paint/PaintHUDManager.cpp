@@ -29,6 +29,7 @@
 #include "engine/texpaint/PaintSurface.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
 #include "paint/ColorName.h"
@@ -221,9 +222,17 @@ void PaintHUDManager::CreateStampPalette() {
 
 void PaintHUDManager::AnimateScrollContent(Engine::UI::RectTransform* content) {
     if (!content) return;
-    const Engine::Vector2 at = content->PositionInParent();
-    content->SetPositionInParent({SCREEN_OUT_POSITION, at.y});
-    Engine::Anim::Tween::MoveLocalX(content->transform(), 0, SCROLL_ANIMATION_DURATION).SetEase(Engine::Anim::Ease::InOutElastic);
+    // From SCREEN_OUT_POSITION to the right of its resting place back to it. The scroll view keeps its content
+    // inside its limits every frame, so it rests while the palette slides.
+    const Engine::Vector2 rest = content->PositionInParent();
+    content->SetPositionInParent({rest.x + SCREEN_OUT_POSITION, rest.y});
+    Engine::UI::ScrollRect* scroll = content->ParentRect() ? content->ParentRect()->gameObject().GetComponent<Engine::UI::ScrollRect>() : nullptr;
+    if (scroll) scroll->SetEnabled(false);
+    Engine::Anim::Tween::MoveLocalX(content->transform(), rest.x, SCROLL_ANIMATION_DURATION)
+        .SetEase(Engine::Anim::Ease::InOutElastic)
+        .OnComplete([scroll] {
+            if (scroll) scroll->SetEnabled(true);
+        });
 }
 
 void PaintHUDManager::OnScrollMask(float value) { OnScroll(value); }
