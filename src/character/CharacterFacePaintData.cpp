@@ -11,7 +11,10 @@ namespace Mooncap::Character {
 std::shared_ptr<Engine::Sprite> CharacterFacePaintData::GetPaintedFaceSprite() {
     if (PaintedCharacterSprite) return PaintedCharacterSprite;
     Engine::Log::Info("Loading sprite from file path");
-    PaintedCharacterSprite = FileIOManager::SpriteCreator::LoadSpriteFromPath(GetPaintedSpriteFilePath());
+    const std::string path = GetPaintedSpriteFilePath();
+    PaintedCharacterSprite = FaceWidth > 0 && FaceHeight > 0
+                                 ? FileIOManager::SpriteCreator::LoadSpriteFromPath(path, FaceWidth, FaceHeight)
+                                 : FileIOManager::SpriteCreator::LoadSpriteFromPath(path);
     return PaintedCharacterSprite;
 }
 

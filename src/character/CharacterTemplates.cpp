@@ -1,10 +1,13 @@
 #include "character/CharacterTemplates.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "character/DataFileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Attachment.h"
+#include "engine/skeleton/Skin.h"
 #include "engine/skeleton/RigFile.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -56,11 +59,29 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
     });
     if (!ok) return result;
     result.m_Templates = std::move(templates);
+    result.m_AssetFolder = assetFolder;
     for (const CharacterTemplate& t : result.m_Templates)
         result.m_Prefabs[t.Name] = Engine::Prefab{t.Name, [t, assetFolder](Engine::GameObject& root) {
                                                       BuildFromTemplate(root, t, assetFolder);
                                                   }};
     return result;
+}
+
+std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templateName, const std::string& slotName) const {
+    const auto t = std::find_if(m_Templates.begin(), m_Templates.end(), [&](const CharacterTemplate& c) { return c.Name == templateName; });
+    if (t == m_Templates.end()) return {0, 0};
+    const auto data = LoadRig(m_AssetFolder, t->Rig);
+    const int slot = data ? data->FindSlotIndex(slotName) : -1;
+    if (slot < 0) return {0, 0};
+    const std::string& attachmentName = data->slots[static_cast<size_t>(slot)].attachmentName;
+    std::shared_ptr<Engine::Skeleton::Attachment> found;
+    for (const std::string& skin : t->Skins)
+        if (const auto s = data->FindSkin(skin))
+            if (auto a = s->GetAttachment(slot, attachmentName)) found = a;
+    if (!found && data->DefaultSkin()) found = data->DefaultSkin()->GetAttachment(slot, attachmentName);
+    const auto* region = dynamic_cast<const Engine::Skeleton::RegionAttachment*>(found.get());
+    if (!region) return {0, 0};
+    return {static_cast<int>(region->picture.pixelRect.width), static_cast<int>(region->picture.pixelRect.height)};
 }
 
 const Engine::Prefab* CharacterTemplates::Find(const std::string& name) const {

@@ -96,3 +96,18 @@ endif()
 if(err MATCHES "LoadSprite|KittenPaintedFace[^\n]*(refused|wrong|not)")
   message(FATAL_ERROR "restart: the kept face was refused\n${err}")
 endif()
+
+# 5. A saved face of another size (here the back button's picture) is refused at start-up with one line naming
+# it, and the file stays where it is.
+get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
+file(COPY_FILE "${program_dir}/assets/art/ui/button_back.png" "${FACE}")
+file(SIZE "${FACE}" before)
+execute_process(COMMAND "${PROGRAM}" --headless --frames 240 --data-dir "${WORK}/data"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code EQUAL 0 OR NOT err MATCHES "KittenPaintedFace.png' is 160x160 pixels, not the face picture's 150x120")
+  message(FATAL_ERROR "wrong size: exit code ${code}, not refused\n${err}")
+endif()
+file(SIZE "${FACE}" after)
+if(NOT before EQUAL after)
+  message(FATAL_ERROR "wrong size: the refused file was changed")
+endif()
