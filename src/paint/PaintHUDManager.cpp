@@ -6,12 +6,10 @@
 #include "character/CharacterData.h"
 #include "character/CharacterFace.h"
 #include "core/FadeInFadeOut.h"
-#include "core/FileManager.h"
 #include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
 #include "core/SceneLoadManager.h"
 #include "core/SceneName.h"
-#include "core/SpriteCreator.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
 #include "dressup/InputManager.h"
@@ -22,8 +20,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Png.h"
 #include "engine/render/Sprite.h"
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
@@ -39,6 +35,7 @@
 #include "paint/PaintData.h"
 #include "paint/PaintManagerIndex.h"
 #include "paint/PaintToolObject.h"
+#include "paint/PaintedFaceStorage.h"
 #include "paint/StampType.h"
 #include "core/events/PaintEvents.h"
 #include "services/AdvertisementManager.h"
@@ -615,29 +612,17 @@ void PaintHUDManager::SetStampTool() {
 Engine::Image PaintHUDManager::GetPaintedTexture() const {
     const Engine::TexPaint::PaintSurface* surface = FaceSurface();
     if (!surface || !surface->HasSource()) return {};
-    Engine::Image result = surface->ResultImage();
-    const Engine::Image& source = surface->SourceImage();
-    if (result.Width() != source.Width() || result.Height() != source.Height()) return {};
-    if (!FileIOManager::SpriteCreator::MaskTexture(&result, &source)) return {};
-    return result;
+    return PaintedFaceStorage::MaskedFace(surface->ResultImage(), surface->SourceImage());
 }
 
 void PaintHUDManager::Save() {
     if (!m_Setup.characterData || m_CurrentCharacter == Character::CharacterType::None) return;
-    Engine::Image image = GetPaintedTexture();
+    const Engine::Image image = GetPaintedTexture();
     if (image.Empty()) {
         Engine::Log::Error("Save: there is no painted face of " + CharacterName() + " to keep; the stored one stays");
         return;
     }
-    const std::string path = m_Setup.characterData->GetPaintedFaceFilePath(m_CurrentCharacter);
-    if (Engine::DataFolder::Path().empty() || path.empty()) {
-        Engine::Log::Warning("Save: no data folder, so the painted face of " + CharacterName() +
-                             " is kept for this run only");
-    } else if (const auto bytes = Engine::EncodePng(image)) {
-        FileIOManager::FileManager::WriteFile(path, *bytes);
-    }
-    m_Setup.characterData->SetPaintedHeadSprite(m_CurrentCharacter, FileIOManager::SpriteCreator::LoadSpriteFromTexture(&image));
-    m_Setup.characterData->SetFaceMask(m_CurrentCharacter, m_CurrentMask);
+    PaintedFaceStorage::Keep(image, *m_Setup.characterData, m_CurrentCharacter, m_CurrentMask);
 }
 
 } // namespace Mooncap::Paint
