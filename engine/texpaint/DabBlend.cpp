@@ -163,25 +163,26 @@ __attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const Dab
     _mm256_zeroupper();
 }
 
-// Rows of a dab lie a whole picture row apart, too far for the processor to guess: the picture and source rows
-// a few ahead are asked for while this one is blended (an erasing dab reads two pictures that are mostly not
-// in the cache).
-constexpr int PREFETCH_ROWS = 8;
+// Rows of a dab lie a whole picture row apart, too far apart for the processor to guess the next one, and an
+// erasing dab reads two pictures that are mostly not in the cache.
 [[gnu::always_inline]] inline void PrefetchRow(const uint8_t* at, size_t bytes) {
     for (size_t line = 0; line < bytes; line += 64) _mm_prefetch(reinterpret_cast<const char*>(at + line), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(at + bytes - 1), _MM_HINT_T0);
 }
 
 __attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const DabPlacement& p) {
     RowBytes b{};
-    RowBytes ahead{};
+    // Every row of both pictures is asked for first, so the loads of all rows overlap instead of waiting one
+    // row at a time.
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b)) {
+            const size_t at = static_cast<size_t>(r) * p.pitch + b.pictureAt;
+            PrefetchRow(p.pictureRow + at, b.count);
+            PrefetchRow(p.sourceRow + at, b.count);
+        }
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b)) {
             const size_t row = static_cast<size_t>(r) * p.pitch;
-            if (r + PREFETCH_ROWS < p.rows && RowOf(dab, p, r + PREFETCH_ROWS, ahead)) {
-                const size_t next = static_cast<size_t>(r + PREFETCH_ROWS) * p.pitch + ahead.pictureAt;
-                PrefetchRow(p.pictureRow + next, ahead.count);
-                PrefetchRow(p.sourceRow + next, ahead.count);
-            }
             EraseAvx2Row(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
                          dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
         }
