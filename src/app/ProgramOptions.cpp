@@ -28,6 +28,7 @@ const char* ProgramUsage() {
            "  --scene NAME        open a scene directly (development)\n"
            "  --character NAME    the character that scene shows (Pipkin, Mabble, ... Kitten)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --help              this text\n";
@@ -65,6 +66,11 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.seed = *n;
+        } else if (arg == "--monkey") {
+            if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
+            auto n = ParseNumber<uint32_t>(v);
+            if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            o.monkeySeed = *n;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
                    arg == "--character" || arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
@@ -79,6 +85,7 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
         }
     }
+    if (o.monkeySeed && o.scriptFile) return {std::nullopt, "--monkey and --script both play the pointer; pick one"};
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
     return {o, {}};
 }

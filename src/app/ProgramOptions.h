@@ -18,6 +18,7 @@ struct ProgramOptions {
     std::optional<std::string> character; // the character a scene opened with --scene shows
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;
 };

@@ -26,7 +26,7 @@ const CharacterAnimationData& CastCatalogues::AnimationDataOf(CharacterType type
 CastCatalogues LoadCastCatalogues(const std::string& assetFolder) {
     namespace fs = std::filesystem;
     auto file = [&](const char* relative) { return (fs::path(assetFolder) / relative).string(); };
-    const DataFileReader::PictureLoader pictures = [&](const std::string& path) {
+    const Data::DataFileReader::PictureLoader pictures = [&](const std::string& path) {
         return FileIOManager::SpriteCreator::LoadSpriteFromPath(file(path.c_str()));
     };
     CastCatalogues cast;

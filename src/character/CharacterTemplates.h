@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Prefab.h"
 
 namespace Engine::Skeleton {
@@ -44,6 +46,7 @@ private:
     std::vector<CharacterTemplate> m_Templates;
     std::map<std::string, Engine::Prefab> m_Prefabs;
     std::string m_AssetFolder;
+    mutable std::map<std::string, nlohmann::json> m_RigFiles; // parsed once for SlotPictureSize
 };
 
 } // namespace Mooncap::Character
