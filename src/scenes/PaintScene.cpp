@@ -24,6 +24,7 @@
 #include "paint/Cursor.h"
 #include "paint/PaintArt.h"
 #include "paint/PaintHUDManager.h"
+#include "paint/PaintTutorial.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 #include "studio/StudioWidgets.h"
@@ -50,6 +51,7 @@ constexpr Color SPARKLE_YELLOW = Color::FromHex(0xFFE066);
 constexpr Color CHEEK_PINK = Color::FromHex(0xFF7BAC);
 constexpr Color LIGHT_PURPLE = Color::FromHex(0x9B6BD3);
 constexpr Color SHELF_PURPLE = Color{0.23f, 0.12f, 0.36f, 0.85f};
+constexpr Color COVER_NIGHT = Color{0.08f, 0.06f, 0.18f, 0.72f}; // the tutorial's covers over palettes not yet in use
 
 std::shared_ptr<Engine::Sprite> DotSprite() {
     static std::weak_ptr<Engine::Sprite> made;
@@ -111,9 +113,10 @@ Anim::ParticleSystem* MakeEffect(const std::string& name, bool follows) {
     auto* system = object->AddComponent<Anim::ParticleSystem>();
     Anim::ParticleSettings& s = system->Settings();
     s.colorOverLife = {{0, Color::White()}, {0.7f, Color::White()}, {1, Color{1, 1, 1, 0}}};
-    if (follows) { // sparkles that stream from the finger while it paints
-        s.duration = 1;
-        s.looping = true;
+    if (follows) { // sparkles that stream from the finger while it paints: short cycles, started again while
+                   // the finger paints, so they die out when it stops
+        s.duration = 0.3f;
+        s.looping = false;
         s.rateOverTime = 24;
         s.startSpeed = {0.3f, 1.1f};
         s.startLifetime = {0.4f, 0.8f};
@@ -234,7 +237,39 @@ void BuildPaintScene() {
                                          back.Point("Size", {160, 160}), PUMPKIN_ORANGE);
     auto* backButton = backImage->gameObject().AddComponent<UI::Button>();
 
+    // The first painting's tutorial: a dark cover over each palette (they take its taps) and the pointing hand,
+    // on a canvas above the palettes.
+    GameObject* tutorialCanvas = MakeCanvas("PaintTutorialCanvas", 10);
+    const LayoutFile tutorialLayout = layout.Section("Tutorial");
+    Paint::PaintTutorial::Setup tutorial;
+    GameObject** covers[] = {&tutorial.maskBlackOverlay, &tutorial.colorBlackOverlay, &tutorial.glitterBlackOverlay,
+                             &tutorial.stampBlackOverlay};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const LayoutFile section = palettes.Section(rows[i].name);
+        const float y = section.Number("Y", rows[i].y);
+        const LayoutFile cover = tutorialLayout.Section(std::string(rows[i].name) + "Cover", true);
+        const Vector2 position = cover.Point("Position", {palettes.Number("CentreX", 430), y - 20});
+        const Vector2 size = cover.Point("Size", {palettes.Number("Width", 960) + 60, palettes.Number("Height", 176) + 70});
+        UI::Image* panel = MakePanel(tutorialCanvas, std::string(rows[i].name) + "Cover", position, size, COVER_NIGHT);
+        *covers[i] = &panel->gameObject();
+        panel->gameObject().SetActive(false);
+    }
+    UI::Image* handImage = MakeArtPanel(tutorialCanvas, "TutorialHand", art.Text("TutorialHand", Paint::Art::TUTORIAL_HAND),
+                                        {0, 0}, tutorialLayout.Point("HandSize", {160, 200}), MOON_CREAM);
+    handImage->SetRaycastTarget(false);
+    handImage->rectTransform().SetPivot(tutorialLayout.Point("HandPivot", {0.175f, 0.93f}));
+    tutorial.hand = handImage->gameObject().AddComponent<Paint::TutorialHand>();
+    handImage->gameObject().SetActive(false);
+    const Vector2 onColor = tutorialLayout.Point("HandOnColor", {0.25f, 1.22f});
+    const Vector2 onMask = tutorialLayout.Point("HandOnMask", {0.25f, 3.52f});
+    tutorial.handOnColor = {onColor.x, onColor.y, 0};
+    tutorial.handOnMask = {onMask.x, onMask.y, 0};
+    tutorial.characterFacePosition = setup.babyFaceParent;
+    tutorial.backButton = &backImage->gameObject();
+    setup.tutorialInScene = true;
+
     auto* manager = GameObject::Create("PaintHUDManager")->AddComponent<PaintHUDManager>(std::move(setup));
+    GameObject::Create("PaintTutorial")->AddComponent<Paint::PaintTutorial>(tutorial);
     toggle->OnValueChanged().AddListener([manager](bool on) { manager->SetEraseTool(on); });
     deleteButton->OnClick().AddListener([manager] { manager->OnClickDeleteMask(); });
     backButton->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
