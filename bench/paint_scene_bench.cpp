@@ -17,7 +17,7 @@
 #include "AllocationCounter.h"
 #include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

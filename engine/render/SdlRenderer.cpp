@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/ScreenPass.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderable.h"
-#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -48,14 +48,30 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vector2 SdlRenderer::FrameSize() const {
+    SDL_Rect viewport{};
+    if (m_Renderer) SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w > 0 && viewport.h > 0) return {static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    return OutputSize();
+}
+
 void SdlRenderer::RenderFrame() {
     if (!m_Renderer) return;
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize();
     Camera* camera = Camera::Main();
     // The screen is opaque whatever alpha the background colour has, so screenshots are too.
     const Color background = camera ? camera->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_RenderClear(m_Renderer);
+    if (size != OutputSize()) {
+        // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
+    } else {
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderClear(m_Renderer);
+    }
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
@@ -74,15 +90,8 @@ void SdlRenderer::RenderFrame() {
         for (WorldRenderable* r : visible) Guarded(*r, "a renderable", [&] { r->Draw(context); });
     }
 
-    std::vector<UI::Canvas*> canvases;
-    for (UI::Canvas* c : UI::Canvas::All())
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
-    std::sort(canvases.begin(), canvases.end(), [](const UI::Canvas* a, const UI::Canvas* b) {
-        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
-        return a->CreationIndex() < b->CreationIndex();
-    });
     context.UseScreenSpace();
-    for (UI::Canvas* c : canvases) Guarded(*c, "a canvas", [&] { c->Draw(context); });
+    if (ScreenPass pass = CurrentScreenPass()) pass(context);
     m_LastDrawCalls = context.DrawCalls();
 }
 
@@ -91,7 +100,7 @@ void SdlRenderer::Present() {
 }
 
 std::optional<Image> SdlRenderer::ReadPixels() {
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize(); // reading without a rectangle reads the viewport
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (!m_Renderer || w <= 0 || h <= 0) return std::nullopt;
     Image image(w, h, PixelFormat::RGBA8);

@@ -3,15 +3,17 @@
 #include "app/SoakReport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "app/AssetCheck.h"
 #include "character/CastContactSheets.h"
-#include "core/AssetCheck.h"
 #include "core/GameDataContainer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
+#include "engine/core/Excerpt.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,6 +29,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "core/EnumNames.h"
 #include "character/CharacterType.h"
+#include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
@@ -34,20 +37,52 @@
 namespace Mooncap::App {
 
 namespace {
-constexpr const char* PREFERENCES_FILE = "preferences.json";
+// The running program's file: /proc/self/exe (a program started from the menu or PATH has a bare name in
+// argv[0]), else argv[0].
+std::filesystem::path ProgramPath(const char* executablePath) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return std::filesystem::absolute(executablePath, ec);
+}
 
+constexpr const char* PREFERENCES_FILE = "preferences.json";
+constexpr const char* WINDOW_TITLE = "Mooncap Halloween";
+constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
+
+// Ctrl+C in the terminal or a system shutdown quits like closing the window: the frame loop ends and what is
+// kept in the store is saved. (In a window SDL turns these signals into its quit event by itself.)
+extern "C" void QuitOnSignal(int) { Engine::Application::QuitFromSignal(); }
+
+// The assets: given, else beside the program (a build tree), else where `cmake --install` put them relative to
+// the program (<prefix>/bin/mooncap and <prefix>/share/mooncap/assets), else the source tree's.
 std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
     if (options.assetsDir) return *options.assetsDir;
     std::error_code ec;
-    const auto besideProgram = (std::filesystem::absolute(executablePath, ec).parent_path() / "assets").lexically_normal();
-    if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
+    const std::filesystem::path program = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
+    if (!ec) {
+        for (const auto& candidate : {program.parent_path() / "assets",
+                                      program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
+
+// Empties the world when it goes out of scope, so no object outlives the registries its components leave,
+// whichever way the program returns. Declared after the platform and the application, it runs before they go.
+struct WorldEmptier {
+    WorldEmptier() = default;
+    WorldEmptier(const WorldEmptier&) = delete;
+    WorldEmptier& operator=(const WorldEmptier&) = delete;
+    ~WorldEmptier() { Engine::World::Current().Reset(); }
+};
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    const WorldEmptier emptyAtReturn;
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
-    if (options.checkAssets) return Helper::RunAssetCheck();
+    Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
+    if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     if (!dataFolder) {
@@ -64,20 +99,34 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
-        platform = std::make_unique<Engine::HeadlessPlatform>();
+        platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
+                                : std::make_unique<Engine::HeadlessPlatform>();
+        std::signal(SIGINT, QuitOnSignal);
+        std::signal(SIGTERM, QuitOnSignal);
     } else {
-        platform = Engine::CreateSdlPlatform();
+        Engine::SdlWindowSettings window;
+        window.title = WINDOW_TITLE;
+        window.iconFile = Engine::AssetFolder::Resolve(WINDOW_ICON);
+        window.fullscreen = options.fullscreen;
+        if (options.size) {
+            window.width = options.size->first;
+            window.height = options.size->second;
+        }
+        platform = Engine::CreateSdlPlatform(window);
         if (!platform) {
             Engine::Log::Error("No window could be opened; run with --headless to play without one");
             return 1;
         }
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
+        // A window in the back holds the game: its time stands still (the frame loop) and so does its sound.
+        platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
     }
 
     if (options.scriptFile) {
         Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
         if (!loaded.script) {
-            std::fprintf(stderr, "mooncap: %s\n", loaded.error.ToString().c_str());
+            std::fprintf(stderr, "mooncap: %s\n",
+                         Engine::PrintableLine(loaded.error.ToString(), Engine::Log::MAX_LINE_BYTES).c_str());
             return 2;
         }
         Engine::InputScriptPlayer::Hooks hooks;
@@ -107,16 +156,18 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
     Engine::Application app(*platform, settings);
+    const WorldEmptier emptyBeforeTheApplicationGoes;
 
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
         if (!Engine::SceneManager::IsRegistered(*options.scene)) {
-            Engine::Log::Error("There is no scene named '" + *options.scene + "'");
+            Engine::Log::Error("There is no scene named '" + Engine::Excerpt(*options.scene) + "'");
             return 2;
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
+        ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
         first = *options.scene;
     }
@@ -139,13 +190,18 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         UninstallSoakReport();
     }
     // Channel volumes are written without a save of their own; keep them for the next run.
-    Engine::PreferencesStore::Instance().Save();
+    if (Engine::PreferencesStore::Instance().Save()) Engine::Log::Info("Quit: the preferences are saved");
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
+        return 1;
+    }
+    // A script's screenshot that could not be written fails the run as --screenshot does.
+    if (!app.FailedScreenshots().empty()) {
+        Engine::Log::Error("The screenshot could not be written to " + app.FailedScreenshots().front());
         return 1;
     }
     return code;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Excerpt.h"
+
 namespace Mooncap::App {
 
 namespace {
@@ -25,6 +27,8 @@ const char* ProgramUsage() {
            "  --assets DIR        folder of the game's assets\n"
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
+           "  --size WxH          window size (default 1280x720), or the headless screen's (default 1920x1080)\n"
+           "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
            "  --scene NAME        open a scene directly (development)\n"
            "  --character NAME    the character that scene shows (Pipkin, Mabble, ... Kitten)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
@@ -46,6 +50,16 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return {std::nullopt, "--size needs a width and height, e.g. 1280x720"};
+            const size_t x = v.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(x + 1));
+            if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
+                return {std::nullopt, "--size needs WIDTHxHEIGHT from 16 to 16384 pixels, not '" + v + "'"};
+            o.size = std::make_pair(*w, *h);
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -53,18 +67,18 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--frames") {
             if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
             auto n = ParseNumber<uint64_t>(v);
-            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + v + "'"};
+            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
             o.frames = *n;
         } else if (arg == "--dt") {
             if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
             auto dt = ParseNumber<float>(v);
             if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
-                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + v + "'"};
+                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + Engine::Excerpt(v) + "'"};
             o.stepSeconds = *dt;
         } else if (arg == "--seed") {
             if (!value(v)) return {std::nullopt, "--seed needs a number"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
@@ -82,7 +96,7 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {
-            return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+            return {std::nullopt, "unknown option '" + Engine::Excerpt(arg) + "' (see --help)"};
         }
     }
     if (o.monkeySeed && o.scriptFile) return {std::nullopt, "--monkey and --script both play the pointer; pick one"};

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mooncap::App {
@@ -18,6 +19,8 @@ struct ProgramOptions {
     std::optional<std::string> character; // the character a scene opened with --scene shows
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
+    bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;

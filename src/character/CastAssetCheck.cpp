@@ -46,7 +46,7 @@ public:
             m_CastRig = CharacterTemplates::LoadRig(m_Folder, CAST_RIG);
             m_HeadRig = CharacterTemplates::LoadRig(m_Folder, HEADS_RIG);
             for (const auto& line : capture.Lines())
-                if (line.level == Engine::LogLevel::Error) Report("data", "catalogue", line.text);
+                if (line.level != Engine::LogLevel::Info) Report("data", "catalogue", line.text);
         }
         if (!m_CastRig) Report(CAST_RIG, "rig", "cannot be loaded");
         if (!m_HeadRig) Report(HEADS_RIG, "rig", "cannot be loaded");

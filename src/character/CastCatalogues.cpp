@@ -6,7 +6,7 @@
 #include "character/CharacterCatalogueFile.h"
 #include "core/SpriteCreator.h"
 #include "engine/io/AssetFolder.h"
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 
 namespace Mooncap::Character {
 

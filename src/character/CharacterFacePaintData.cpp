@@ -10,8 +10,9 @@ namespace Mooncap::Character {
 
 std::shared_ptr<Engine::Sprite> CharacterFacePaintData::GetPaintedFaceSprite() {
     if (PaintedCharacterSprite) return PaintedCharacterSprite;
-    Engine::Log::Info("Loading sprite from file path");
     const std::string path = GetPaintedSpriteFilePath();
+    if (path.empty()) return nullptr; // no data folder: nothing was saved, nothing is read
+    Engine::Log::Info("Loading sprite from file path");
     PaintedCharacterSprite = FaceWidth > 0 && FaceHeight > 0
                                  ? FileIOManager::SpriteCreator::LoadSpriteFromPath(path, FaceWidth, FaceHeight)
                                  : FileIOManager::SpriteCreator::LoadSpriteFromPath(path);
@@ -32,6 +33,8 @@ void CharacterFacePaintData::SetFaceMask(Paint::MaskType maskType) {
 }
 
 std::string CharacterFacePaintData::GetPaintedSpriteFilePath() const {
+    // Without a data folder the name alone would land in the working folder.
+    if (Engine::DataFolder::Path().empty()) return {};
     return FileIOManager::FileManager::CreateFilePath(Engine::DataFolder::Path(), PaintedSpriteFileName,
                                                      FileIOManager::FileManager::EXTENSION_PNG);
 }

@@ -5,7 +5,7 @@
 #include "character/CharacterType.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
-#include "paint/MaskType.h"
+#include "paint/catalogue/MaskType.h"
 
 namespace Mooncap::Character {
 
@@ -45,7 +45,7 @@ public:
     Paint::MaskType GetFaceMask();
     // Stores the mask in memory and in the preferences store, saved to disk at once.
     void SetFaceMask(Paint::MaskType maskType);
-    // <data folder>/<PaintedSpriteFileName>.png
+    // <data folder>/<PaintedSpriteFileName>.png; empty while there is no data folder.
     std::string GetPaintedSpriteFilePath() const;
 
 private:

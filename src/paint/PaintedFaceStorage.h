@@ -1,7 +1,7 @@
 #pragma once
 #include "character/CharacterType.h"
 #include "engine/render/Image.h"
-#include "paint/MaskType.h"
+#include "paint/catalogue/MaskType.h"
 
 namespace Mooncap::Character {
 class CharacterData;

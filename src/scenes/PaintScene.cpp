@@ -4,7 +4,7 @@
 
 #include "character/CastCatalogues.h"
 #include "core/MultiResolution.h"
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

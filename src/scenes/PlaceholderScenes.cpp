@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 // The scenes whose contents come with their own features: for now each shows its finished background, on a
 // canvas below the ones those features will add.
@@ -16,6 +16,5 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 
 void BuildMainMenuScene() { BuildBackground(Art::HOME_BACKGROUND, NIGHT_BLUE); }
 void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
-void BuildParentalScene() { BuildBackground(Art::PARENT_BACKGROUND, Engine::Color::FromHex(0x24324F)); }
 
 } // namespace Mooncap::Scenes

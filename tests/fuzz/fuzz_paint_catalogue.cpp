@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetSink([](Engine::LogLevel, const std::string&) {});

@@ -86,8 +86,11 @@ protected:
         GameDataContainer::ResetToProcessStart();
         GameDataContainer::SetIsPaintTutorialCompleted(true);
         Mooncap::Scenes::RegisterGameScenes();
+        m_AnalyticsWasOn = Mooncap::Services::AnalyticsManager::IsEnabled();
+        Mooncap::Services::AnalyticsManager::SetEnabled(true);
     }
     void TearDown() override {
+        Mooncap::Services::AnalyticsManager::SetEnabled(m_AnalyticsWasOn);
         EngineFixture::TearDown();
         Mooncap::Character::ForgetSharedCastCatalogues();
         Engine::AssetFolder::Set(m_PreviousAssets);
@@ -131,6 +134,7 @@ protected:
     TempFolder m_Data;
     std::string m_PreviousAssets, m_PreviousData;
     PaintHUDManager* m_Screen = nullptr;
+    bool m_AnalyticsWasOn = false;
 };
 
 TEST_F(PaintSceneTest, TheSceneOpensWithKittensHeadAndFourPalettesSlidingInFromTheRight) {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 #include "support/TempFolder.h"
 
 namespace Mooncap::Character {

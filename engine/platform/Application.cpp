@@ -1,0 +1,123 @@
+#include "engine/platform/Application.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/FrameSystems.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Png.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+// Atomic: a signal handler may set it (the program quits cleanly on SIGINT and SIGTERM).
+std::atomic<bool> g_QuitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+bool g_QuitAllowed = true;
+std::vector<std::string> g_RequestedScreenshots;
+} // namespace
+
+Application::Application(Platform& platform, ApplicationSettings settings)
+    : m_Platform(platform), m_Settings(std::move(settings)) {
+    g_QuitRequested = false;
+    g_RequestedScreenshots.clear();
+    Platform::SetCurrent(&m_Platform);
+}
+
+Application::~Application() { Platform::SetCurrent(nullptr); }
+
+void Application::Quit() {
+    if (!g_QuitAllowed) {
+        Log::Info("Quit refused: random play goes on");
+        return;
+    }
+    g_QuitRequested = true;
+}
+
+void Application::QuitFromSignal() { g_QuitRequested.store(true); }
+
+void Application::SetQuitAllowed(bool allowed) { g_QuitAllowed = allowed; }
+void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
+bool Application::QuitRequested() { return g_QuitRequested; }
+
+void Application::RunFrame() {
+    // 1
+    if (!m_Platform.PollEvents()) g_QuitRequested = true;
+    if (m_Platform.IsPaused() && !g_QuitRequested) {
+        // The game stands still: no game frame, no game time; the pause is not counted as a frame's time.
+        m_LastRealTime = -1;
+        m_Platform.WaitWhilePaused();
+        return;
+    }
+    float dt = m_Settings.stepSeconds;
+    if (!m_Settings.fixedStep) {
+        const double now = m_Platform.RealTimeSeconds();
+        dt = m_LastRealTime < 0 ? m_Settings.stepSeconds : static_cast<float>(now - m_LastRealTime);
+        dt = std::clamp(dt, 0.0f, Time::MAX_DELTA);
+        m_LastRealTime = now;
+    }
+    Time::BeginFrame(dt);
+    Input::BeginFrame();
+    RoutineScheduler& routines = RoutineScheduler::Current();
+    routines.BeginFrame(Time::FrameCount(), Time::TimeSinceStart());
+    FrameSystems::Run(FramePhase::AfterInput);
+    World& world = World::Current();
+    // 2
+    SceneManager::ProcessPendingLoads(Time::FrameCount());
+    // 3, 4
+    world.CallStart();
+    world.CallUpdate();
+    // 5
+    routines.ResumeTimed();
+    // 6
+    FrameSystems::Run(FramePhase::Animation);
+    // 7
+    world.CallLateUpdate();
+    // 8
+    if (Renderer* renderer = m_Platform.GetRenderer()) {
+        renderer->RenderFrame();
+        TakeScreenshotIfDue();
+        renderer->Present();
+    }
+    // 9
+    routines.ResumeEndOfFrame();
+    world.FlushDestroyed();
+}
+
+void Application::TakeScreenshotIfDue() {
+    for (const std::string& file : g_RequestedScreenshots)
+        if (!WriteScreenshot(file)) m_FailedScreenshots.push_back(file);
+    g_RequestedScreenshots.clear();
+    if (m_Settings.screenshotFile.empty() || m_ScreenshotWritten) return;
+    const uint64_t due = m_Settings.screenshotFrame ? m_Settings.screenshotFrame : m_Settings.maxFrames;
+    if (due == 0 || Time::FrameCount() != due) return;
+    m_ScreenshotWritten = WriteScreenshot(m_Settings.screenshotFile);
+}
+
+bool Application::WriteScreenshot(const std::string& file) {
+    std::optional<Image> pixels = m_Platform.GetRenderer()->ReadPixels();
+    if (!pixels) {
+        Log::Error("Screenshot: the frame's pixels could not be read");
+        return false;
+    }
+    if (!SavePngFile(file, *pixels)) return false;
+    Log::Info("Screenshot written to " + file);
+    return true;
+}
+
+int Application::Run() {
+    while (!g_QuitRequested) {
+        RunFrame();
+        if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
+    }
+    return 0;
+}
+
+} // namespace Engine

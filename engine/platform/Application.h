@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Platform;
+
+struct ApplicationSettings {
+    // Headless runs advance by this step every frame; windowed runs use real time.
+    bool fixedStep = true;
+    float stepSeconds = 1.0f / 60.0f;
+    // Stop after this many frames (0: run until quit).
+    uint64_t maxFrames = 0;
+    // Write the frame numbered screenshotFrame (or the last frame when 0) to this PNG file.
+    std::string screenshotFile;
+    uint64_t screenshotFrame = 0;
+};
+
+// The frame loop. One frame, in this order:
+//   1. platform events -> input state (pointer, first touch and its phase, back key); AfterInput systems;
+//   2. pending scene activation (old scene disabled and destroyed, new scene built: Awake and OnEnable as
+//      objects are created);
+//   3. Start for components not yet started;
+//   4. Update of every enabled component, in creation order;
+//   5. routines waiting for NextFrame or whose WaitForSeconds has elapsed;
+//   6. animation systems (skeletons, animators, tweens, particles);
+//   7. LateUpdate;
+//   8. render (world by sorting layer, order in layer; then UI);
+//   9. routines waiting for EndOfFrame; deferred destroys.
+class Application {
+public:
+    Application(Platform& platform, ApplicationSettings settings);
+    ~Application();
+
+    void RunFrame();
+    // Runs frames until quit, the window closes or maxFrames is reached. Returns the exit code.
+    int Run();
+
+    static void Quit();
+    // While false, Quit() from the game is refused with one log line (random play must never end the run);
+    // closing the window and maxFrames still end it.
+    static void SetQuitAllowed(bool allowed);
+    // The user asked the process to end (SIGINT, SIGTERM): always quits, even random play. Safe to call from
+    // a signal handler (it only sets a lock-free flag).
+    static void QuitFromSignal();
+    static bool QuitRequested();
+    // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
+    static void RequestScreenshot(std::string file);
+    bool ScreenshotWritten() const { return m_ScreenshotWritten; }
+    // Requested screenshots that could not be written (each failure was logged), in order.
+    const std::vector<std::string>& FailedScreenshots() const { return m_FailedScreenshots; }
+
+private:
+    void TakeScreenshotIfDue();
+    bool WriteScreenshot(const std::string& file);
+
+    Platform& m_Platform;
+    ApplicationSettings m_Settings;
+    double m_LastRealTime = -1;
+    bool m_ScreenshotWritten = false;
+    std::vector<std::string> m_FailedScreenshots;
+};
+
+} // namespace Engine
