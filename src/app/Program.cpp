@@ -174,7 +174,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (options.character) {
         const auto character = Helper::EnumFromName<Character::CharacterType>(*options.character);
         if (!character || *character == Character::CharacterType::None) {
-            Engine::Log::Error("There is no character named '" + *options.character + "'");
+            Engine::Log::Error("There is no character named '" + Engine::Excerpt(*options.character) + "'");
             return 2;
         }
         Utilities::GameDataContainer::CharacterType = *character;
