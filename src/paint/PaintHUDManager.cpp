@@ -152,7 +152,7 @@ std::vector<PaintToolObject*> PaintHUDManager::CreateHorizontalLayout(Engine::UI
     const Engine::Vector2 cell = prefab.cellSize;
     for (int i = 0; i < count; ++i) {
         PaintToolObject* tool = PaintToolObject::Create(&content->gameObject(), std::string(name) + std::to_string(i),
-                                                        cell, m_Setup.glowSprite);
+                                                        cell, m_Setup.glowSprite, prefab.backing);
         auto* rect = tool->gameObject().GetComponent<Engine::UI::RectTransform>();
         rect->SetAnchoredPosition({cell.x / 2 + static_cast<float>(i) * (cell.x + spacing), -PAINT_TOOL_PARENT_POSITION_Y});
         tools.push_back(tool);

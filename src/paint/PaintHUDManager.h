@@ -61,6 +61,7 @@ public:
     // A palette template: the size of one button (canvas units) and the glow picture of the chosen one.
     struct ToolTemplate {
         Engine::Vector2 cellSize{150, 150};
+        std::shared_ptr<Engine::Sprite> backing; // drawn under each button's picture; none for no backing
     };
 
     // What the scene builder sets (the editor's fields).

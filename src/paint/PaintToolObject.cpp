@@ -15,7 +15,8 @@ constexpr Engine::Color GLOW_FALLBACK = Engine::Color::FromHex(0xFFE066);
 } // namespace
 
 PaintToolObject* PaintToolObject::Create(Engine::GameObject* parent, const std::string& name, Engine::Vector2 cellSize,
-                                         const std::shared_ptr<Engine::Sprite>& glowSprite) {
+                                         const std::shared_ptr<Engine::Sprite>& glowSprite,
+                                         const std::shared_ptr<Engine::Sprite>& backing) {
     Engine::GameObject* cell = Engine::GameObject::Create(name, parent);
     auto* rect = cell->AddComponent<Engine::UI::RectTransform>();
     rect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -29,6 +30,14 @@ PaintToolObject* PaintToolObject::Create(Engine::GameObject* parent, const std::
     glow->SetColor(glowSprite ? Engine::Color::White() : GLOW_FALLBACK);
     glow->SetRaycastTarget(false);
     glowObject->SetActive(false);
+
+    if (backing) {
+        Engine::GameObject* backObject = Engine::GameObject::Create("Backing", cell);
+        backObject->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta(cellSize);
+        auto* back = backObject->AddComponent<Engine::UI::Image>();
+        back->SetSprite(backing);
+        back->SetRaycastTarget(false);
+    }
 
     Engine::GameObject* pictureObject = Engine::GameObject::Create("Image", cell);
     pictureObject->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta(cellSize);

@@ -25,8 +25,10 @@ public:
 
     // The palette's template: a cell of cellSize canvas units under `parent`, the glow (glowSprite, or a plain
     // ring colour without it) behind the picture.
+    // backing (may be none) is drawn under the picture, the size of the cell.
     static PaintToolObject* Create(Engine::GameObject* parent, const std::string& name, Engine::Vector2 cellSize,
-                                   const std::shared_ptr<Engine::Sprite>& glowSprite);
+                                   const std::shared_ptr<Engine::Sprite>& glowSprite,
+                                   const std::shared_ptr<Engine::Sprite>& backing = nullptr);
 
     void Init(int objectType, std::shared_ptr<Engine::Sprite> image, Engine::Color color, std::function<void()> action,
               bool isSelected);

@@ -213,6 +213,7 @@ void BuildPaintScene() {
         *row.bar = palette.scrollbar;
     }
     setup.glowSprite = LoadArt(art.Text("Glow", Paint::Art::TOOL_GLOW));
+    setup.paintColorPrefab.backing = LoadArt(art.Text("ColourWell", Paint::Art::COLOUR_WELL));
 
     const LayoutFile eraser = layout.Section("EraseTool");
     UI::Image* eraserImage = MakeArtPanel(canvas, "EraseTool", art.Text("EraserOff", Paint::Art::ERASER_OFF),
