@@ -327,8 +327,20 @@ void PaintHUDManager::OnDisable() {
 
 void PaintHUDManager::Update() {
     if (Engine::Input::BackKeyDown() && GameDataContainer::IsPaintTutorialCompleted()) OnBackButtonClicked();
+    // A touch that begins on a button or a palette (a palette dragged over to the face, say) never paints.
+    Engine::Touch touch;
+    if (PrimaryTouch(touch)) {
+        if (touch.phase == Engine::TouchPhase::Began)
+            m_TouchBeganOnUI = Engine::UI::EventSystem::IsPointerOverUI(touch.position);
+        if (m_TouchBeganOnUI)
+            for (Engine::TexPaint::PaintSurface* surface : m_PaintManagers)
+                if (surface) surface->IgnoreCurrentTouch();
+    } else {
+        m_TouchBeganOnUI = false;
+    }
     UpdateCursor();
     PaintingStateStep();
+    if (PrimaryTouch(touch) && !Held(touch)) m_TouchBeganOnUI = false;
 }
 
 void PaintHUDManager::UpdateCursor() {
@@ -360,7 +372,7 @@ void PaintHUDManager::PaintingStateStep() {
         m_CurrentEffectForPaint->transform().SetPosition({finger.x, finger.y, at.z});
     }
     Engine::Touch touch;
-    const bool touching = PrimaryTouch(touch);
+    const bool touching = PrimaryTouch(touch) && !m_TouchBeganOnUI;
     if (touching && Held(touch)) {
         const bool inFace = finger.x >= m_FaceRect.x && finger.x <= m_FaceRect.x + m_FaceRect.width &&
                             finger.y >= m_FaceRect.y && finger.y <= m_FaceRect.y + m_FaceRect.height;

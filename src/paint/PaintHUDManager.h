@@ -191,6 +191,7 @@ private:
     Engine::RoutineHandle m_ScrollSFXRoutine;
     float m_ScrollValue = 0;
     bool m_Leaving = false;
+    bool m_TouchBeganOnUI = false; // the primary touch went down on a button or palette: it does not paint
 };
 
 } // namespace Mooncap::Paint

@@ -2,6 +2,7 @@
 // leaving. Runs on the built assets beside the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -210,6 +211,21 @@ TEST_F(PaintSceneTest, AStrokeStartsWhenTheFingerReachesTheFaceAndEndsAtRelease)
     EXPECT_GT(middle.r, 0.7f);
     EXPECT_LT(middle.g, 0.5f);
     EXPECT_EQ(face.GetPixel(0, 0).a, 0.0f);
+}
+
+TEST_F(PaintSceneTest, ATouchThatBeganOnAPaletteDoesNotPaintWhenItReachesTheFace) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Tap(ColourButton(1));
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    Drag(ColourButton(3), FACE_MIDDLE, 30);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::None);
+    EXPECT_FALSE(m_Screen->AskToSave());
+    const Engine::Image after = m_Screen->GetPaintedTexture();
+    EXPECT_TRUE(std::equal(clean.Bytes().begin(), clean.Bytes().end(), after.Bytes().begin()));
+    // The next touch on the face paints again.
+    Drag({350, 500}, {630, 500});
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::End);
 }
 
 TEST_F(PaintSceneTest, TheMaskOnTheFaceTappedAgainDoesNothingAndDeletingNeedsAMask) {
