@@ -101,7 +101,8 @@ public:
         for (const char* picture : art) CheckPicture(picture, "frame art");
     }
 
-    // The rigs the development viewer opens, loaded as it loads them (pictures from rigs/pictures/); the
+    // Every rig, loaded as the game loads it: those at the top of rigs/ are the development viewer's (pictures
+    // from rigs/pictures/); the scenes' rigs in sub-folders name their pictures from the asset folder. The
     // characters' rigs are the cast check's.
     void CheckRigs() {
         std::error_code ec;
@@ -109,7 +110,10 @@ public:
             const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
             if (relative.starts_with("rigs/characters/")) continue;
             bool ok = false;
-            const std::string why = Quietly([&] { return Engine::Skeleton::LoadRigFile(file.string()) != nullptr; }, ok);
+            const bool viewers = file.parent_path() == m_Folder / "rigs";
+            const std::string pictures = viewers ? std::string() : m_Folder.string();
+            const std::string why =
+                Quietly([&] { return Engine::Skeleton::LoadRigFile(file.string(), pictures) != nullptr; }, ok);
             if (!ok) Report(relative, "rig", why);
         }
     }

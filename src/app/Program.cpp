@@ -10,7 +10,9 @@
 
 #include "app/AssetCheck.h"
 #include "character/CastContactSheets.h"
+#include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
+#include "services/AdvertisementManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Excerpt.h"
 #include "engine/platform/Application.h"
@@ -27,8 +29,6 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
-#include "core/EnumNames.h"
-#include "character/CharacterType.h"
 #include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
@@ -158,6 +158,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::Application app(*platform, settings);
     const WorldEmptier emptyBeforeTheApplicationGoes;
 
+    if (options.character) Utilities::GameDataContainer::CharacterType = *options.character;
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
@@ -169,15 +170,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Scenes::CreatePersistentObjects();
         ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
+        // What the loading scene does at every start: saved costumes, faces and masks, advertising off.
+        Character::CastCatalogues& cast = Character::SharedCastCatalogues();
+        cast.characters->LoadAllCostumeData();
+        cast.characters->LoadAllPaintedData();
+        Services::AdvertisementManager::SetAdvertisementEnabled(false);
         first = *options.scene;
-    }
-    if (options.character) {
-        const auto character = Helper::EnumFromName<Character::CharacterType>(*options.character);
-        if (!character || *character == Character::CharacterType::None) {
-            Engine::Log::Error("There is no character named '" + Engine::Excerpt(*options.character) + "'");
-            return 2;
-        }
-        Utilities::GameDataContainer::CharacterType = *character;
     }
     Engine::SceneManager::LoadSceneAsync(first);
     const int code = app.Run();

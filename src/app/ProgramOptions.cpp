@@ -30,8 +30,8 @@ const char* ProgramUsage() {
            "  --size WxH          window size (default 1280x720), or the headless screen's (default 1920x1080)\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
            "  --scene NAME        open a scene directly (development)\n"
-           "  --character NAME    the character that scene shows (Pipkin, Mabble, ... Kitten)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --character NAME    the chosen character (Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten)\n"
            "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
@@ -80,19 +80,27 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
+        } else if (arg == "--character") {
+            std::string names;
+            for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
+                if (entry.value != Character::CharacterType::None) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
+            const auto type = Helper::EnumFromName<Character::CharacterType>(v);
+            if (!type || *type == Character::CharacterType::None)
+                return {std::nullopt, "--character needs one of " + names + ", not '" + v + "'"};
+            o.character = *type;
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.monkeySeed = *n;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
-                   arg == "--character" || arg == "--script" || arg == "--render-cast") {
+                   arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--assets") o.assetsDir = v;
             if (arg == "--screenshot") o.screenshotFile = v;
             if (arg == "--scene") o.scene = v;
-            if (arg == "--character") o.character = v;
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {

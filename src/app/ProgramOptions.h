@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "character/CharacterType.h"
+
 namespace Mooncap::App {
 
 struct ProgramOptions {
@@ -16,9 +18,10 @@ struct ProgramOptions {
     std::optional<std::string> screenshotFile;
     std::optional<uint32_t> seed;
     std::optional<std::string> scene;
-    std::optional<std::string> character; // the character a scene opened with --scene shows
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    // The character the scenes build (GameDataContainer::CharacterType), as a CharacterType name.
+    std::optional<Character::CharacterType> character;
     std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
     bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed

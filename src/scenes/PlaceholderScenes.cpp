@@ -15,6 +15,5 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 } // namespace
 
 void BuildMainMenuScene() { BuildBackground(Art::HOME_BACKGROUND, NIGHT_BLUE); }
-void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
 
 } // namespace Mooncap::Scenes

@@ -58,7 +58,6 @@ void Append(const AnalyticsEvent& event) {
 
 void AnalyticsManager::TriggerProgressEvent(ProgressionStatus status, std::string_view name1, std::string_view name2,
                                             std::string_view name3) {
-    if (!g_Enabled) return;
     if (name1.empty()) {
         Engine::Log::Warning("Analytics: a progression event needs a name; nothing was sent");
         return;
@@ -69,7 +68,10 @@ void AnalyticsManager::TriggerProgressEvent(ProgressionStatus status, std::strin
     for (std::string_view name : {name1, name2, name3})
         if (!name.empty()) event.names.emplace_back(name);
 
+    // The log line is the program's own record of what the child did (scripts and tests read it); only an
+    // enabled recorder keeps events.
     Engine::Log::Info(DescribeForLog(event));
+    if (!g_Enabled) return;
     Append(event);
     if (g_Capture) g_Capture->m_Events.push_back(event);
 }

@@ -72,13 +72,14 @@ TEST_F(AnalyticsTest, NamesAreOneToThreeAndTheFirstIsRequired) {
     EXPECT_EQ(capture.Events()[0].names, (std::vector<std::string>{"Pipkin", "Costume_Removed"}));
 }
 
-TEST_F(AnalyticsTest, SwitchedOffSendsNothingAnywhere) {
+TEST_F(AnalyticsTest, SwitchedOffKeepsNothingAndOnlyLogsTheEvent) {
     AnalyticsManager::SetEnabled(false);
     Engine::LogCapture log;
     AnalyticsCapture capture;
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "Parent_Section_Opened");
     EXPECT_TRUE(capture.Events().empty());
-    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Parent_Section_Opened"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(AnalyticsManager::EventsFilePath()));
 }
 
