@@ -97,6 +97,14 @@ if(err MATCHES "LoadSprite|KittenPaintedFace[^\n]*(refused|wrong|not)")
   message(FATAL_ERROR "restart: the kept face was refused\n${err}")
 endif()
 
+# 4b. The dress-up scene shows Kitten with the kept face (its rig logs "Paited sprite null" without one).
+execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Kitten --frames 60
+                        --data-dir "${WORK}/data" --screenshot "${WORK}/dressup.png"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code EQUAL 0 OR err MATCHES "Paited sprite null" OR err MATCHES "KittenPaintedFace[^\n]*(not the face|no usable|no PNG)")
+  message(FATAL_ERROR "dress-up: exit code ${code}, or Kitten was shown without the kept face\n${err}")
+endif()
+
 # 5. A saved face of another size (here the back button's picture) is refused at start-up with one line naming
 # it, and the file stays where it is.
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
