@@ -18,6 +18,7 @@ constexpr size_t RESERVED_NOTICES = 32;
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_Data(std::move(data)) {
     m_Tracks.reserve(4);
+    m_SpareEntries.reserve(MAX_SPARE_ENTRIES);
     m_Queued.reserve(RESERVED_NOTICES);
     m_Delivering.reserve(RESERVED_NOTICES);
 }
@@ -33,9 +34,23 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
         return nullptr;
     }
     if (static_cast<size_t>(track) >= m_Tracks.size()) m_Tracks.resize(static_cast<size_t>(track) + 1);
-    if (m_Tracks[static_cast<size_t>(track)]) m_Tracks[static_cast<size_t>(track)]->m_Playing = false;
-    auto entry = std::make_shared<TrackEntry>(*animation, track, loop);
-    m_Tracks[static_cast<size_t>(track)] = entry;
+    std::shared_ptr<TrackEntry>& current = m_Tracks[static_cast<size_t>(track)];
+    std::shared_ptr<TrackEntry> entry;
+    // A spare that only this list still holds (no caller, no pending notification) is free to be used again.
+    const auto spare = std::find_if(m_SpareEntries.begin(), m_SpareEntries.end(),
+                                    [](const std::shared_ptr<TrackEntry>& e) { return e.use_count() == 1; });
+    if (spare != m_SpareEntries.end()) {
+        entry = std::move(*spare);
+        m_SpareEntries.erase(spare);
+        *entry = TrackEntry(*animation, track, loop);
+    } else {
+        entry = std::make_shared<TrackEntry>(*animation, track, loop);
+    }
+    if (current) {
+        current->m_Playing = false;
+        if (m_SpareEntries.size() < MAX_SPARE_ENTRIES) m_SpareEntries.push_back(std::move(current));
+    }
+    current = entry;
     return entry;
 }
 

@@ -70,6 +70,10 @@ private:
 
     std::shared_ptr<const SkeletonData> m_Data;
     std::vector<std::shared_ptr<TrackEntry>> m_Tracks;
+    // Entries replaced on their track that nobody else holds any more are used again by SetAnimation, so a rig
+    // that switches animations every few seconds does not allocate for it. At most MAX_SPARE_ENTRIES.
+    static constexpr size_t MAX_SPARE_ENTRIES = 4;
+    std::vector<std::shared_ptr<TrackEntry>> m_SpareEntries;
     std::vector<Notice> m_Queued;
     std::vector<Notice> m_Delivering;
     std::vector<Subscriber> m_Subscribers;

@@ -15,6 +15,5 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 } // namespace
 
 void BuildMainMenuScene() { BuildBackground(Art::HOME_BACKGROUND, NIGHT_BLUE); }
-void BuildPaintScene() { BuildBackground(Art::PAINT_BACKGROUND, FOREST_GREEN); }
 
 } // namespace Mooncap::Scenes
