@@ -86,8 +86,6 @@ void CharacterBehavior::OnDisable() {
     m_BackButtonToken = 0;
 }
 
-// ---------------------------------------------------------------- the rig and its look
-
 void CharacterBehavior::Setup(CharacterType characterType) {
     m_CharacterType = characterType;
     if (!m_SkeletonAnimation) m_SkeletonAnimation = GetComponent<Engine::Skeleton::SkeletonAnimation>();
@@ -144,10 +142,8 @@ void CharacterBehavior::ApplySkinsToCharacter() {
     sources.characterType = m_CharacterType;
     sources.characters = m_CharacterData.get();
     sources.paint = m_PaintData.get();
-    sources.sourceMaterial = m_SourceMaterial;
     sources.noPaintedFaceLine = "Paited sprite null";
     m_Look.Apply(*m_Skeleton, sources, m_MyCurrentCostumeData);
-    m_FaceMaskSlot = m_Look.FaceMaskSlot();
     OrderBodyPartsByWhatIsWorn();
 }
 
@@ -179,8 +175,6 @@ void CharacterBehavior::DisableCurrentalyWearCostumes() {
     }
     EnableCurrentlyWearCostumesEvent::Trigger(costumes, parts);
 }
-
-// ---------------------------------------------------------------- wearing rules
 
 void CharacterBehavior::OnDressupItemEnter(Elements::IDressupItem& dressupElement) {
     if (!m_CharacterData || m_CharacterType == CharacterType::None) return;
@@ -385,8 +379,6 @@ bool CharacterBehavior::IsSuperHero(const CostumeData& costumeData) {
         return false;
     }
 }
-
-// ---------------------------------------------------------------- reactions
 
 void CharacterBehavior::PlaySound(const char* clipName) {
     if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clipName, false, 1.0f);
