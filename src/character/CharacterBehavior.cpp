@@ -8,6 +8,7 @@
 #include "character/CharacterData.h"
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
+#include "core/data/SingleMatch.h"
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
@@ -327,13 +328,11 @@ Engine::Vector3 CharacterBehavior::GetRemovingCostumePlace(CostumeRemovingPlaceT
 }
 
 CostumeDataPtr CharacterBehavior::SingleEntry(CostumePartType type) const {
-    CostumeDataPtr found;
-    int count = 0;
-    for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
-        if (e->SubCostumeType == type && count++ == 0) found = e;
-    if (count == 1) return found;
-    Engine::Log::Info("SingleEntry " + std::string(count == 0 ? "no" : "more than one") + " current-costume entry of " +
-                      TypeName(m_CharacterType) + " for " + std::string(ToString(type)));
+    const auto found = Data::FindSingle(
+        &m_MyCurrentCostumeData, [type](const CostumeDataPtr& e) { return e->SubCostumeType == type; },
+        "current-costume entry of " + TypeName(m_CharacterType) + " for " + std::string(ToString(type)));
+    if (found) return *found.record;
+    Engine::Log::Info("SingleEntry " + found.failure.message);
     return nullptr;
 }
 
