@@ -43,10 +43,6 @@ namespace {
 
 // An entry is worn when its skin differs from "default" (an empty name counts as worn here).
 bool IsWorn(const CostumeData& entry) { return entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN; }
-// A looked-up part that dresses something: a skin that is neither empty nor "default".
-bool HasSkin(const CostumeData& entry) {
-    return !entry.SkinToWearType.empty() && entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN;
-}
 bool IsInner(CostumePartType type) {
     return type == CostumePartType::InnerTshirt || type == CostumePartType::InnerShort ||
            type == CostumePartType::InnerShoes || type == CostumePartType::InnerHoodie;
@@ -126,7 +122,7 @@ void CharacterBehavior::ApplySkinsToCharacter() {
     // What the rig lacks is left out by the look; say so once per name, so a bad catalogue entry is found.
     static std::set<std::string> reported;
     for (const CostumeDataPtr& entry : m_MyCurrentCostumeData) {
-        if (!HasSkin(*entry)) continue;
+        if (!CharacterLook::Dresses(*entry)) continue;
         if (!m_SkeletonData->FindSkin(entry->SkinToWearType) &&
             reported.insert(m_SkeletonData->sourceFile + " skin " + entry->SkinToWearType).second)
             Engine::Log::Warning("CharacterBehavior " + TypeName(m_CharacterType) + " " +
@@ -208,7 +204,7 @@ void CharacterBehavior::RemoveCostumePart(const CostumeData& costume) {
     auto reportDisplacedByCompanions = [&] {
         for (CostumePartType a : costume.AddSubCostumeParts) {
             CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume.MainCostumeType, a);
-            if (!companion || !HasSkin(*companion)) continue;
+            if (!companion || !CharacterLook::Dresses(*companion)) continue;
             for (const CostumeDataPtr& entry : m_MyCurrentCostumeData)
                 if (entry->SubCostumeType == companion->SubCostumeType && IsWorn(*entry) && entry->IsOnHanger &&
                     entry->MainCostumeType != costume.MainCostumeType &&
@@ -248,7 +244,7 @@ void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
             e->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
             for (CostumePartType a : e->AddSubCostumeParts) {
                 CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, e->MainCostumeType, a);
-                if (!companion || !HasSkin(*companion)) continue;
+                if (!companion || !CharacterLook::Dresses(*companion)) continue;
                 // Only the companion itself leaves, not another costume's part in that slot.
                 for (const CostumeDataPtr& c : m_MyCurrentCostumeData)
                     if (c->SubCostumeType == companion->SubCostumeType && c->MainCostumeType == companion->MainCostumeType)
@@ -259,7 +255,7 @@ void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
     *first(costume->SubCostumeType) = costume;
     for (CostumePartType a : costume->AddSubCostumeParts) {
         CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume->MainCostumeType, a);
-        if (!companion || !HasSkin(*companion)) continue;
+        if (!companion || !CharacterLook::Dresses(*companion)) continue;
         for (CostumeDataPtr& e : m_MyCurrentCostumeData)
             if (e->SubCostumeType == companion->SubCostumeType) e = companion;
     }
@@ -312,7 +308,7 @@ void CharacterBehavior::ResetSkinForRemovedCostume(const CostumeData& costume) {
     for (CostumePartType a : costume.AddSubCostumeParts) {
         Engine::Log::Info("removing type: " + std::string(ToString(a)));
         CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, main, a);
-        if (!companion || !HasSkin(*companion)) continue;
+        if (!companion || !CharacterLook::Dresses(*companion)) continue;
         // The companion leaves with its part; another costume's part worn in that slot since then stays.
         for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
             if (e->SubCostumeType == companion->SubCostumeType && e->MainCostumeType == companion->MainCostumeType)
