@@ -7,10 +7,10 @@
 #
 #   mooncap_library(<target> FOLDER <source folder> AS <include name>
 #                   [DEPS <mooncap targets>...] [LIBS <other targets>...]
-#                   [EXCLUDE <subfolders or files of FOLDER>...] [ADOPT <source files>...])
+#                   [EXCLUDE <subfolders or files of FOLDER>...])
 #
 # Sources are every .cpp under FOLDER (new files are picked up), minus EXCLUDE (a subfolder that is its own
-# library, or a file built elsewhere), plus those ADOPT files that exist (a file on its way to this folder).
+# library, or a file built elsewhere).
 # A folder with headers only gives a header-only library; a folder that does not exist or holds no sources
 # gives none, and DEPS that do not exist are skipped, so a folder such as src/home may appear later. Define
 # libraries in order, lower layers first.
@@ -33,16 +33,11 @@ function(mooncap_link_into_root root name target_path)
 endfunction()
 
 function(mooncap_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;AS" "DEPS;LIBS;EXCLUDE;ADOPT")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER;AS" "DEPS;LIBS;EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${ARG_FOLDER}/*.h)
   foreach(part IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${ARG_FOLDER}/${part}(/|$)")
-  endforeach()
-  foreach(file IN LISTS ARG_ADOPT)
-    if(EXISTS ${file})
-      list(APPEND sources ${file})
-    endif()
   endforeach()
   if(NOT sources AND NOT headers)
     return()

@@ -6,49 +6,14 @@
   assets/rigs/characters/heads.json  the paint-screen heads with their five expressions
   assets/data/characters/{characters,templates,animations,costume_items}.json, assets/data/paint/paint.json
 Run from anywhere: python3 tools/make_cast.py. Rig units are pixels at 100 per world unit, y up."""
-import json, math, os
+import math
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets'))
-PLUM = '#2A1533'
-CHEEK = '#FF7BAC'
-PICS = {}
+from svg_kit import (CHEEK, PICS, PLUM, ell, key_rot, key_xy, line, path, pic, rect, shine, star_path, write_json,
+                     write_svgs)
 
 # ---------------------------------------------------------------- drawing helpers (SVG, y down)
-def S(fill, sw=4, extra=''):
-    stroke = f' stroke="{PLUM}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"' if sw else ''
-    return f'fill="{fill}"{stroke}{extra}'
-def rect(x, y, w, h, r, fill, sw=4, extra=''):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{r:g}" {S(fill, sw, extra)}/>'
-def ell(cx, cy, rx, ry, fill, sw=4, extra=''):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" {S(fill, sw, extra)}/>'
-def path(d, fill, sw=4, extra=''):
-    return f'<path d="{d}" {S(fill, sw, extra)}/>'
-def line(d, sw=3, colour=PLUM):
-    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"/>'
-def shine(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="#FFFFFF" opacity="0.3"/>'
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
-    return 'M' + ' L'.join(pts) + ' Z'
 def star(cx, cy, r, fill, sw=3):
     return path(star_path(cx, cy, r, r * 0.5), fill, sw)
-
-def pic(name, w, h, body, what):
-    PICS[name] = (w, h, body, what)
-    return name
-
-def write_svgs():
-    for name, (w, h, body, what) in PICS.items():
-        path_ = os.path.join(ROOT, name + '.svg')
-        os.makedirs(os.path.dirname(path_), exist_ok=True)
-        text = (f'<!-- {what}, {w}x{h} -->\n'
-                f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-        with open(path_, 'w') as f:
-            f.write(text)
 
 def group(name, x, y, scale=1.0):
     """The body of a picture drawn centred at (x, y) of another picture."""
@@ -577,11 +542,6 @@ def paint_items():
     write_json('data/paint/paint.json', paint)
 
 # ---------------------------------------------------------------- animations
-def key_rot(*pairs, curve='smooth'):
-    return [{'time': t, 'value': v, 'curve': curve} for t, v in pairs]
-def key_xy(*triples, curve='smooth'):
-    return [{'time': t, 'x': x, 'y': y, 'curve': curve} for t, x, y in triples]
-
 def anim(name, duration, bones, slots=None, events=None):
     a = {'name': name, 'duration': duration, 'bones': [dict(bone=b, **k) for b, k in bones.items()]}
     if slots: a['slots'] = slots
@@ -737,13 +697,6 @@ def portraits():
         body += at('eyes', f'{f}/{n}_eyes') + at('mouth', f'{f}/{n}_mouth')
         pic(f'{f}/{n}_portrait', 300, 300, f'<defs><clipPath id="p"><circle cx="150" cy="150" r="147"/></clipPath></defs><g clip-path="url(#p)">{body}</g>' + ell(150, 150, 144, 144, 'none', 6), f'{name} portrait for the character selection')
         del top, c
-
-def write_json(relative, value):
-    path_ = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, 'w') as f:
-        json.dump(value, f, indent=1)
-        f.write('\n')
 
 def main():
     pic('art/paint/masks/mask_placeholder', FACE_W, FACE_H, '', 'Empty face mask, replaced by the mask worn')

@@ -5,26 +5,10 @@
   assets/art/dressup/particles/*.svg   the drop celebration's particles (smoke, sparkles, bats, ghosts, flash)
   assets/art/dressup/hanger_*.svg      the hanger rail and hook
 Run from anywhere: python3 tools/make_dressup_art.py. Rig units are pixels at 100 per world unit, y up."""
-import json, math, os
+import math
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets'))
-PLUM = '#2A1533'
-CHEEK = '#FF7BAC'
-PICS = {}
+from svg_kit import CHEEK, PICS, PLUM, ell, key_rot, key_xy, line, path, pic, rect, shine, star_path, write_json, write_svgs
 
-def S(fill, sw=4, extra=''):
-    stroke = f' stroke="{PLUM}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"' if sw else ''
-    return f'fill="{fill}"{stroke}{extra}'
-def rect(x, y, w, h, r, fill, sw=4, extra=''):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{r:g}" {S(fill, sw, extra)}/>'
-def ell(cx, cy, rx, ry, fill, sw=4, extra=''):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" {S(fill, sw, extra)}/>'
-def path(d, fill, sw=4, extra=''):
-    return f'<path d="{d}" {S(fill, sw, extra)}/>'
-def line(d, sw=3, colour=PLUM):
-    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"/>'
-def shine(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="#FFFFFF" opacity="0.3"/>'
 def eyes(cx, cy, gap, r=7):
     e = lambda x: ell(x, cy, r, r * 1.25, PLUM, 0) + ell(x + r * 0.45, cy - r * 0.5, r * 0.35, r * 0.35, '#FFFFFF', 0)
     return e(cx - gap / 2) + e(cx + gap / 2)
@@ -32,36 +16,6 @@ def cheeks(cx, cy, gap, r=7):
     return ell(cx - gap / 2, cy, r, r * 0.6, CHEEK, 0, ' opacity="0.65"') + ell(cx + gap / 2, cy, r, r * 0.6, CHEEK, 0, ' opacity="0.65"')
 def smile(cx, cy, w):
     return line(f'M{cx - w / 2:g},{cy:g} C{cx - w / 4:g},{cy + w / 3:g} {cx + w / 4:g},{cy + w / 3:g} {cx + w / 2:g},{cy:g}', 3)
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
-    return 'M' + ' L'.join(pts) + ' Z'
-
-def pic(name, w, h, body, what):
-    PICS[name] = (w, h, body, what)
-    return name
-
-def write_svgs():
-    for name, (w, h, body, what) in PICS.items():
-        p = os.path.join(ROOT, name + '.svg')
-        os.makedirs(os.path.dirname(p), exist_ok=True)
-        with open(p, 'w') as f:
-            f.write(f'<!-- {what}, {w}x{h} -->\n<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-def write_json(relative, value):
-    p = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, 'w') as f:
-        json.dump(value, f, indent=1)
-        f.write('\n')
-
-def key_rot(*pairs):
-    return [{'time': t, 'value': v, 'curve': 'smooth'} for t, v in pairs]
-def key_xy(*triples):
-    return [{'time': t, 'x': x, 'y': y, 'curve': 'smooth'} for t, x, y in triples]
 
 def rig(name, bones, slots, attachments, animations):
     write_json(f'rigs/dressup/{name}.json', {

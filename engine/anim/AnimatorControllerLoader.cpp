@@ -252,7 +252,7 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::stri
         Log::Error("Animator controller " + path + ": expected a readable file (" + error + ")");
         return nullptr;
     }
-    return ParseAnimatorController(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
+    return ParseAnimatorController(AsText(*bytes), path);
 }
 
 } // namespace Engine::Anim

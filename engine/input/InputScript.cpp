@@ -149,8 +149,7 @@ InputScriptParseResult InputScript::LoadFile(const std::string& path) {
     std::string error;
     const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, &error, MAX_FILE_BYTES);
     if (!bytes) return {std::nullopt, {path, 0, "cannot read the script: " + error}};
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    return Parse(text, path);
+    return Parse(AsText(*bytes), path);
 }
 
 } // namespace Engine

@@ -33,12 +33,14 @@ public:
     static std::shared_ptr<InputScriptPlayer> Install(InputScript script, Hooks hooks = {});
     static void Uninstall();
 
+    // A point of the 1920×1080 reference screen in the current screen's pixels (scene tests touch the same way).
+    static Vector2 ToScreen(Vector2 reference);
+
 private:
     enum class Phase { Idle, Waiting, TapHeld, Dragging, DragArrived };
 
     // False while the current action still needs frames.
     bool Run(const InputScriptAction& action);
-    static Vector2 ToScreen(Vector2 reference);
 
     InputScript m_Script;
     Hooks m_Hooks;

@@ -148,7 +148,7 @@ std::optional<JsonDocument> JsonDocument::Load(const std::string& path, const Js
                             " bytes (" + problem + ")";
         return std::nullopt;
     }
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, limits, error);
+    return Parse(AsText(*bytes), path, limits, error);
 }
 
 size_t JsonDocument::OffsetOf(std::string_view place) const {

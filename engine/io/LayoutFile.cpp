@@ -39,7 +39,7 @@ LayoutFile LayoutFile::Load(const std::string& relativePath) {
         shared->name = relativePath;
         return LayoutFile(std::move(shared), nullptr, "");
     }
-    return FromText(relativePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return FromText(relativePath, AsText(*bytes));
 }
 
 LayoutFile LayoutFile::FromText(const std::string& name, std::string_view text) {

@@ -110,8 +110,7 @@ bool PreferencesStore::Open(const std::string& path) {
         return false;
     }
     // The depth limit keeps a file of nested brackets from exhausting the stack before it is moved aside.
-    const auto document = JsonDocument::Parse(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, {MAX_FILE_BYTES, 16}, &error);
+    const auto document = JsonDocument::Parse(AsText(*bytes), path, {MAX_FILE_BYTES, 16}, &error);
     if (!document) {
         MoveAside("Preferences file " + error);
         return false;

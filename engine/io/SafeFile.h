@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +24,11 @@ constexpr size_t DEFAULT_MAX_READ_BYTES = size_t{256} * 1024 * 1024;
 // The whole file, or none when it is missing, unreadable, not a regular file or larger than maxBytes.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string* error = nullptr,
                                                   size_t maxBytes = DEFAULT_MAX_READ_BYTES);
+
+// Bytes read by ReadWholeFile as text, without a copy (valid while `bytes` lives).
+inline std::string_view AsText(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // Temporaries left in `folder` by a process killed in the middle of WriteFileAtomically. Call at
 // start-up, before anything writes there. Returns how many were removed.

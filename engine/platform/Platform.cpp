@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -20,24 +21,6 @@ namespace {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// The address as it may be shown in one log line: controls and non-ASCII bytes as \xNN, cut at 200 characters.
-std::string Printable(const std::string& url) {
-    std::string shown;
-    for (size_t i = 0; i < url.size() && i < 200; ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
-        if (c < 0x20 || c >= 0x7F) {
-            static const char* const hex = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += hex[c >> 4];
-            shown += hex[c & 0xF];
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    if (url.size() > 200) shown += "...";
-    return shown;
 }
 } // namespace
 
@@ -81,7 +64,7 @@ std::string Platform::RefusalOf(const std::string& url) {
 bool Platform::OpenURL(const std::string& url) {
     const std::string refusal = RefusalOf(url);
     if (!refusal.empty()) {
-        Log::Warning("Refused to open '" + Printable(url) + "': " + refusal);
+        Log::Warning("Refused to open '" + Excerpt(url, 200) + "': " + refusal);
         return false;
     }
     return OpenCheckedURL(url);

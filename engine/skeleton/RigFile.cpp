@@ -48,8 +48,7 @@ std::shared_ptr<SkeletonData> LoadRigFile(const std::string& path, const std::st
     }
     const std::string folder =
         pictureFolder.empty() ? (std::filesystem::path(path).parent_path() / "pictures").string() : pictureFolder;
-    return ParseRig(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path,
-                    PictureFolderLookup(folder));
+    return ParseRig(AsText(*bytes), path, PictureFolderLookup(folder));
 }
 
 } // namespace Engine::Skeleton

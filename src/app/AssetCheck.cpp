@@ -140,9 +140,7 @@ public:
                     std::string error;
                     const auto bytes = Engine::ReadWholeFile(file.string(), &error);
                     if (!bytes) Engine::Log::Warning("cannot be read: " + error);
-                    const std::string_view text(reinterpret_cast<const char*>(bytes ? bytes->data() : nullptr),
-                                                bytes ? bytes->size() : 0);
-                    return bytes && Engine::LayoutFile::FromText(relative, text).IsLoaded();
+                    return bytes && Engine::LayoutFile::FromText(relative, Engine::AsText(*bytes)).IsLoaded();
                 },
                 ok);
             if (!ok) Report(relative, "scene layout", why);

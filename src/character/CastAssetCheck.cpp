@@ -216,7 +216,10 @@ private:
             {AnimationState::Tutorial, {AnimationType::PlayByName}}};
         for (CharacterType type : m_Roster) {
             const auto& data = m_Cast.AnimationDataOf(type);
-            for (const auto& [state, types] : allowed) {
+            for (const auto& entry : allowed) {
+                // Named, not bound: clang 14 (the fuzz build) cannot capture a structured binding in a lambda.
+                const AnimationState state = entry.first;
+                const auto& types = entry.second;
                 const auto n = std::count_if(data.AnimationDatas.begin(), data.AnimationDatas.end(), [&](const auto& a) { return a.AnimationState == state; });
                 const std::string where = Name(type) + " " + std::string(ToString(state));
                 if (n != 1) { Report(CHARACTER_ANIMATION_FILE, where, "has " + std::to_string(n) + " records, expected exactly one"); continue; }

@@ -8,6 +8,7 @@
 #include "character/CharacterData.h"
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
+#include "core/data/SingleMatch.h"
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
@@ -42,10 +43,6 @@ namespace {
 
 // An entry is worn when its skin differs from "default" (an empty name counts as worn here).
 bool IsWorn(const CostumeData& entry) { return entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN; }
-// A looked-up part that dresses something: a skin that is neither empty nor "default".
-bool HasSkin(const CostumeData& entry) {
-    return !entry.SkinToWearType.empty() && entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN;
-}
 bool IsInner(CostumePartType type) {
     return type == CostumePartType::InnerTshirt || type == CostumePartType::InnerShort ||
            type == CostumePartType::InnerShoes || type == CostumePartType::InnerHoodie;
@@ -86,8 +83,6 @@ void CharacterBehavior::OnDisable() {
     m_BackButtonToken = 0;
 }
 
-// ---------------------------------------------------------------- the rig and its look
-
 void CharacterBehavior::Setup(CharacterType characterType) {
     m_CharacterType = characterType;
     if (!m_SkeletonAnimation) m_SkeletonAnimation = GetComponent<Engine::Skeleton::SkeletonAnimation>();
@@ -127,7 +122,7 @@ void CharacterBehavior::ApplySkinsToCharacter() {
     // What the rig lacks is left out by the look; say so once per name, so a bad catalogue entry is found.
     static std::set<std::string> reported;
     for (const CostumeDataPtr& entry : m_MyCurrentCostumeData) {
-        if (!HasSkin(*entry)) continue;
+        if (!CharacterLook::Dresses(*entry)) continue;
         if (!m_SkeletonData->FindSkin(entry->SkinToWearType) &&
             reported.insert(m_SkeletonData->sourceFile + " skin " + entry->SkinToWearType).second)
             Engine::Log::Warning("CharacterBehavior " + TypeName(m_CharacterType) + " " +
@@ -144,10 +139,8 @@ void CharacterBehavior::ApplySkinsToCharacter() {
     sources.characterType = m_CharacterType;
     sources.characters = m_CharacterData.get();
     sources.paint = m_PaintData.get();
-    sources.sourceMaterial = m_SourceMaterial;
     sources.noPaintedFaceLine = "Paited sprite null";
     m_Look.Apply(*m_Skeleton, sources, m_MyCurrentCostumeData);
-    m_FaceMaskSlot = m_Look.FaceMaskSlot();
     OrderBodyPartsByWhatIsWorn();
 }
 
@@ -180,8 +173,6 @@ void CharacterBehavior::DisableCurrentalyWearCostumes() {
     EnableCurrentlyWearCostumesEvent::Trigger(costumes, parts);
 }
 
-// ---------------------------------------------------------------- wearing rules
-
 void CharacterBehavior::OnDressupItemEnter(Elements::IDressupItem& dressupElement) {
     if (!m_CharacterData || m_CharacterType == CharacterType::None) return;
     const Elements::DressupItemData item = dressupElement.GetDressupItemData();
@@ -213,7 +204,7 @@ void CharacterBehavior::RemoveCostumePart(const CostumeData& costume) {
     auto reportDisplacedByCompanions = [&] {
         for (CostumePartType a : costume.AddSubCostumeParts) {
             CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume.MainCostumeType, a);
-            if (!companion || !HasSkin(*companion)) continue;
+            if (!companion || !CharacterLook::Dresses(*companion)) continue;
             for (const CostumeDataPtr& entry : m_MyCurrentCostumeData)
                 if (entry->SubCostumeType == companion->SubCostumeType && IsWorn(*entry) && entry->IsOnHanger &&
                     entry->MainCostumeType != costume.MainCostumeType &&
@@ -253,7 +244,7 @@ void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
             e->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
             for (CostumePartType a : e->AddSubCostumeParts) {
                 CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, e->MainCostumeType, a);
-                if (!companion || !HasSkin(*companion)) continue;
+                if (!companion || !CharacterLook::Dresses(*companion)) continue;
                 // Only the companion itself leaves, not another costume's part in that slot.
                 for (const CostumeDataPtr& c : m_MyCurrentCostumeData)
                     if (c->SubCostumeType == companion->SubCostumeType && c->MainCostumeType == companion->MainCostumeType)
@@ -264,7 +255,7 @@ void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
     *first(costume->SubCostumeType) = costume;
     for (CostumePartType a : costume->AddSubCostumeParts) {
         CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume->MainCostumeType, a);
-        if (!companion || !HasSkin(*companion)) continue;
+        if (!companion || !CharacterLook::Dresses(*companion)) continue;
         for (CostumeDataPtr& e : m_MyCurrentCostumeData)
             if (e->SubCostumeType == companion->SubCostumeType) e = companion;
     }
@@ -317,7 +308,7 @@ void CharacterBehavior::ResetSkinForRemovedCostume(const CostumeData& costume) {
     for (CostumePartType a : costume.AddSubCostumeParts) {
         Engine::Log::Info("removing type: " + std::string(ToString(a)));
         CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, main, a);
-        if (!companion || !HasSkin(*companion)) continue;
+        if (!companion || !CharacterLook::Dresses(*companion)) continue;
         // The companion leaves with its part; another costume's part worn in that slot since then stays.
         for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
             if (e->SubCostumeType == companion->SubCostumeType && e->MainCostumeType == companion->MainCostumeType)
@@ -333,13 +324,11 @@ Engine::Vector3 CharacterBehavior::GetRemovingCostumePlace(CostumeRemovingPlaceT
 }
 
 CostumeDataPtr CharacterBehavior::SingleEntry(CostumePartType type) const {
-    CostumeDataPtr found;
-    int count = 0;
-    for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
-        if (e->SubCostumeType == type && count++ == 0) found = e;
-    if (count == 1) return found;
-    Engine::Log::Info("SingleEntry " + std::string(count == 0 ? "no" : "more than one") + " current-costume entry of " +
-                      TypeName(m_CharacterType) + " for " + std::string(ToString(type)));
+    const auto found = Data::FindSingle(
+        &m_MyCurrentCostumeData, [type](const CostumeDataPtr& e) { return e->SubCostumeType == type; },
+        "current-costume entry of " + TypeName(m_CharacterType) + " for " + std::string(ToString(type)));
+    if (found) return *found.record;
+    Engine::Log::Info("SingleEntry " + found.failure.message);
     return nullptr;
 }
 
@@ -385,8 +374,6 @@ bool CharacterBehavior::IsSuperHero(const CostumeData& costumeData) {
         return false;
     }
 }
-
-// ---------------------------------------------------------------- reactions
 
 void CharacterBehavior::PlaySound(const char* clipName) {
     if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clipName, false, 1.0f);

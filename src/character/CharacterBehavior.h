@@ -22,7 +22,6 @@ namespace Engine {
 class Collider2D;
 }
 namespace Engine::Skeleton {
-class Material;
 class Skeleton;
 class SkeletonAnimation;
 class SkeletonData;
@@ -87,7 +86,6 @@ public:
     const CharacterLook& Look() const { return m_Look; }
     Engine::Collider2D* WholeBodyCollider() const { return m_Collider; }
     Engine::Skeleton::SkeletonAnimation* SkeletonAnimation() const { return m_SkeletonAnimation; }
-    const std::string& FaceMaskSlot() const { return m_FaceMaskSlot; }
 
 protected:
     void Awake() override;
@@ -96,7 +94,7 @@ protected:
     void Update() override;
 
 private:
-    // Look (Part of the rig's data).
+    // The look and the save of the costume.
     void SaveCurrentCostumeData();
     void DisableCurrentalyWearCostumes();
     // Puts the body-part box of a worn dress or hoodie in front of the shirt, trouser and hat boxes it
@@ -141,14 +139,12 @@ private:
     Engine::Skeleton::SkeletonAnimation* m_SkeletonAnimation = nullptr;
     std::vector<ParticleEffectsData> m_ParticleEffectsData;
     std::vector<CostumeRemovingPlaceData> m_CostumeRemovingPlaceDatas;
-    const Engine::Skeleton::Material* m_SourceMaterial = nullptr;
-    // Owns the runtime atlas and material of the last repack (m_RuntimeAtlas, m_RuntimeMaterial).
+    // Owns the runtime atlas and material of the last repack.
     CharacterLook m_Look;
     Character::AnimationState m_AnimationState = AnimationState::None;
     float m_InactiveTime = 0;
     Engine::Skeleton::Skeleton* m_Skeleton = nullptr;
     const Engine::Skeleton::SkeletonData* m_SkeletonData = nullptr;
-    std::string m_FaceMaskSlot;
     CostumeDataList m_MyCurrentCostumeData;
     Engine::RoutineHandle m_SequenceRoutine;
     Engine::RoutineHandle m_SingleRoutine;

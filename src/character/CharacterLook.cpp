@@ -17,10 +17,6 @@ using Helper::Constants;
 
 namespace {
 
-bool Worn(const CostumeData& entry) {
-    return !entry.SkinToWearType.empty() && entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN;
-}
-
 // A skin holding the head skin's attachment of (slot, key) remapped onto `sprite`, or the empty skin when the
 // rig has no such attachment.
 std::shared_ptr<Skin> RemappedSkin(const Engine::Skeleton::SkeletonData& data, const std::string& skinName,
@@ -45,6 +41,10 @@ std::shared_ptr<Skin> RemappedSkin(const Engine::Skeleton::SkeletonData& data, c
 
 CharacterLook::~CharacterLook() = default;
 
+bool CharacterLook::Dresses(const CostumeData& entry) {
+    return !entry.SkinToWearType.empty() && entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN;
+}
+
 std::shared_ptr<Skin> CharacterLook::CreateCharacterSkin(const Engine::Skeleton::SkeletonData& data,
                                                         const Sources& sources, const CostumeDataList& costume) {
     auto skin = std::make_shared<Skin>(Constants::CHARACTER_SKIN);
@@ -56,7 +56,7 @@ std::shared_ptr<Skin> CharacterLook::CreateCharacterSkin(const Engine::Skeleton:
             skin->CopyAttachmentsFrom(data.FindSkin(*head).get());
     }
     for (const CostumeDataPtr& entry : costume)
-        if (entry && Worn(*entry)) skin->CopyAttachmentsFrom(data.FindSkin(entry->SkinToWearType).get());
+        if (entry && Dresses(*entry)) skin->CopyAttachmentsFrom(data.FindSkin(entry->SkinToWearType).get());
     return skin;
 }
 

@@ -66,6 +66,9 @@ public:
     std::shared_ptr<Engine::Skeleton::Skin> CreateFaceMaskSkin(const Engine::Skeleton::SkeletonData& data,
                                                               const Sources& sources);
 
+    // Whether an entry puts a skin on the rig: its skin is neither empty nor "default".
+    static bool Dresses(const CostumeData& entry);
+
     // Alpha 0 (hidden) or 1 (shown) on the named slot; an unknown name does nothing.
     static void HideSlot(Engine::Skeleton::Skeleton& skeleton, const std::string& slot, bool hide);
     static void HideSlots(Engine::Skeleton::Skeleton& skeleton, const std::vector<std::string>& slots, bool hide);

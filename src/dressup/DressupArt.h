@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 
 // The dress-up scene's own pictures, relative to the asset folder (written by tools/make_dressup_art.py): the
 // built-in values of the pictures assets/data/scenes/dressup.json names (so --check-assets checks them), with
@@ -12,5 +11,4 @@ inline constexpr const char* TUTORIAL_ARROW = "art/dressup/tutorial_arrow.png"; 
 inline constexpr const char* TUTORIAL_HAND_ANIMATOR = "data/animators/tutorial_hand.json";
 inline constexpr const char* COSTUME_ITEMS_FILE = "data/characters/costume_items.json";
 inline constexpr const char* LAYOUT_FILE = "data/scenes/dressup.json";
-inline constexpr std::array ALL{HANGER_RAIL, HANGER_HOOK, TUTORIAL_HAND, TUTORIAL_ARROW};
 } // namespace Mooncap::Dressup::Art

@@ -4,6 +4,7 @@
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
 #include "core/Constants.h"
+#include "core/data/SingleMatch.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
@@ -113,18 +114,18 @@ void DressupManager::OnEvent(DragableElementsEvent record) {
 }
 
 void DressupManager::SetDraggable(CostumeType costumeType, CostumePartType costumePartType, bool isDraggable) {
-    Elements::DressupElement* match = nullptr;
-    int count = 0;
-    for (Elements::DressupElement* item : m_DressupElements) {
-        const Elements::DressupItemData data = item->GetDressupItemData();
-        if (data.MainCostumeType == costumeType && data.SubCostumePartType == costumePartType && count++ == 0) match = item;
-    }
-    if (count != 1) {
-        Engine::Log::Warning("SetDraggable " + std::string(count == 0 ? "no costume item" : "more than one costume item") +
-                             " for " + std::string(ToString(costumeType)) + " " + std::string(ToString(costumePartType)));
+    const auto found = Data::FindSingle(
+        &m_DressupElements,
+        [&](const Elements::DressupElement* item) {
+            const Elements::DressupItemData data = item->GetDressupItemData();
+            return data.MainCostumeType == costumeType && data.SubCostumePartType == costumePartType;
+        },
+        "costume item " + std::string(ToString(costumeType)) + " " + std::string(ToString(costumePartType)));
+    if (!found) {
+        Engine::Log::Warning("SetDraggable " + found.failure.message);
         return;
     }
-    match->SetIsDraggable(isDraggable);
+    (*found.record)->SetIsDraggable(isDraggable);
 }
 
 void DressupManager::OnEvent(CompleteDressUpTutorial) {

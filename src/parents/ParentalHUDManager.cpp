@@ -66,8 +66,6 @@ void SetActive(Engine::GameObject* object, bool active) {
 }
 } // namespace
 
-// --- The stored counters --------------------------------------------------------------------------
-
 void ParentalHUDManager::InitPlayPrefs() {
     const Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
     s_OpenParentalSceneCounter = store.GetInt(OPEN_PARENTAL_SCENE_COUNTER_KEY, 0);
@@ -101,8 +99,6 @@ void ParentalHUDManager::ResetToProcessStart() {
     s_AboutUsOpenCounter = 0;
     s_DontShowRateUsAgain = false;
 }
-
-// --- The rating schedule ---------------------------------------------------------------------------
 
 std::vector<int> ParentalHUDManager::FibonaciSeries(int maxNumber) {
     std::vector<int> series;
@@ -143,8 +139,6 @@ void ParentalHUDManager::ShowPermissionRequestPopup() {
     PlayClick();
     ShowBox(MessageBoxTye::AllowDontAllow, PERMISSION_REQUEST_MESSAGE);
 }
-
-// --- Lifecycle -------------------------------------------------------------------------------------
 
 void ParentalHUDManager::Start() {
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, AnalyticsHelper::PARENTMENU_OPENED);
@@ -198,8 +192,6 @@ void ParentalHUDManager::HandleBackKey() {
     }
     OnBackButtonClicked();
 }
-
-// --- Controls --------------------------------------------------------------------------------------
 
 void ParentalHUDManager::SetMusicSoundToggle() {
     const int sound = GameDataContainer::SoundOnOff();
@@ -278,8 +270,6 @@ void ParentalHUDManager::OnBackButtonClicked() {
 
 void ParentalHUDManager::PlayClick() { PlaySFX(AudioClipName::EnterNumbersSFX); }
 
-// --- Message-box answers ---------------------------------------------------------------------------
-
 void ParentalHUDManager::OnYesRateAllowOKTriggered(MessageBoxTye box, ButtonType) {
     switch (box) {
     case MessageBoxTye::AllowDontAllow:
@@ -307,8 +297,6 @@ void ParentalHUDManager::OnLaterTriggered(MessageBoxTye, ButtonType) {}
 
 void ParentalHUDManager::OnCloseTriggered(MessageBoxTye, ButtonType) { PlayClick(); }
 
-// --- Other-apps popup ------------------------------------------------------------------------------
-
 void ParentalHUDManager::OnNetworkError(const std::string& message) {
     Engine::Log::Warning("OnNetworkError " + message);
     auto* popup = CrossAdvertiseManager::Instance;
@@ -332,8 +320,6 @@ void ParentalHUDManager::OnResponseReceived() { Engine::Log::Info("response rece
 void ParentalHUDManager::OnCloseButtonCliked() { PlaySFX(AudioClipName::ClosePopupSFX); }
 
 void ParentalHUDManager::OnLearnMoreButtonClicked() { PlayClick(); }
-
-// --- About-us page ---------------------------------------------------------------------------------
 
 void ParentalHUDManager::OnAboutUsClosed() {
     m_AboutUsClosedFrame = Engine::Time::FrameCount();

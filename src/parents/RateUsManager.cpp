@@ -15,20 +15,16 @@ void RateUsManager::Awake() {
     Engine::Object::DontDestroyOnLoad(&gameObject());
 }
 
-void RateUsManager::Start() { m_AppRatingLink = m_StoreDetailsPage + AndroidAppIdentifier; }
-
 void RateUsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
 void RateUsManager::OnRateUs() {
-    // Asked before its first frame (Start has not run yet): build the address now.
-    if (m_AppRatingLink.empty()) m_AppRatingLink = m_StoreDetailsPage + AndroidAppIdentifier;
     if (AndroidAppIdentifier.empty()) {
         Engine::Log::Warning("RateUsManager: no store identifier is set; the store page cannot open");
         return;
     }
-    Engine::Platform::Current().OpenURL(m_AppRatingLink);
+    Engine::Platform::Current().OpenURL(AppRatingLink());
 }
 
 } // namespace Mooncap::ParentSection

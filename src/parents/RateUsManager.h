@@ -22,11 +22,10 @@ public:
     // The other store rates inside the app; nothing to do here.
     void OnNativeIOSRate() {}
 
-    const std::string& AppRatingLink() const { return m_AppRatingLink; }
+    std::string AppRatingLink() const { return m_StoreDetailsPage + AndroidAppIdentifier; }
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -34,9 +33,6 @@ private:
 
 public:
     std::string AndroidAppIdentifier;
-
-private:
-    std::string m_AppRatingLink;
 };
 
 } // namespace Mooncap::ParentSection

@@ -11,16 +11,14 @@
 #include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
 #include "dressup/CostumeItemCatalogue.h"
+#include "dressup/DressUpTutorial.h"
 #include "dressup/DressupArt.h"
 #include "dressup/DressupElement.h"
-#include "dressup/DressUpTutorial.h"
-#include "dressup/FitStageToScreen.h"
-#include "engine/render/Camera.h"
 #include "dressup/DressupManager.h"
+#include "dressup/FitStageToScreen.h"
+#include "dressup/LiveElements.h"
 #include "dressup/TutorialHand.h"
 #include "engine/anim/Animator.h"
-#include "input/InputManager.h"
-#include "dressup/LiveElements.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,12 +26,14 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/LayoutFile.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 
@@ -101,7 +101,7 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
     }
     const std::vector<Elements::DressupItemData> parts = HangerParts(type);
     if (parts.size() > places.size())
-        Engine::Log::Warning("Layout " + std::string(Dressup::Art::LAYOUT_FILE) + ": Hangers: " + std::to_string(places.size()) +
+        Engine::Log::Warning("Layout " + layout.FileName() + ": Hangers: " + std::to_string(places.size()) +
                              " places for " + std::to_string(parts.size()) + " costume items; the last ones are left out");
     const Dressup::CostumeItemPictures pictures =
         Dressup::LoadCostumeItemPictures(Engine::AssetFolder::Resolve(Dressup::Art::COSTUME_ITEMS_FILE));

@@ -21,8 +21,8 @@ struct AnalyticsEvent {
 // device: each one is logged and appended as one JSON line to EVENTS_FILE_NAME in the data folder, e.g.
 //   {"status":"Complete","progression":["Pipkin","Hat","Pumpkin"],"game_seconds":12.5}
 // The file holds at most MAX_FILE_BYTES: when the next line would not fit, it replaces OLDER_EVENTS_FILE_NAME
-// and a new file starts, so the pair never grows beyond twice that. While analytics is switched off nothing is
-// logged, written or captured. Main thread only.
+// and a new file starts, so the pair never grows beyond twice that. While analytics is switched off an event is
+// still logged (the run's record of what the child did) but neither written nor captured. Main thread only.
 class AnalyticsManager {
 public:
     AnalyticsManager() = delete;

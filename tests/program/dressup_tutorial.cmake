@@ -9,12 +9,7 @@ execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "first run: exit code ${code}\n${log}")
 endif()
-function(expect_in text what)
-  string(FIND "${text}" "${what}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected \"${what}\" in the log:\n${text}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/expect.cmake")
 foreach(line "Dress up tutorial started" "Event listenining DropCostume Shirt" "Costume item Pumpkin Shirt is worn" "Costume item Pumpkin Pant is worn"
              "Costume item Pumpkin Hat is worn" "Costume item Pumpkin Shoes is worn" "Dress up tutorial completed"
              "Scene opened: MainMenuScene")

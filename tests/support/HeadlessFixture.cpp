@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -53,10 +53,8 @@ void HeadlessFixture::RunSeconds(double seconds) {
     while (Engine::Time::TimeSinceStart() < end) m_App->RunFrame();
 }
 
-Engine::Vector2 HeadlessFixture::ToScreen(float x, float y) {
-    const Engine::Vector2 screen = Engine::Platform::Current().ScreenSize();
-    return {x * screen.x / Engine::InputScript::REFERENCE_SIZE.x, y * screen.y / Engine::InputScript::REFERENCE_SIZE.y};
-}
+// As a script's finger: reference pixels scaled to the screen.
+Engine::Vector2 HeadlessFixture::ToScreen(float x, float y) { return Engine::InputScriptPlayer::ToScreen({x, y}); }
 
 void HeadlessFixture::FingerDown(float x, float y, int finger) {
     Engine::Input::PointerDown(finger, ToScreen(x, y));

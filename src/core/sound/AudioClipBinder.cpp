@@ -17,8 +17,7 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relati
         Engine::Log::Error("Clip binder data " + path + ": expected a readable file (" + error + ")");
         return nullptr;
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto entries = ParseClipBinderData(text, path);
+    auto entries = ParseClipBinderData(Engine::AsText(*bytes), path);
     if (!entries) return nullptr;
 
     std::vector<ClipBinding> bindings;
