@@ -110,7 +110,7 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-__attribute__((target("avx2"))) [[gnu::always_inline]] inline void BrushAvx2Row(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void BrushAvx2Row(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
@@ -124,11 +124,11 @@ __attribute__((target("avx2"))) [[gnu::always_inline]] inline void BrushAvx2Row(
     BrushSse2(picture + i, colour + i, keep + i, count - i);
 }
 
-__attribute__((target("avx2"))) [[gnu::always_inline]] inline __m256i EraseWords16(__m256i p, __m256i s, __m256i k) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i EraseWords16(__m256i p, __m256i s, __m256i k) {
     return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(p, s), k), _mm256_sub_epi16(_mm256_slli_epi16(s, 8), s));
 }
 
-__attribute__((target("avx2"))) [[gnu::always_inline]] inline void EraseAvx2Row(uint8_t* picture, const uint8_t* source,
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void EraseAvx2Row(uint8_t* picture, const uint8_t* source,
                                                                                const uint8_t* keep, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
