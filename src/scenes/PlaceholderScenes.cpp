@@ -14,7 +14,6 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 }
 } // namespace
 
-void BuildMainMenuScene() { BuildBackground(Art::HOME_BACKGROUND, NIGHT_BLUE); }
 void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
 void BuildPaintScene() { BuildBackground(Art::PAINT_BACKGROUND, FOREST_GREEN); }
 void BuildParentalScene() { BuildBackground(Art::PARENT_BACKGROUND, Engine::Color::FromHex(0x24324F)); }
