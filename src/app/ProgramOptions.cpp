@@ -26,6 +26,7 @@ const char* ProgramUsage() {
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
            "  --scene NAME        open a scene directly (development)\n"
+           "  --character NAME    the selected character of a scene opened with --scene (Pipkin, Mabble, ...)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
@@ -64,6 +65,16 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             auto n = ParseNumber<uint32_t>(v);
             if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
             o.seed = *n;
+        } else if (arg == "--character") {
+            std::string names;
+            for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
+                if (entry.value != Character::CharacterType::None)
+                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            if (!value(v)) return {std::nullopt, "--character needs a character's name: one of " + names};
+            const auto type = Helper::EnumFromName<Character::CharacterType>(v);
+            if (!type || *type == Character::CharacterType::None)
+                return {std::nullopt, "--character: there is no character named '" + v + "'; one of " + names};
+            o.character = *type;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
                    arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
@@ -77,6 +88,7 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
         }
     }
+    if (o.character && !o.scene) return {std::nullopt, "--character needs --scene NAME (the scene that reads it)"};
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
     return {o, {}};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterType.h"
+
 namespace Mooncap::App {
 
 struct ProgramOptions {
@@ -15,6 +17,8 @@ struct ProgramOptions {
     std::optional<std::string> screenshotFile;
     std::optional<uint32_t> seed;
     std::optional<std::string> scene;
+    // The selected character for a scene opened with --scene, as the character selection would set it.
+    std::optional<Character::CharacterType> character;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
     bool checkAssets = false;

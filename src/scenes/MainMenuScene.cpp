@@ -280,7 +280,10 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     refs.parent = container;
     refs.characterUIPanel = cover;
     refs.popupAnimator = Corvane::Studio::AttachPanelAnimator(cover, frame->Name(), Corvane::Studio::PanelKind::MessageBox);
-    Engine::UI::Image* hand = MakeRect(container, "Hand", {0, 0}, section.Point("HandSize", {180, 200}),
+    // The hand on a layer of its own above the buttons (which the popup makes later, under the container).
+    GameObject* handLayer = &MakePanel(frame, "HandLayer", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
+    handLayer->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    Engine::UI::Image* hand = MakeRect(handLayer, "Hand", {0, 0}, section.Point("HandSize", {180, 200}),
                                        section.Text("HandPicture", Home::Art::POINTING_HAND), PUMPKIN_ORANGE);
     hand->SetRaycastTarget(false);
     hand->rectTransform().SetPivot({0.3f, 1.0f}); // the fingertip
