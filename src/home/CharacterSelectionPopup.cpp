@@ -68,6 +68,7 @@ void CharacterSelectionPopup::ShowHand(bool show) {
 }
 
 void CharacterSelectionPopup::Show(SceneName selectedScene) {
+    Engine::Log::Info("Character selection opened for " + std::string(ToString(selectedScene)));
     ShowHand(false);
     m_SelectedCharacterType = CharacterType::Pipkin;
     m_SelectedScene = selectedScene;
