@@ -17,6 +17,7 @@ namespace Engine {
 
 namespace {
 bool g_QuitRequested = false;
+bool g_QuitAllowed = true;
 std::vector<std::string> g_RequestedScreenshots;
 } // namespace
 
@@ -29,7 +30,15 @@ Application::Application(Platform& platform, ApplicationSettings settings)
 
 Application::~Application() { Platform::SetCurrent(nullptr); }
 
-void Application::Quit() { g_QuitRequested = true; }
+void Application::Quit() {
+    if (!g_QuitAllowed) {
+        Log::Info("Quit refused: random play goes on");
+        return;
+    }
+    g_QuitRequested = true;
+}
+
+void Application::SetQuitAllowed(bool allowed) { g_QuitAllowed = allowed; }
 void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
 bool Application::QuitRequested() { return g_QuitRequested; }
 

@@ -39,6 +39,9 @@ public:
     int Run();
 
     static void Quit();
+    // While false, Quit() from the game is refused with one log line (random play must never end the run);
+    // closing the window and maxFrames still end it.
+    static void SetQuitAllowed(bool allowed);
     static bool QuitRequested();
     // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
     static void RequestScreenshot(std::string file);

@@ -41,6 +41,11 @@ Texture::Texture(Image image, std::string name) : m_Pixels(std::move(image)), m_
     Registry().push_back(this);
 }
 
+size_t Texture::LiveCount() {
+    std::lock_guard lock(RegistryMutex());
+    return Registry().size();
+}
+
 Texture::~Texture() {
     {
         std::lock_guard lock(RegistryMutex());

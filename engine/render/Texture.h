@@ -42,6 +42,8 @@ public:
     // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
     // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
     Vector2 NativeUv(Vector2 uv) const;
+    // Textures alive in the process (soak runs and tests check that nothing piles up).
+    static size_t LiveCount();
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
     static void ReleaseAllOn(SDL_Renderer* renderer);
 

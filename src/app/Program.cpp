@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "app/SoakReport.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/RandomPlayer.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
@@ -82,6 +85,17 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Engine::InputScriptPlayer::Install(std::move(*loaded.script), std::move(hooks));
     }
 
+    std::shared_ptr<Engine::RandomPlayer> monkey;
+    if (options.monkeySeed) {
+        Engine::RandomPlayer::Settings play;
+        play.seed = *options.monkeySeed;
+        // The home screen quits on the back key; the random child stays in the game.
+        play.backAllowed = [] { return Engine::SceneManager::ActiveSceneName() != "MainMenuScene"; };
+        monkey = Engine::RandomPlayer::Install(std::move(play));
+        Engine::Application::SetQuitAllowed(false);
+        InstallSoakReport();
+    }
+
     // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.
     Corvane::Studio::InstallStudioServices(!platform->IsHeadless());
 
@@ -107,11 +121,20 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     }
     Engine::SceneManager::LoadSceneAsync(first);
     const int code = app.Run();
+    if (monkey) {
+        const auto& n = monkey->Played();
+        Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
+                          std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
+        Engine::RandomPlayer::Uninstall();
+        Engine::Application::SetQuitAllowed(true);
+        UninstallSoakReport();
+    }
     // Channel volumes are written without a save of their own; keep them for the next run.
     Engine::PreferencesStore::Instance().Save();
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
+    if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
         return 1;

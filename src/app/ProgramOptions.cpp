@@ -28,6 +28,7 @@ const char* ProgramUsage() {
            "  --scene NAME        open a scene directly (development)\n"
            "  --character NAME    the selected character of a scene opened with --scene (Pipkin, Mabble, ...)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --help              this text\n";
@@ -75,6 +76,11 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             if (!type || *type == Character::CharacterType::None)
                 return {std::nullopt, "--character: there is no character named '" + v + "'; one of " + names};
             o.character = *type;
+        } else if (arg == "--monkey") {
+            if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
+            auto n = ParseNumber<uint32_t>(v);
+            if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            o.monkeySeed = *n;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
                    arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
@@ -89,6 +95,7 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (o.character && !o.scene) return {std::nullopt, "--character needs --scene NAME (the scene that reads it)"};
+    if (o.monkeySeed && o.scriptFile) return {std::nullopt, "--monkey and --script both play the pointer; pick one"};
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
     return {o, {}};
 }

@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::optional<Character::CharacterType> character;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;
 };

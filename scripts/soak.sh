@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Random play under AddressSanitizer and UndefinedBehaviorSanitizer for a long stretch of game time, then a
+# report: exit code, sanitizer reports, leaks, memory at every ten minutes of game time and what was alive
+# at the end. The result of the hour-long run is recorded in docs/reliability.md.
+#
+# Usage: scripts/soak.sh [minutes of game time, default 60] [seed, default 1]
+# Environment: MOONCAP_SOAK_BUILD_DIR (default build/sanitize, the test command's sanitizer build).
+set -uo pipefail
+minutes="${1:-60}"
+seed="${2:-1}"
+case "$minutes$seed" in *[!0-9]*|'') echo "usage: $0 [minutes] [seed]" >&2; exit 2 ;; esac
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MOONCAP_SOAK_BUILD_DIR:-$root/build/sanitize}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMOONCAP_SANITIZE=ON >/dev/null || exit 1
+cmake --build "$build" -j"$(nproc)" --target mooncap || exit 1
+
+work="$(mktemp -d)"
+log="$work/soak.log"
+frames=$(( minutes * 60 * 60 ))
+echo "== random play, seed $seed, $minutes minutes of game time ($frames frames); log: $log"
+start=$(date +%s)
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  "$build/src/mooncap" --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" 2>"$log"
+code=$?
+echo "exit code: $code, wall time: $(( $(date +%s) - start )) s"
+grep -E "^\[info\] (Random play|Soak)" "$log" | sed 's/^\[info\] /  /'
+reports=$(grep -cE "runtime error:|ERROR: AddressSanitizer|ERROR: LeakSanitizer" "$log")
+echo "sanitizer reports: $reports"
+errors=$(grep -c "^\[error\]" "$log")
+echo "error lines in the log: $errors"
+[ "$code" -eq 0 ] && [ "$reports" -eq 0 ]
