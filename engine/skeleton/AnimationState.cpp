@@ -14,12 +14,35 @@ namespace {
 // A huge step (a stalled frame) must not queue thousands of loops.
 constexpr int MAX_LOOPS_PER_STEP = 64;
 constexpr size_t RESERVED_NOTICES = 32;
+// Replaced entries kept for reuse: a rig that switches animations every few seconds (a dance, an idle with
+// blinks) then allocates no new entry after its first switches.
+constexpr size_t RETIRED_ENTRIES = 4;
 } // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_Data(std::move(data)) {
     m_Tracks.reserve(4);
     m_Queued.reserve(RESERVED_NOTICES);
     m_Delivering.reserve(RESERVED_NOTICES);
+    m_Retired.reserve(RETIRED_ENTRIES);
+}
+
+void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {
+    entry->m_Playing = false;
+    if (m_Retired.size() < RETIRED_ENTRIES) m_Retired.push_back(std::move(entry));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(const Animation& animation, int track, bool loop) {
+    // Only an entry nobody else holds is reused (a caller may keep its entry, which then stays as it stopped;
+    // a queued notice holds one until it is delivered).
+    for (size_t i = 0; i < m_Retired.size(); ++i) {
+        if (m_Retired[i].use_count() != 1) continue;
+        std::shared_ptr<TrackEntry> entry = std::move(m_Retired[i]);
+        m_Retired[i] = std::move(m_Retired.back());
+        m_Retired.pop_back();
+        *entry = TrackEntry(animation, track, loop);
+        return entry;
+    }
+    return std::make_shared<TrackEntry>(animation, track, loop);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
@@ -33,8 +56,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
         return nullptr;
     }
     if (static_cast<size_t>(track) >= m_Tracks.size()) m_Tracks.resize(static_cast<size_t>(track) + 1);
-    if (m_Tracks[static_cast<size_t>(track)]) m_Tracks[static_cast<size_t>(track)]->m_Playing = false;
-    auto entry = std::make_shared<TrackEntry>(*animation, track, loop);
+    auto entry = NewEntry(*animation, track, loop);
+    if (auto& old = m_Tracks[static_cast<size_t>(track)]) Retire(std::move(old));
     m_Tracks[static_cast<size_t>(track)] = entry;
     return entry;
 }
@@ -46,10 +69,8 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= m_Tracks.size()) return;
-    if (auto& entry = m_Tracks[static_cast<size_t>(track)]) {
-        entry->m_Playing = false;
-        entry.reset();
-    }
+    if (auto& entry = m_Tracks[static_cast<size_t>(track)]) Retire(std::move(entry));
+    m_Tracks[static_cast<size_t>(track)].reset();
 }
 
 void AnimationState::ClearTracks() {

@@ -24,6 +24,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/SdlPlatform.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
@@ -44,6 +45,7 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
     if (options.checkAssets) return Helper::RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
