@@ -118,7 +118,10 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
         Utilities::GameDataContainer::Init();
-        if (options.character) Utilities::GameDataContainer::CharacterType = *options.character;
+        if (options.character) {
+            Utilities::GameDataContainer::CharacterType = *options.character;
+            Engine::Log::Info("Selected character: " + std::string(ToString(*options.character)));
+        }
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);

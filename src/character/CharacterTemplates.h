@@ -33,7 +33,8 @@ public:
     const Engine::Prefab* Find(const std::string& name) const;
     const std::vector<CharacterTemplate>& All() const { return m_Templates; }
 
-    // The rig of a template path, loaded once per path; nullptr (logged by the loader) when it cannot be read.
+    // The rig of a template path, loaded once per path while anything holds it; nullptr (logged by the loader)
+    // when it cannot be read.
     static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder, const std::string& rig);
 
 private:

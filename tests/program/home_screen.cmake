@@ -4,7 +4,8 @@
 #     Pipkin in the tutorial popup: DressUpScene opens with CharacterType Pipkin, and the loading overlay spins
 #     over the faded screen meanwhile;
 #  2. the same start with a saved pumpkin costume for Pipkin: Pipkin's box on the screen differs, the rest not;
-#  3. the back key quits with the character selection open, and with the parental gate open.
+#  3. the back key quits with the character selection open, and with the parental gate open;
+#  4. --character sets the selected character of a scene opened directly; an unknown name exits 2.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -129,3 +130,14 @@ screenshot ${WORK}/back_${name}_late.png
     message(FATAL_ERROR "back_${name}: the back key did not quit")
   endif()
 endforeach()
+
+# --character: the selected character of a scene opened directly; an unknown name lists the names, exit 2.
+execute_process(COMMAND "${PROGRAM}" --headless --frames 3 --data-dir "${WORK}/character_data" --scene DressUpScene
+                        --character Kitten RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+if(NOT code EQUAL 0 OR NOT err MATCHES "Selected character: Kitten")
+  message(FATAL_ERROR "--character Kitten: exit code ${code}\n${err}")
+endif()
+execute_process(COMMAND "${PROGRAM}" --scene DressUpScene --character Zed RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+if(NOT code EQUAL 2 OR NOT err MATCHES "Zed" OR NOT err MATCHES "Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten")
+  message(FATAL_ERROR "--character Zed: exit code ${code}, expected 2 and the list of names\n${err}")
+endif()
