@@ -36,6 +36,34 @@ mkdir -p "$build/corpus/fuzz_rig_loader"
 cp "$root"/assets/rigs/*.json "$build/corpus/fuzz_rig_loader/"
 mkdir -p "$build/corpus/fuzz_animator_controller"
 cp "$root"/assets/data/animators/*.json "$build/corpus/fuzz_animator_controller/"
+mkdir -p "$build/corpus/fuzz_character_catalogue"
+cp "$root"/assets/data/characters/characters.json "$root"/assets/data/characters/animations.json "$build/corpus/fuzz_character_catalogue/"
+mkdir -p "$build/corpus/fuzz_paint_catalogue"
+cp "$root"/assets/data/paint/paint.json "$build/corpus/fuzz_paint_catalogue/"
+
+# Deep nesting once overflowed the stack of every loader: each JSON target starts from a few hundred
+# kilobytes of brackets, bare and inside a value of its own format.
+repeat() { # text, times
+  local out="" i
+  for ((i = 0; i < $2; ++i)); do out+="$1"; done
+  printf '%s' "$out"
+}
+lists="$(repeat '[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[' 4000)" # 200 000 brackets
+objects="$(repeat '{"a":{"a":{"a":{"a":{"a":' 8000)"                       # 40 000 objects
+deep() { # target name, seed name, text
+  mkdir -p "$build/corpus/$1"
+  printf '%s' "$3" >"$build/corpus/$1/deep-$2"
+}
+for target in fuzz_preferences fuzz_clip_binder fuzz_rig_loader fuzz_animator_controller fuzz_character_catalogue fuzz_paint_catalogue; do
+  deep "$target" lists "$lists"
+  deep "$target" objects "$objects"
+done
+deep fuzz_preferences value "{\"version\": 1, \"int\": {\"a\": $lists}}"
+deep fuzz_clip_binder value "{\"m_ClipBindings\": [{\"Name\": \"A\", \"audioClip\": $lists}]}"
+deep fuzz_rig_loader value "{\"bones\": [{\"name\": \"root\", \"x\": $lists}]}"
+deep fuzz_animator_controller value "{\"states\": [{\"name\": \"A\", \"clip\": $objects}]}"
+deep fuzz_character_catalogue value "{\"DressupDatas\": [{\"CharacterType\": $lists}]}"
+deep fuzz_paint_catalogue value "{\"m_Colors\": [{\"ColorType\": \"ColorRed\", \"Color\": $lists}]}"
 
 # Chunk names help the PNG fuzzer reach chunk handling it would not guess byte by byte.
 mkdir -p "$build/dict"

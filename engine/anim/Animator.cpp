@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Colored.h"
+#include "engine/core/PlacedInParent.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteHolder.h"
 
 namespace Engine::Anim {
 
@@ -263,7 +263,7 @@ void Animator::ApplyTrack(const AnimatorTrack& track, float time) {
     auto value = [&](size_t i) { return Lerp(span.a->value[i], span.b->value[i], span.t); };
     switch (track.property) {
     case AnimatedProperty::Position:
-        if (auto* rect = object.GetComponent<UI::RectTransform>()) {
+        if (auto* rect = object.GetComponent<PlacedInParent>()) {
             rect->SetAnchoredPosition({value(0), value(1)});
             if (track.components > 2) target->SetLocalPosition({target->LocalPosition().x, target->LocalPosition().y, value(2)});
         } else {
@@ -280,20 +280,14 @@ void Animator::ApplyTrack(const AnimatorTrack& track, float time) {
             if (alphaOnly) return Color{c.r, c.g, c.b, value(0)};
             return Color{value(0), value(1), value(2), value(3)};
         };
-        if (auto* graphic = object.GetComponent<UI::Graphic>())
-            graphic->SetColor(mix(graphic->GetColor()));
-        else if (auto* sprite = object.GetComponent<SpriteRenderer>())
-            sprite->SetColor(mix(sprite->GetColor()));
+        if (auto* colored = object.GetComponent<Colored>()) colored->SetColor(mix(colored->GetColor()));
         return;
     }
     case AnimatedProperty::Sprite: {
         // Holds the earlier key until the next one is reached.
         const AnimatorKey& key = span.t >= 1 ? *span.b : *span.a;
-        if (auto* image = object.GetComponent<UI::Image>()) {
-            if (!image->GetSprite() || image->GetSprite()->Name() != key.sprite) image->SetSprite(FindSprite(key.sprite));
-        } else if (auto* renderer = object.GetComponent<SpriteRenderer>()) {
-            if (!renderer->GetSprite() || renderer->GetSprite()->Name() != key.sprite) renderer->SetSprite(FindSprite(key.sprite));
-        }
+        if (auto* holder = object.GetComponent<SpriteHolder>())
+            if (!holder->GetSprite() || holder->GetSprite()->Name() != key.sprite) holder->SetSprite(FindSprite(key.sprite));
         return;
     }
     case AnimatedProperty::Active: {

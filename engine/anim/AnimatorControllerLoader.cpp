@@ -4,10 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
-#include "engine/io/TextPosition.h"
+#include "engine/io/Json.h"
 #include "engine/io/SafeFile.h"
 
 namespace Engine::Anim {
@@ -19,55 +17,33 @@ using Json = nlohmann::json;
 // Controllers are small hand-written files; anything this big is not one.
 constexpr size_t MAX_CONTROLLER_BYTES = size_t{4} * 1024 * 1024;
 
-// A problem at a place of the file, with what was expected there.
-struct Problem {
-    std::string place;
-    std::string expected;
-};
+using Problem = Engine::JsonError;
+using Engine::JsonRead;
 
-std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 40) + "...";
-    return text;
-}
+std::string Shown(const Json& value) { return JsonRead::Excerpt(value); }
 
-std::string At(const std::string& place, const char* key) { return place.empty() ? key : place + "." + key; }
-std::string At(const std::string& place, size_t index) { return place + "[" + std::to_string(index) + "]"; }
+std::string At(const std::string& place, const char* key) { return JsonRead::At(place, key); }
+std::string At(const std::string& place, size_t index) { return JsonRead::At(place, index); }
 
 const Json& Member(const Json& object, const std::string& place, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end()) throw Problem{At(place, key), "a value (it is missing)"};
-    return *found;
+    return JsonRead::Member(object, key, place);
 }
 
 std::string String(const Json& value, const std::string& place, bool allowEmpty = false) {
-    if (!value.is_string()) throw Problem{place, "a text, found " + Shown(value)};
-    std::string text = value.get<std::string>();
+    std::string text = JsonRead::Text(value, place);
     if (text.empty() && !allowEmpty) throw Problem{place, "a text that is not empty"};
     return text;
 }
 
 float Number(const Json& value, const std::string& place) {
-    if (!value.is_number()) throw Problem{place, "a number, found " + Shown(value)};
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) > 1e9) throw Problem{place, "a finite number, found " + Shown(value)};
-    return static_cast<float>(number);
+    return static_cast<float>(JsonRead::Number(value, place, -1e9, 1e9));
 }
 
-bool Bool(const Json& value, const std::string& place) {
-    if (!value.is_boolean()) throw Problem{place, "true or false, found " + Shown(value)};
-    return value.get<bool>();
-}
+bool Bool(const Json& value, const std::string& place) { return JsonRead::Flag(value, place); }
 
-const Json& Array(const Json& value, const std::string& place) {
-    if (!value.is_array()) throw Problem{place, "a list, found " + Shown(value)};
-    return value;
-}
+const Json& Array(const Json& value, const std::string& place) { return JsonRead::Array(value, place); }
 
-const Json& Object(const Json& value, const std::string& place) {
-    if (!value.is_object()) throw Problem{place, "an object, found " + Shown(value)};
-    return value;
-}
+const Json& Object(const Json& value, const std::string& place) { return JsonRead::Object(value, place); }
 
 AnimatedProperty Property(const Json& value, const std::string& place) {
     static const std::pair<const char*, AnimatedProperty> NAMES[] = {
@@ -79,13 +55,6 @@ AnimatedProperty Property(const Json& value, const std::string& place) {
     for (const auto& [text, property] : NAMES)
         if (name == text) return property;
     throw Problem{place, "one of position, rotation, scale, color, alpha, sprite, active, found " + Shown(value)};
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Reads a key's value for the property; returns how many numbers it gave.
@@ -117,12 +86,10 @@ int ReadValue(const Json& value, AnimatedProperty property, const std::string& p
     case AnimatedProperty::Color: {
         key.value = {1, 1, 1, 1};
         if (value.is_string()) {
-            const std::string hex = value.get<std::string>();
-            const bool shaped = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
-                                std::all_of(hex.begin() + 1, hex.end(), [](char c) { return HexDigit(c) >= 0; });
-            if (!shaped) throw Problem{place, "a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(value)};
-            for (size_t i = 1; i + 1 < hex.size(); i += 2)
-                key.value[i / 2] = static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.0f;
+            const std::string& hex = value.get_ref<const std::string&>();
+            const auto colour = hex.starts_with('#') ? JsonRead::ParseColour(std::string_view(hex).substr(1)) : std::nullopt;
+            if (!colour) throw Problem{place, "a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(value)};
+            key.value = {colour->r, colour->g, colour->b, colour->a};
             return 4;
         }
         const Json& list = Array(value, place);
@@ -203,7 +170,7 @@ AnimatorClip ReadClip(const Json& json, const std::string& place) {
 }
 
 std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::string& source) {
-    Object(root, "the whole file");
+    Object(root, "");
     auto controller = std::make_shared<AnimatorController>();
     controller->source = source;
     if (root.contains("name")) controller->name = String(root["name"], "name", true);
@@ -269,31 +236,12 @@ std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::
 } // namespace
 
 std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text, const std::string& source) {
-    const std::string prefix = "Animator controller " + source + ": ";
-    if (text.size() > MAX_CONTROLLER_BYTES) {
-        Log::Error(prefix + "the whole file: expected at most " + std::to_string(MAX_CONTROLLER_BYTES) + " bytes");
-        return nullptr;
-    }
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        const std::string what = e.what();
-        const size_t colon = what.find(": ");
-        Log::Error(prefix + Engine::LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": expected valid JSON (" +
-                   (colon == std::string::npos ? what : what.substr(colon + 2)) + ")");
-        return nullptr;
-    } catch (const Json::exception& e) {
-        Log::Error(prefix + "the whole file: expected valid JSON (" + e.what() + ")");
-        return nullptr;
-    }
-    try {
-        return ReadController(root, source);
-    } catch (const Problem& problem) {
-        Log::Error(prefix + problem.place + ": expected " + problem.expected);
-    } catch (const Json::exception& e) {
-        Log::Error(prefix + "the whole file: expected a controller (" + e.what() + ")");
-    }
+    std::string error;
+    const auto document = Engine::JsonDocument::Parse(text, source, {MAX_CONTROLLER_BYTES, 32}, &error);
+    std::shared_ptr<AnimatorController> controller;
+    if (document && document->Read([&](const Json& root) { controller = ReadController(root, source); }, &error))
+        return controller;
+    Log::Error("Animator controller " + error);
     return nullptr;
 }
 
@@ -301,7 +249,7 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::stri
     std::string error;
     const auto bytes = ReadWholeFile(path, &error, MAX_CONTROLLER_BYTES);
     if (!bytes) {
-        Log::Error("Animator controller " + path + ": the whole file: expected a readable file (" + error + ")");
+        Log::Error("Animator controller " + path + ": expected a readable file (" + error + ")");
         return nullptr;
     }
     return ParseAnimatorController(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);

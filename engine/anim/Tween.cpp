@@ -5,15 +5,14 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Colored.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlacedInParent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ComponentRef.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Engine::Anim {
 
@@ -21,7 +20,7 @@ namespace Engine::Anim {
 // through `write`. The values are up to four floats (a position, a colour).
 struct TweenState {
     using Values = std::array<float, 4>;
-    UI::ComponentRef<Component> owner; // the component written to; none for a free value tween
+    ComponentRef<Component> owner; // the component written to; none for a free value tween
     bool hasOwner = false;
     std::function<Values()> read;
     std::function<void(const Values&)> write;
@@ -94,7 +93,7 @@ std::shared_ptr<TweenState> MakeState(Component* owner, std::function<TweenState
     return state;
 }
 
-bool IsUi(const Transform& t) { return t.gameObject().GetComponent<UI::RectTransform>() != nullptr; }
+bool IsUi(const Transform& t) { return t.gameObject().GetComponent<PlacedInParent>() != nullptr; }
 
 } // namespace
 
@@ -145,11 +144,11 @@ TweenHandle Tween::MoveLocal(Transform& target, Vector3 position, float duration
         return Start(MakeState(
             t,
             [t] {
-                const Vector2 p = t->gameObject().GetComponent<UI::RectTransform>()->PositionInParent();
+                const Vector2 p = t->gameObject().GetComponent<PlacedInParent>()->PositionInParent();
                 return TweenState::Values{p.x, p.y, t->LocalPosition().z, 0};
             },
             [t](const TweenState::Values& v) {
-                if (auto* rect = t->gameObject().GetComponent<UI::RectTransform>()) rect->SetPositionInParent({v[0], v[1]});
+                if (auto* rect = t->gameObject().GetComponent<PlacedInParent>()) rect->SetPositionInParent({v[0], v[1]});
                 const Vector3 p = t->LocalPosition();
                 t->SetLocalPosition({p.x, p.y, v[2]});
             },
@@ -167,7 +166,7 @@ TweenHandle MoveLocalAxis(Transform& target, int axis, float value, float durati
                           TweenHandle (*start)(std::shared_ptr<TweenState>)) {
     Transform* t = &target;
     auto read = [t, axis] {
-        if (auto* rect = t->gameObject().GetComponent<UI::RectTransform>()) {
+        if (auto* rect = t->gameObject().GetComponent<PlacedInParent>()) {
             const Vector2 p = rect->PositionInParent();
             return TweenState::Values{axis == 0 ? p.x : p.y, 0, 0, 0};
         }
@@ -175,7 +174,7 @@ TweenHandle MoveLocalAxis(Transform& target, int axis, float value, float durati
         return TweenState::Values{axis == 0 ? p.x : p.y, 0, 0, 0};
     };
     auto write = [t, axis](const TweenState::Values& v) {
-        if (auto* rect = t->gameObject().GetComponent<UI::RectTransform>()) {
+        if (auto* rect = t->gameObject().GetComponent<PlacedInParent>()) {
             Vector2 p = rect->PositionInParent();
             (axis == 0 ? p.x : p.y) = v[0];
             rect->SetPositionInParent(p);
@@ -207,42 +206,22 @@ TweenHandle Tween::RotateTo(Transform& target, float degrees, float duration) {
         [t](const TweenState::Values& v) { t->SetLocalRotation(v[0]); }, {degrees, 0, 0, 0}, duration));
 }
 
-TweenHandle Tween::ColorTo(UI::Graphic& target, Color color, float duration) {
-    UI::Graphic* g = &target;
+TweenHandle Tween::ColorTo(Colored& target, Color color, float duration) {
+    Colored* c = &target;
     return Start(MakeState(
-        g, [g] { const Color c = g->GetColor(); return TweenState::Values{c.r, c.g, c.b, c.a}; },
-        [g](const TweenState::Values& v) { g->SetColor({v[0], v[1], v[2], v[3]}); }, {color.r, color.g, color.b, color.a},
+        dynamic_cast<Component*>(c), [c] { const Color k = c->GetColor(); return TweenState::Values{k.r, k.g, k.b, k.a}; },
+        [c](const TweenState::Values& v) { c->SetColor({v[0], v[1], v[2], v[3]}); }, {color.r, color.g, color.b, color.a},
         duration));
 }
 
-TweenHandle Tween::ColorTo(SpriteRenderer& target, Color color, float duration) {
-    SpriteRenderer* s = &target;
+TweenHandle Tween::FadeTo(Colored& target, float alpha, float duration) {
+    Colored* c = &target;
     return Start(MakeState(
-        s, [s] { const Color c = s->GetColor(); return TweenState::Values{c.r, c.g, c.b, c.a}; },
-        [s](const TweenState::Values& v) { s->SetColor({v[0], v[1], v[2], v[3]}); }, {color.r, color.g, color.b, color.a},
-        duration));
-}
-
-TweenHandle Tween::FadeTo(UI::Graphic& target, float alpha, float duration) {
-    UI::Graphic* g = &target;
-    return Start(MakeState(
-        g, [g] { return TweenState::Values{g->GetColor().a, 0, 0, 0}; },
-        [g](const TweenState::Values& v) {
-            Color c = g->GetColor();
-            c.a = v[0];
-            g->SetColor(c);
-        },
-        {alpha, 0, 0, 0}, duration));
-}
-
-TweenHandle Tween::FadeTo(SpriteRenderer& target, float alpha, float duration) {
-    SpriteRenderer* s = &target;
-    return Start(MakeState(
-        s, [s] { return TweenState::Values{s->GetColor().a, 0, 0, 0}; },
-        [s](const TweenState::Values& v) {
-            Color c = s->GetColor();
-            c.a = v[0];
-            s->SetColor(c);
+        dynamic_cast<Component*>(c), [c] { return TweenState::Values{c->GetColor().a, 0, 0, 0}; },
+        [c](const TweenState::Values& v) {
+            Color k = c->GetColor();
+            k.a = v[0];
+            c->SetColor(k);
         },
         {alpha, 0, 0, 0}, duration));
 }

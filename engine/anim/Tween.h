@@ -6,13 +6,10 @@
 #include "engine/core/Math.h"
 
 namespace Engine {
+class Colored;
 class Component;
 class GameObject;
-class SpriteRenderer;
 class Transform;
-namespace UI {
-class Graphic;
-}
 } // namespace Engine
 
 namespace Engine::Anim {
@@ -59,10 +56,9 @@ public:
     static TweenHandle ScaleTo(Transform& target, Vector3 scale, float duration);
     // Local z rotation in degrees, the short or the long way as the numbers say (0 to 360 turns once).
     static TweenHandle RotateTo(Transform& target, float degrees, float duration);
-    static TweenHandle ColorTo(UI::Graphic& target, Color color, float duration);
-    static TweenHandle ColorTo(SpriteRenderer& target, Color color, float duration);
-    static TweenHandle FadeTo(UI::Graphic& target, float alpha, float duration);
-    static TweenHandle FadeTo(SpriteRenderer& target, float alpha, float duration);
+    // A UI graphic or a sprite renderer (both are Colored components).
+    static TweenHandle ColorTo(Colored& target, Color color, float duration);
+    static TweenHandle FadeTo(Colored& target, float alpha, float duration);
     // Any number from `from` to `to`, handed to apply each step; with an owner the tween ends (without
     // callback) when the owner is destroyed.
     static TweenHandle Value(float from, float to, float duration, std::function<void(float)> apply,

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ InputScriptPlayer::InputScriptPlayer(InputScript script, Hooks hooks)
     : m_Script(std::move(script)), m_Hooks(std::move(hooks)) {}
 
 Vector2 InputScriptPlayer::ToScreen(Vector2 reference) {
-    const Vector2 screen = Platform::Current().ScreenSize();
+    const Vector2 screen = Screen::Size();
     return {reference.x * screen.x / InputScript::REFERENCE_SIZE.x,
             reference.y * screen.y / InputScript::REFERENCE_SIZE.y};
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/FrameSystems.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ constexpr int TAP_SHARE = 60, DRAG_SHARE = 25, HOLD_SHARE = 12; // the rest: the
 RandomPlayer::RandomPlayer(Settings settings) : m_Settings(std::move(settings)), m_Random(m_Settings.seed) {}
 
 Vector2 RandomPlayer::RandomPoint() {
-    const Vector2 screen = Platform::Current().ScreenSize();
+    const Vector2 screen = Screen::Size();
     return {static_cast<float>(Uniform(0, std::max(1.0f, screen.x - 1))),
             static_cast<float>(Uniform(0, std::max(1.0f, screen.y - 1)))};
 }

@@ -2,50 +2,24 @@
 
 #include <cmath>
 #include <limits>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/SafeFile.h"
-#include "engine/io/TextPosition.h"
 
 namespace Engine {
 
 namespace {
 // A layout is a few kilobytes; anything near these limits is not a layout.
-constexpr size_t MAX_LAYOUT_BYTES = size_t{4} << 20;
-constexpr int MAX_LAYOUT_DEPTH = 32;
-
-// Offset of the first bracket that nests deeper than `limit`, outside strings; npos when none does. Checked
-// before parsing so that no recursion ever meets a deeply nested value.
-size_t TooDeepAt(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::string_view::npos;
-}
-
-std::string Join(const std::string& place, std::string_view key) {
-    return place.empty() ? std::string(key) : place + "." + std::string(key);
-}
+constexpr JsonLimits LAYOUT_LIMITS{size_t{4} << 20, 32};
+constexpr double FLOAT_MAX = std::numeric_limits<float>::max();
 } // namespace
 
 struct LayoutFile::Shared {
     std::string name;
-    nlohmann::json root;
+    std::optional<JsonDocument> document; // none for a missing or unreadable file
 };
 
 LayoutFile::LayoutFile() = default;
@@ -58,9 +32,9 @@ LayoutFile::LayoutFile(std::shared_ptr<const Shared> file, const nlohmann::json*
 
 LayoutFile LayoutFile::Load(const std::string& relativePath) {
     std::string error;
-    auto bytes = ReadWholeFile(AssetFolder::Resolve(relativePath), &error, MAX_LAYOUT_BYTES);
+    auto bytes = ReadWholeFile(AssetFolder::Resolve(relativePath), &error, LAYOUT_LIMITS.maxBytes);
     if (!bytes) {
-        Log::Warning("Layout " + relativePath + ": cannot be read (" + error + "); using the built-in layout");
+        Log::Warning("Layout " + relativePath + ": expected a readable file (" + error + "); using the built-in layout");
         auto shared = std::make_shared<Shared>();
         shared->name = relativePath;
         return LayoutFile(std::move(shared), nullptr, "");
@@ -71,20 +45,17 @@ LayoutFile LayoutFile::Load(const std::string& relativePath) {
 LayoutFile LayoutFile::FromText(const std::string& name, std::string_view text) {
     auto shared = std::make_shared<Shared>();
     shared->name = name;
-    auto fail = [&](const std::string& what) {
-        Log::Warning("Layout " + name + ": " + what + "; using the built-in layout");
-        return LayoutFile(std::move(shared), nullptr, "");
-    };
-    if (text.size() > MAX_LAYOUT_BYTES) return fail("larger than a layout can be");
-    if (size_t at = TooDeepAt(text, MAX_LAYOUT_DEPTH); at != std::string_view::npos)
-        return fail(LineAndColumn(text, at) + ": nested deeper than " + std::to_string(MAX_LAYOUT_DEPTH) + " levels");
-    try {
-        shared->root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        return fail(LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON");
+    std::string error;
+    shared->document = JsonDocument::Parse(text, name, LAYOUT_LIMITS, &error);
+    if (shared->document && !shared->document->Root().is_object()) {
+        error = shared->document->Describe(JsonError("", "an object"));
+        shared->document.reset();
     }
-    if (!shared->root.is_object()) return fail("expected an object at the top");
-    const nlohmann::json* root = &shared->root;
+    if (!shared->document) {
+        Log::Warning("Layout " + error + "; using the built-in layout");
+        return LayoutFile(std::move(shared), nullptr, "");
+    }
+    const nlohmann::json* root = &shared->document->Root();
     return LayoutFile(std::move(shared), root, "");
 }
 
@@ -98,8 +69,25 @@ bool LayoutFile::Has(std::string_view key) const {
 }
 
 void LayoutFile::Complain(std::string_view key, const char* expected) const {
-    Log::Warning("Layout " + FileName() + ": " + Join(m_Place, key) + ": expected " + expected +
-                 "; using the built-in value");
+    Complain(JsonError(JsonRead::At(m_Place, key), expected));
+}
+
+void LayoutFile::Complain(const JsonError& problem, const char* consequence) const {
+    const std::string where = m_File && m_File->document ? m_File->document->Describe(problem)
+                                                         : FileName() + ": " + problem.what();
+    Log::Warning("Layout " + where + "; " + consequence);
+}
+
+template <typename T, typename Reader>
+T LayoutFile::ReadField(std::string_view key, const char* expected, T fallback, Reader read) const {
+    const nlohmann::json* value = Field(key, expected);
+    if (!value) return fallback;
+    try {
+        return read(*value, JsonRead::At(m_Place, key));
+    } catch (const JsonError& problem) {
+        Complain(problem);
+        return fallback;
+    }
 }
 
 const nlohmann::json* LayoutFile::Field(std::string_view key, const char* expected, bool optional) const {
@@ -119,7 +107,7 @@ LayoutFile LayoutFile::Section(std::string_view key, bool optional) const {
         Complain(key, "an object");
         value = nullptr;
     }
-    return LayoutFile(m_File, value, Join(m_Place, key));
+    return LayoutFile(m_File, value, JsonRead::At(m_Place, key));
 }
 
 std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) const {
@@ -130,12 +118,12 @@ std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) co
         Complain(key, "a list of objects");
         return items;
     }
-    const std::string place = Join(m_Place, key);
+    const std::string place = JsonRead::At(m_Place, key);
     for (size_t i = 0; i < value->size(); ++i) {
         const nlohmann::json& item = (*value)[i];
-        const std::string itemPlace = place + "[" + std::to_string(i) + "]";
+        const std::string itemPlace = JsonRead::At(place, i);
         if (!item.is_object()) {
-            Log::Warning("Layout " + FileName() + ": " + itemPlace + ": expected an object; left out");
+            Complain(JsonError(itemPlace, "an object, found " + JsonRead::Excerpt(item)), "left out");
             continue;
         }
         items.push_back(LayoutFile(m_File, &item, itemPlace));
@@ -144,129 +132,67 @@ std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) co
 }
 
 float LayoutFile::Number(std::string_view key, float fallback) const {
-    const nlohmann::json* value = Field(key, "a number");
-    if (!value) return fallback;
-    if (!value->is_number() || !std::isfinite(value->get<double>()) ||
-        std::fabs(value->get<double>()) > std::numeric_limits<float>::max()) {
-        Complain(key, "a number");
-        return fallback;
-    }
-    return value->get<float>();
+    return ReadField(key, "a number", fallback, [](const nlohmann::json& value, const std::string& place) {
+        return static_cast<float>(JsonRead::Number(value, place, -FLOAT_MAX, FLOAT_MAX));
+    });
 }
 
 int LayoutFile::Integer(std::string_view key, int fallback) const {
-    const nlohmann::json* value = Field(key, "a whole number");
-    if (!value) return fallback;
-    if (!value->is_number_integer() || value->get<long long>() < std::numeric_limits<int>::min() ||
-        value->get<long long>() > std::numeric_limits<int>::max()) {
-        Complain(key, "a whole number");
-        return fallback;
-    }
-    return value->get<int>();
+    return ReadField(key, "a whole number", fallback, [](const nlohmann::json& value, const std::string& place) {
+        return static_cast<int>(JsonRead::Integer(value, place, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    });
 }
 
 bool LayoutFile::Flag(std::string_view key, bool fallback) const {
-    const nlohmann::json* value = Field(key, "true or false");
-    if (!value) return fallback;
-    if (!value->is_boolean()) {
-        Complain(key, "true or false");
-        return fallback;
-    }
-    return value->get<bool>();
+    return ReadField(key, "true or false", fallback, JsonRead::Flag);
 }
 
 std::string LayoutFile::Text(std::string_view key, const std::string& fallback) const {
-    const nlohmann::json* value = Field(key, "a text");
-    if (!value) return fallback;
-    if (!value->is_string()) {
-        Complain(key, "a text");
-        return fallback;
-    }
-    return value->get<std::string>();
+    return ReadField(key, "a text", fallback, JsonRead::Text);
 }
 
 namespace {
-// The finite numbers of a list of 2 to `most` numbers, or none.
-bool Numbers(const nlohmann::json& value, size_t most, float* out, size_t* count) {
-    if (!value.is_array() || value.size() < 2 || value.size() > most) return false;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        const double d = value[i].get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-        out[i] = static_cast<float>(d);
-    }
-    *count = value.size();
-    return true;
+// A list of 2 to `most` finite numbers within float range.
+std::vector<float> Numbers(const nlohmann::json& value, const std::string& place, size_t most, const char* expected) {
+    if (!value.is_array() || value.size() < 2 || value.size() > most)
+        throw JsonError(place, std::string(expected) + ", found " + JsonRead::Excerpt(value));
+    std::vector<float> numbers;
+    for (size_t i = 0; i < value.size(); ++i)
+        numbers.push_back(static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+    return numbers;
 }
 } // namespace
 
 Vector2 LayoutFile::Point(std::string_view key, Vector2 fallback) const {
-    const nlohmann::json* value = Field(key, "[x, y]");
-    if (!value) return fallback;
-    float n[2];
-    size_t count = 0;
-    if (!Numbers(*value, 2, n, &count)) {
-        Complain(key, "[x, y]");
-        return fallback;
-    }
-    return {n[0], n[1]};
+    return ReadField(key, "[x, y]", fallback, [](const nlohmann::json& value, const std::string& place) {
+        const std::vector<float> n = Numbers(value, place, 2, "[x, y]");
+        return Vector2{n[0], n[1]};
+    });
 }
 
 Vector3 LayoutFile::Point3(std::string_view key, Vector3 fallback) const {
-    const nlohmann::json* value = Field(key, "[x, y, z]");
-    if (!value) return fallback;
-    float n[3];
-    size_t count = 0;
-    if (!Numbers(*value, 3, n, &count)) {
-        Complain(key, "[x, y, z]");
-        return fallback;
-    }
-    return {n[0], n[1], count == 3 ? n[2] : fallback.z};
+    return ReadField(key, "[x, y, z]", fallback, [&](const nlohmann::json& value, const std::string& place) {
+        const std::vector<float> n = Numbers(value, place, 3, "[x, y] or [x, y, z]");
+        return Vector3{n[0], n[1], n.size() == 3 ? n[2] : fallback.z};
+    });
 }
 
 Color LayoutFile::Colour(std::string_view key, Color fallback) const {
-    const nlohmann::json* value = Field(key, "a colour \"RRGGBB\" or \"RRGGBBAA\"");
-    if (!value) return fallback;
-    const std::string text = value->is_string() ? value->get<std::string>() : std::string();
-    const bool hex = (text.size() == 6 || text.size() == 8) &&
-                     text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-    if (!hex) {
-        Complain(key, "a colour \"RRGGBB\" or \"RRGGBBAA\"");
-        return fallback;
-    }
-    const unsigned long bits = std::stoul(text, nullptr, 16);
-    if (text.size() == 6) return Color::FromHex(static_cast<unsigned>(bits));
-    return Color::FromHex(static_cast<unsigned>(bits >> 8), static_cast<float>(bits & 0xFF) / 255.0f);
+    return ReadField(key, "a colour \"RRGGBB\" or \"RRGGBBAA\"", fallback, JsonRead::Colour);
 }
 
 std::vector<std::string> LayoutFile::TextList(std::string_view key, const std::vector<std::string>& fallback) const {
-    const nlohmann::json* value = Field(key, "a list of texts");
-    if (!value) return fallback;
-    std::vector<std::string> texts;
-    if (value->is_array()) {
-        for (const auto& item : *value) {
-            if (!item.is_string()) break;
-            texts.push_back(item.get<std::string>());
-        }
-        if (texts.size() == value->size()) return texts;
-    }
-    Complain(key, "a list of texts");
-    return fallback;
+    return ReadField(key, "a list of texts", fallback, JsonRead::TextList);
 }
 
 std::vector<float> LayoutFile::NumberList(std::string_view key, const std::vector<float>& fallback) const {
-    const nlohmann::json* value = Field(key, "a list of numbers");
-    if (!value) return fallback;
-    std::vector<float> numbers;
-    if (value->is_array()) {
-        for (const auto& item : *value) {
-            if (!item.is_number() || !std::isfinite(item.get<double>())) break;
-            numbers.push_back(item.get<float>());
-        }
-        if (numbers.size() == value->size()) return numbers;
-    }
-    Complain(key, "a list of numbers");
-    return fallback;
+    return ReadField(key, "a list of numbers", fallback, [](const nlohmann::json& value, const std::string& place) {
+        if (!value.is_array()) throw JsonError(place, "a list of numbers, found " + JsonRead::Excerpt(value));
+        std::vector<float> numbers;
+        for (size_t i = 0; i < value.size(); ++i)
+            numbers.push_back(static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+        return numbers;
+    });
 }
 
 } // namespace Engine

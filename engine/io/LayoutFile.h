@@ -10,10 +10,12 @@
 
 namespace Engine {
 
+struct JsonError;
+
 // A scene's layout file: the positions, sizes, names and tuning values a scene builder places its objects
 // with, so a layout changes without a rebuild. Every getter takes the value the builder would use without the
 // file; a field that is missing or of the wrong kind logs one warning naming the file and the field's path
-// ("Layout data/scenes/home.json: Jukebox.Position: expected [x, y]; using the built-in value") and answers
+// ("Layout data/scenes/home.json:12:17: Jukebox.Position: expected [x, y], found "up"; using the built-in value") and answers
 // that fallback, so the scene still opens with whatever is valid. A missing or unreadable file logs one line
 // and behaves as an empty layout. Cheap to copy: sections share the parsed file.
 class LayoutFile {
@@ -57,6 +59,10 @@ private:
     LayoutFile(std::shared_ptr<const Shared> file, const nlohmann::json* node, std::string place);
     const nlohmann::json* Field(std::string_view key, const char* expected, bool optional = false) const;
     void Complain(std::string_view key, const char* expected) const;
+    void Complain(const JsonError& problem, const char* consequence = "using the built-in value") const;
+    // The field at key read by `read` (which throws JsonError), or the fallback after one line.
+    template <typename T, typename Reader>
+    T ReadField(std::string_view key, const char* expected, T fallback, Reader read) const;
 
     std::shared_ptr<const Shared> m_File;
     const nlohmann::json* m_Node = nullptr;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/io/SafeFile.h"
 
 namespace Engine {
@@ -29,17 +30,8 @@ bool IsValidUtf8(std::string_view text) {
     }
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is the useful part.
-std::string WithoutExceptionTag(const std::string& what) {
-    const size_t end = what.find("] ");
-    return what.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? what.substr(end + 2) : what;
-}
-
-// Keeps log lines to one readable line whatever the file holds.
-std::string Shortened(std::string text, size_t maxChars = 60) {
-    if (text.size() > maxChars) text = text.substr(0, maxChars) + "...";
-    return text;
-}
+// Keeps log lines to one readable line whatever the file holds; never walks into a nested value.
+std::string Shortened(const Json& value) { return JsonRead::Excerpt(value, 60); }
 
 std::optional<int32_t> AsInt32(const Json& value) {
     if (value.is_number_unsigned()) {
@@ -68,7 +60,7 @@ std::optional<std::string> ParseDocument(const Json& document, Values& values) {
     if (version == document.end()) return "has no \"version\"";
     if (!version->is_number_integer()) return "has a \"version\" that is no whole number";
     if (*version != PreferencesStore::FORMAT_VERSION)
-        return "has version " + version->dump() + ", this build reads version " +
+        return "has version " + Shortened(*version) + ", this build reads version " +
                std::to_string(PreferencesStore::FORMAT_VERSION);
 
     for (const std::string_view section : {INT_SECTION, FLOAT_SECTION, STRING_SECTION}) {
@@ -86,9 +78,9 @@ std::optional<std::string> ParseDocument(const Json& document, Values& values) {
                 parsed = value.template get<std::string>();
             }
             if (!parsed)
-                return "holds " + Shortened(value.dump()) + " under \"" + name + "\" key " + Shortened(Json(key).dump());
+                return "holds " + Shortened(value) + " under \"" + name + "\" key " + Shortened(Json(key));
             if (!values.emplace(key, std::move(*parsed)).second)
-                return "holds key " + Shortened(Json(key).dump()) + " under more than one type";
+                return "holds key " + Shortened(Json(key)) + " under more than one type";
         }
     }
     return std::nullopt;
@@ -113,19 +105,19 @@ bool PreferencesStore::Open(const std::string& path) {
     std::string error;
     const auto bytes = ReadWholeFile(path, &error, MAX_FILE_BYTES);
     if (!bytes) {
-        MoveAside("cannot be read (" + error + ")");
+        MoveAside("Preferences file '" + m_Path + "' cannot be read (" + error + ")");
         return false;
     }
-    Json document;
-    try {
-        document = Json::parse(bytes->begin(), bytes->end());
-    } catch (const Json::exception& e) {
-        MoveAside("is no valid JSON (" + Shortened(WithoutExceptionTag(e.what()), 200) + ")");
+    // The depth limit keeps a file of nested brackets from exhausting the stack before it is moved aside.
+    const auto document = JsonDocument::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, {MAX_FILE_BYTES, 16}, &error);
+    if (!document) {
+        MoveAside("Preferences file " + error);
         return false;
     }
     Values loaded;
-    if (auto problem = ParseDocument(document, loaded)) {
-        MoveAside(*problem);
+    if (auto problem = ParseDocument(document->Root(), loaded)) {
+        MoveAside("Preferences file '" + m_Path + "' " + *problem);
         return false;
     }
     m_Values = std::move(loaded);
@@ -133,6 +125,7 @@ bool PreferencesStore::Open(const std::string& path) {
 }
 
 void PreferencesStore::MoveAside(const std::string& problem) {
+    // `problem` names the file and says what is wrong with it.
     const std::string base = m_Path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string aside = base;
     std::error_code ec;
@@ -147,11 +140,11 @@ void PreferencesStore::MoveAside(const std::string& problem) {
         std::filesystem::rename(m_Path, aside, ec);
     if (ec) {
         m_SaveBlocked = true;
-        Log::Warning("Preferences file '" + m_Path + "' " + problem + "; could not move it aside (" + ec.message() +
+        Log::Warning(problem + "; could not move it aside (" + ec.message() +
                      "), starting from defaults and not saving over it");
         return;
     }
-    Log::Warning("Preferences file '" + m_Path + "' " + problem + "; moved it to '" + aside +
+    Log::Warning(problem + "; moved it to '" + aside +
                  "' and starting from defaults");
 }
 

@@ -4,18 +4,28 @@
 
 namespace Engine {
 
-std::string LineAndColumn(std::string_view text, size_t offset) {
+TextPosition PositionInText(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
-    size_t line = 1, column = 1;
+    TextPosition position;
     for (size_t i = 0; i < offset; ++i) {
         if (text[i] == '\n') {
-            ++line;
-            column = 1;
+            ++position.line;
+            position.column = 1;
         } else {
-            ++column;
+            ++position.column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return position;
+}
+
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    const TextPosition position = PositionInText(text, offset);
+    return "line " + std::to_string(position.line) + ", column " + std::to_string(position.column);
+}
+
+std::string SourcePosition(const std::string& source, std::string_view text, size_t offset) {
+    const TextPosition position = PositionInText(text, offset);
+    return source + ":" + std::to_string(position.line) + ":" + std::to_string(position.column);
 }
 
 } // namespace Engine

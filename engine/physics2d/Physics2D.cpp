@@ -4,10 +4,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/DrawOrdered.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/render/WorldRenderable.h"
 
 namespace Engine {
 
@@ -21,23 +21,26 @@ struct DrawKey {
     auto Tuple() const { return std::make_tuple(drawn, layer, order, creation); }
 };
 
-DrawKey KeyOf(const WorldRenderable& r) { return {true, r.SortingLayerIndex(), r.OrderInLayer(), r.CreationIndex()}; }
+DrawKey KeyOf(const DrawOrdered& r) {
+    const DrawOrder order = r.GetDrawOrder();
+    return {true, order.layer, order.order, order.creation};
+}
 
-DrawKey FrontMost(const std::vector<WorldRenderable*>& renderables) {
+DrawKey FrontMost(const std::vector<DrawOrdered*>& renderables) {
     DrawKey best;
-    for (const WorldRenderable* r : renderables)
+    for (const DrawOrdered* r : renderables)
         if (r->IsActiveAndEnabled() && !r->IsDestroyed() && KeyOf(*r).Tuple() > best.Tuple()) best = KeyOf(*r);
     return best;
 }
 
 DrawKey DrawKeyOf(const Collider2D& collider) {
     const GameObject& object = collider.gameObject();
-    DrawKey own = FrontMost(object.GetComponentsInChildren<WorldRenderable>());
+    DrawKey own = FrontMost(object.GetComponentsInChildren<DrawOrdered>());
     if (own.drawn) return own;
     for (Transform* parent = object.transform().Parent(); parent; parent = parent->Parent()) {
-        std::vector<WorldRenderable*> renderables;
+        std::vector<DrawOrdered*> renderables;
         for (const auto& component : parent->gameObject().Components())
-            if (auto* r = dynamic_cast<WorldRenderable*>(component.get())) renderables.push_back(r);
+            if (auto* r = dynamic_cast<DrawOrdered*>(component.get())) renderables.push_back(r);
         DrawKey key = FrontMost(renderables);
         if (key.drawn) return key;
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics2d/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace Engine {
 

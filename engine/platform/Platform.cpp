@@ -25,6 +25,9 @@ Platform& Platform::Current() {
     return g_Current ? *g_Current : fallback;
 }
 
-void Platform::SetCurrent(Platform* platform) { g_Current = platform; }
+void Platform::SetCurrent(Platform* platform) {
+    g_Current = platform;
+    Screen::SetSource(platform);
+}
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ struct DisplayMode {
 
 // What the game needs from the machine it runs on. One backend per kind of run: a real SDL2 window, headless
 // (no window, no sound device, offscreen drawing) and a null one for unit tests that draws nothing.
-class Platform {
+class Platform : public ScreenSource {
 public:
     virtual ~Platform() = default;
 
@@ -27,7 +28,7 @@ public:
     // Monotonic real time in seconds.
     virtual double RealTimeSeconds() const = 0;
     // Drawable size in pixels.
-    virtual Vector2 ScreenSize() const = 0;
+    Vector2 ScreenSize() const override = 0;
     // Part of the screen not covered by notches or rounded corners, in pixels.
     virtual Rect SafeArea() const;
     virtual std::vector<DisplayMode> SupportedResolutions() const { return {}; }
@@ -46,6 +47,7 @@ public:
     virtual void RequestPermission(const std::string& /*permission*/) {}
 
     static Platform& Current();
+    // Also makes it the source of Screen::Size().
     static void SetCurrent(Platform* platform);
 };
 

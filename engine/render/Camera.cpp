@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -37,7 +37,7 @@ void Camera::SetOrthographicSize(float halfHeight) {
     m_OrthographicSize = halfHeight;
 }
 
-float Camera::ScreenHeight() { return Platform::Current().ScreenSize().y; }
+float Camera::ScreenHeight() { return Screen::Size().y; }
 
 float Camera::PixelsPerUnit(float screenHeight) const {
     return std::max(screenHeight, 1.0f) / (2 * m_OrthographicSize);
@@ -54,11 +54,11 @@ Affine Camera::WorldToScreenMatrix(Vector2 screenSize) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return WorldToScreenMatrix(Platform::Current().ScreenSize()).Point(world);
+    return WorldToScreenMatrix(Screen::Size()).Point(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPixels) const {
-    return WorldToScreenMatrix(Platform::Current().ScreenSize()).Inverse().Point(screenPixels);
+    return WorldToScreenMatrix(Screen::Size()).Inverse().Point(screenPixels);
 }
 
 Rect Camera::VisibleWorldRect(Vector2 screenSize) const {
@@ -66,6 +66,10 @@ Rect Camera::VisibleWorldRect(Vector2 screenSize) const {
     const float ppu = PixelsPerUnit(screenSize.y);
     const float w = std::max(screenSize.x, 1.0f) / ppu, h = 2 * m_OrthographicSize;
     return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+Ray ScreenPointToRay(const Camera& camera, Vector2 screenPixels) {
+    return {camera.ScreenToWorldPoint({screenPixels.x, screenPixels.y, 0}), {0, 0, 1}};
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -43,5 +44,9 @@ private:
     float m_OrthographicSize = DEFAULT_ORTHOGRAPHIC_SIZE;
     Color m_Background{0.19f, 0.3f, 0.47f, 1};
 };
+
+// The ray of an orthographic camera through a screen point (pixels, origin at the bottom left): it starts
+// at that point on the camera's plane and runs along +z, the camera's viewing direction.
+Ray ScreenPointToRay(const Camera& camera, Vector2 screenPixels);
 
 } // namespace Engine

@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/ScreenPass.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRenderable.h"
-#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -74,15 +74,8 @@ void SdlRenderer::RenderFrame() {
         for (WorldRenderable* r : visible) Guarded(*r, "a renderable", [&] { r->Draw(context); });
     }
 
-    std::vector<UI::Canvas*> canvases;
-    for (UI::Canvas* c : UI::Canvas::All())
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
-    std::sort(canvases.begin(), canvases.end(), [](const UI::Canvas* a, const UI::Canvas* b) {
-        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
-        return a->CreationIndex() < b->CreationIndex();
-    });
     context.UseScreenSpace();
-    for (UI::Canvas* c : canvases) Guarded(*c, "a canvas", [&] { c->Draw(context); });
+    if (ScreenPass pass = CurrentScreenPass()) pass(context);
     m_LastDrawCalls = context.DrawCalls();
 }
 

@@ -2,22 +2,24 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Colored.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteHolder.h"
 #include "engine/render/WorldRenderable.h"
 
 namespace Engine {
 
 // Draws a sprite at its object's world transform (position, z rotation, scale), tinted by a colour.
-class SpriteRenderer : public WorldRenderable {
+class SpriteRenderer : public WorldRenderable, public Colored, public SpriteHolder {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return m_Sprite; }
     // nullptr draws nothing.
-    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { m_Sprite = std::move(sprite); }
 
     // Multiplied with the sprite's pixels, alpha included (alpha 0 draws nothing).
-    Color GetColor() const { return m_Color; }
-    void SetColor(Color color) { m_Color = color; }
+    Color GetColor() const override { return m_Color; }
+    void SetColor(Color color) override { m_Color = color; }
 
     // Mirror the sprite about the object's origin, as a scale of -1 on that axis would.
     bool FlipX() const { return m_FlipX; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/DrawOrdered.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ class RenderContext;
 
 // Base of everything drawn in the world (sprites, skeleton meshes, particles, paint surfaces). The renderer
 // draws every enabled one on an active object, ordered by sorting layer, then order in layer, then creation.
-class WorldRenderable : public Component {
+class WorldRenderable : public DrawOrdered {
 public:
     WorldRenderable();
     ~WorldRenderable() override;
@@ -27,6 +27,7 @@ public:
     void SetOrderInLayer(int order) { m_OrderInLayer = order; }
     // Increases with every renderable made: the last tie-breaker.
     uint64_t CreationIndex() const { return m_CreationIndex; }
+    DrawOrder GetDrawOrder() const override { return {SortingLayerIndex(), m_OrderInLayer, m_CreationIndex}; }
 
     // Draws in world coordinates. Called in frame step 8 only while enabled on an active object.
     virtual void Draw(RenderContext& context) = 0;

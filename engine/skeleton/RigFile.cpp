@@ -1,12 +1,10 @@
 #include "engine/skeleton/RigFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
+#include "engine/io/SafeFile.h"
 #include "engine/render/Texture.h"
 
 namespace Engine::Skeleton {
@@ -41,25 +39,17 @@ PictureLookup PictureFolderLookup(const std::string& pictureFolder) {
 }
 
 std::shared_ptr<SkeletonData> LoadRigFile(const std::string& path, const std::string& pictureFolder) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        Log::Error("Rig file " + path + ": cannot be read (" + error.message() + ")");
-        return nullptr;
-    }
-    if (size > MAX_RIG_FILE_BYTES) {
-        Log::Error("Rig file " + path + ": larger than " + std::to_string(MAX_RIG_FILE_BYTES) + " bytes; not loaded");
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        Log::Error("Rig file " + path + ": cannot be read");
+    std::string error;
+    const auto bytes = ReadWholeFile(path, &error, MAX_RIG_FILE_BYTES);
+    if (!bytes) {
+        Log::Error("Rig file " + path + ": expected a readable file of at most " + std::to_string(MAX_RIG_FILE_BYTES) +
+                   " bytes (" + error + "); not loaded");
         return nullptr;
     }
     const std::string folder =
         pictureFolder.empty() ? (std::filesystem::path(path).parent_path() / "pictures").string() : pictureFolder;
-    return ParseRig(text, path, PictureFolderLookup(folder));
+    return ParseRig(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path,
+                    PictureFolderLookup(folder));
 }
 
 } // namespace Engine::Skeleton

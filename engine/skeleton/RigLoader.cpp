@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/render/Texture.h"
 
 namespace Engine::Skeleton {
@@ -19,26 +19,17 @@ using json = nlohmann::json;
 constexpr size_t MAX_ITEMS = 10000;
 constexpr float MAX_COORDINATE = 1e6f;
 
-struct RigError {
-    std::string place;
-    std::string expected;
-};
+using Engine::JsonError;
+using Engine::JsonRead;
 
-[[noreturn]] void Fail(const std::string& place, const std::string& expected) { throw RigError{place, expected}; }
+[[noreturn]] void Fail(const std::string& place, const std::string& expected) { throw JsonError(place, expected); }
 
-std::string At(const std::string& place, const std::string& key) { return place.empty() ? key : place + "." + key; }
-std::string At(const std::string& place, size_t index) { return place + "[" + std::to_string(index) + "]"; }
+std::string At(const std::string& place, const std::string& key) { return JsonRead::At(place, key); }
+std::string At(const std::string& place, size_t index) { return JsonRead::At(place, index); }
 
-const json& Object(const json& value, const std::string& place) {
-    if (!value.is_object()) Fail(place, "an object");
-    return value;
-}
+const json& Object(const json& value, const std::string& place) { return JsonRead::Object(value, place); }
 
-const json& Array(const json& value, const std::string& place) {
-    if (!value.is_array()) Fail(place, "an array");
-    if (value.size() > MAX_ITEMS) Fail(place, "at most " + std::to_string(MAX_ITEMS) + " items");
-    return value;
-}
+const json& Array(const json& value, const std::string& place) { return JsonRead::Array(value, place, MAX_ITEMS); }
 
 // An optional array member: an absent one reads as empty.
 const json& OptionalArray(const json& object, const char* key, const std::string& place) {
@@ -52,11 +43,7 @@ float Number(const json& object, const char* key, const std::string& place, floa
              float high = MAX_COORDINATE) {
     auto found = object.find(key);
     if (found == object.end()) return fallback;
-    if (!found->is_number()) Fail(At(place, key), "a number");
-    const double value = found->get<double>();
-    if (!std::isfinite(value) || value < low || value > high)
-        Fail(At(place, key), "a number from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<float>(value);
+    return static_cast<float>(JsonRead::Number(*found, At(place, key), low, high));
 }
 
 std::string Text(const json& object, const char* key, const std::string& place, const std::string* fallback = nullptr) {
@@ -65,8 +52,7 @@ std::string Text(const json& object, const char* key, const std::string& place, 
         if (fallback) return *fallback;
         Fail(At(place, key), "a text (it is missing)");
     }
-    if (!found->is_string()) Fail(At(place, key), "a text");
-    return found->get<std::string>();
+    return JsonRead::Text(*found, At(place, key));
 }
 
 std::string Name(const json& object, const char* key, const std::string& place) {
@@ -75,36 +61,19 @@ std::string Name(const json& object, const char* key, const std::string& place) 
     return name;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "RRGGBB" or "RRGGBBAA".
 Color ColorValue(const json& object, const char* key, const std::string& place, Color fallback) {
     auto found = object.find(key);
     if (found == object.end()) return fallback;
-    if (!found->is_string()) Fail(At(place, key), "a colour as RRGGBB or RRGGBBAA hex digits");
-    const std::string text = found->get<std::string>();
-    if (text.size() != 6 && text.size() != 8) Fail(At(place, key), "a colour as RRGGBB or RRGGBBAA hex digits");
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < text.size() / 2; ++i) {
-        const int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
-        if (high < 0 || low < 0) Fail(At(place, key), "a colour as RRGGBB or RRGGBBAA hex digits");
-        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    return JsonRead::Colour(*found, At(place, key));
 }
 
 CurveKind Curve(const json& object, const std::string& place) {
-    static const std::string linear = "linear";
-    const std::string name = Text(object, "curve", place, &linear);
-    if (name == "linear") return CurveKind::Linear;
-    if (name == "stepped") return CurveKind::Stepped;
-    if (name == "smooth") return CurveKind::Smooth;
-    Fail(At(place, "curve"), "\"linear\", \"stepped\" or \"smooth\"");
+    auto found = object.find("curve");
+    if (found == object.end()) return CurveKind::Linear;
+    return JsonRead::Named<CurveKind>(
+        *found, At(place, "curve"),
+        {{"linear", CurveKind::Linear}, {"stepped", CurveKind::Stepped}, {"smooth", CurveKind::Smooth}});
 }
 
 std::vector<float> Numbers(const json& object, const char* key, const std::string& place, size_t multipleOf) {
@@ -143,7 +112,7 @@ public:
     Reader(const PictureLookup& pictures, SkeletonData& data) : m_Pictures(pictures), m_Data(data) {}
 
     void Read(const json& root) {
-        Object(root, "the file");
+        Object(root, "");
         static const std::string unnamed = "rig";
         m_Data.name = Text(root, "name", "", &unnamed);
         if (auto version = root.find("version"); version != root.end())
@@ -410,30 +379,13 @@ private:
 } // namespace
 
 std::shared_ptr<SkeletonData> ParseRig(std::string_view text, const std::string& sourceName, const PictureLookup& pictures) {
-    const std::string prefix = "Rig file " + sourceName + ": ";
-    if (text.size() > MAX_RIG_FILE_BYTES) {
-        Log::Error(prefix + "larger than " + std::to_string(MAX_RIG_FILE_BYTES) + " bytes; not loaded");
-        return nullptr;
-    }
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        Log::Error(prefix + "not valid JSON (" + e.what() + "); not loaded");
-        return nullptr;
-    }
+    std::string error;
+    const auto document = JsonDocument::Parse(text, sourceName, {MAX_RIG_FILE_BYTES, 32}, &error);
     auto data = std::make_shared<SkeletonData>();
     data->sourceFile = sourceName;
-    try {
-        Reader(pictures, *data).Read(root);
-    } catch (const RigError& e) {
-        Log::Error(prefix + "at " + e.place + ": expected " + e.expected + "; not loaded");
-        return nullptr;
-    } catch (const std::exception& e) {
-        Log::Error(prefix + e.what() + "; not loaded");
-        return nullptr;
-    }
-    return data;
+    if (document && document->Read([&](const json& root) { Reader(pictures, *data).Read(root); }, &error)) return data;
+    Log::Error("Rig file " + error + "; not loaded");
+    return nullptr;
 }
 
 } // namespace Engine::Skeleton

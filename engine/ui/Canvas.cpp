@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/ScreenPass.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -42,11 +43,33 @@ void VisitTree(const GameObject& object, const UIFrame& frame, const Canvas::Gra
 }
 } // namespace
 
-Canvas::Canvas() : m_CreationIndex(g_NextCreationIndex++) { Registry().push_back(this); }
+Canvas::Canvas() : m_CreationIndex(g_NextCreationIndex++) {
+    Registry().push_back(this);
+    SetScreenPass(&DrawAll);
+}
 
 Canvas::~Canvas() { std::erase(Registry(), this); }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
+void Canvas::DrawAll(RenderContext& context) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : All())
+        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+        return a->CreationIndex() < b->CreationIndex();
+    });
+    for (Canvas* c : canvases) {
+        try {
+            c->Draw(context);
+        } catch (const std::exception& e) {
+            Log::Error("Drawing a canvas on '" + c->gameObject().Name() + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("Drawing a canvas on '" + c->gameObject().Name() + "' failed");
+        }
+    }
+}
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

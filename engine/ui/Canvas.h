@@ -53,6 +53,9 @@ public:
 
     // Every live canvas, in creation order, active or not (for renderers).
     static const std::vector<Canvas*>& All();
+    // The renderer's screen pass: every active root canvas by sort order, then creation; a canvas whose
+    // drawing fails is logged and skipped.
+    static void DrawAll(RenderContext& context);
 
 protected:
     void Awake() override;

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Colored.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
@@ -13,10 +14,10 @@ namespace Engine::UI {
 
 // Base of the UI elements that draw something inside their RectTransform (images, texts). A canvas draws
 // them in tree order; widgets (buttons, toggles, scroll bars) drive graphics rather than being ones.
-class Graphic : public Component {
+class Graphic : public Component, public Colored {
 public:
-    Color GetColor() const { return m_Color; }
-    void SetColor(Color color) { m_Color = color; }
+    Color GetColor() const override { return m_Color; }
+    void SetColor(Color color) override { m_Color = color; }
     // A widget's state colour (a button's pressed or disabled look), multiplied with the colour when drawn,
     // so the game's own colour survives every state change. White by default.
     Color StateTint() const { return m_StateTint; }

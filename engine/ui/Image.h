@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteHolder.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -9,7 +10,7 @@ namespace Engine::UI {
 // A sprite stretched over its rectangle, tinted by the colour; without a sprite, a plain rectangle of the
 // colour. A filled image shows only part of itself (a progress bar, a radial timer): FillAmount 0 shows
 // nothing, 1 the whole picture; the picture is cut, never squeezed.
-class Image : public Graphic {
+class Image : public Graphic, public SpriteHolder {
 public:
     enum class FillMethod {
         None,       // the whole image
@@ -18,8 +19,8 @@ public:
         Radial360,  // a sweep about the centre, starting at the bottom (origin 0), right (1), top (2) or left (3)
     };
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return m_Sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { m_Sprite = std::move(sprite); }
 
     // The element's width in canvas units, and setting it with the present anchors (height likewise).
     float Width();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/PlacedInParent.h"
 #include "engine/core/Transform.h"
 
 namespace Engine::UI {
@@ -26,7 +27,7 @@ struct UIFrame {
 // added to the stretched size. The pivot (fraction of the element's own rectangle) sits at the anchor point
 // (the pivot's point between the anchors) moved by anchoredPosition. The Transform's local scale and z
 // rotation apply about the pivot; its local position is not used.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public PlacedInParent {
 public:
     enum class Axis { Horizontal, Vertical };
 
@@ -37,8 +38,8 @@ public:
     void SetAnchors(Vector2 min, Vector2 max) { m_AnchorMin = min, m_AnchorMax = max; }
     Vector2 Pivot() const { return m_Pivot; }
     void SetPivot(Vector2 v) { m_Pivot = v; }
-    Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }
+    Vector2 AnchoredPosition() const override { return m_AnchoredPosition; }
+    void SetAnchoredPosition(Vector2 v) override { m_AnchoredPosition = v; }
     Vector2 SizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(Vector2 v) { m_SizeDelta = v; }
 
@@ -63,8 +64,8 @@ public:
     // origin is its bottom left corner), in canvas units:
     // what a move of a UI element in local space changes. Setting it moves the anchored position by the
     // difference, so the anchors stay.
-    Vector2 PositionInParent() const;
-    void SetPositionInParent(Vector2 position);
+    Vector2 PositionInParent() const override;
+    void SetPositionInParent(Vector2 position) override;
 
     // The nearest RectTransform above this one, skipping objects without one; nullptr at the top.
     RectTransform* ParentRect() const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 

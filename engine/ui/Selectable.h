@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine::UI {

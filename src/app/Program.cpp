@@ -11,7 +11,7 @@
 #include "core/AssetCheck.h"
 #include "core/GameDataContainer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -6,11 +6,10 @@
 #include <map>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "character/CastCatalogues.h"
 #include "core/sound/AudioClipName.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -263,8 +262,8 @@ private:
     }
 
     void CheckCostumeItems() {
-        std::ifstream in(fs::path(m_Folder) / COSTUME_ITEMS_FILE, std::ios::binary);
-        const auto json = nlohmann::json::parse(in, nullptr, false);
+        const auto document = Engine::JsonDocument::Load((fs::path(m_Folder) / COSTUME_ITEMS_FILE).string());
+        const nlohmann::json json = document ? document->Root() : nlohmann::json();
         std::set<std::pair<std::string, std::string>> pictured;
         if (!json.is_object() || !json.contains("CostumeItems") || !json["CostumeItems"].is_array())
             return Report(COSTUME_ITEMS_FILE, "CostumeItems", "is missing or not an array");

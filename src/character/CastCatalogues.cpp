@@ -6,7 +6,7 @@
 #include "character/CharacterCatalogueFile.h"
 #include "core/SpriteCreator.h"
 #include "engine/io/AssetFolder.h"
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 
 namespace Mooncap::Character {
 
@@ -26,7 +26,7 @@ const CharacterAnimationData& CastCatalogues::AnimationDataOf(CharacterType type
 CastCatalogues LoadCastCatalogues(const std::string& assetFolder) {
     namespace fs = std::filesystem;
     auto file = [&](const char* relative) { return (fs::path(assetFolder) / relative).string(); };
-    const DataFileReader::PictureLoader pictures = [&](const std::string& path) {
+    const Data::DataFileReader::PictureLoader pictures = [&](const std::string& path) {
         return FileIOManager::SpriteCreator::LoadSpriteFromPath(file(path.c_str()));
     };
     CastCatalogues cast;

@@ -6,7 +6,7 @@
 #include "character/CharacterAnimationData.h"
 #include "character/CharacterData.h"
 #include "character/CharacterTemplates.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Character {
 

@@ -3,7 +3,7 @@
 namespace Mooncap::Character {
 
 namespace {
-using R = DataFileReader;
+using R = Data::DataFileReader;
 using nlohmann::json;
 
 CostumeDataPtr ReadCostume(const json& value, const std::string& place) {
@@ -81,13 +81,14 @@ std::optional<std::vector<Record>> ReadList(const json& document, const char* ke
     for (size_t i = 0; i < items.size(); ++i) records.push_back(readOne(items[i], R::At(key, i)));
     return records;
 }
-} // namespace
 
-std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, const CharacterTemplates& templates,
-                                                     const DataFileReader::PictureLoader& pictures) {
+using Read = std::function<void(const json&)>;
+
+std::shared_ptr<CharacterData> ReadCharacterData(const std::function<bool(const Read&)>& readFile,
+                                                 const CharacterTemplates& templates, const R::PictureLoader& pictures) {
     auto data = std::make_shared<CharacterData>();
     R reader(pictures);
-    const bool ok = R::ReadFile(path, [&](const json& document) {
+    const bool ok = readFile([&](const json& document) {
         data->DressupDatas = ReadList<CharacterDressupData>(
             document, "DressupDatas", [&](const json& r, const std::string& p) { return ReadDressup(r, p, templates); });
         data->m_CharacterPaintData.m_CharacterFacePaints = ReadList<CharacterFacePaintData>(
@@ -104,9 +105,10 @@ std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, co
     return ok ? data : nullptr;
 }
 
-std::optional<std::map<CharacterType, CharacterAnimationData>> LoadCharacterAnimationFile(const std::string& path) {
+std::optional<std::map<CharacterType, CharacterAnimationData>> ReadCharacterAnimations(
+    const std::function<bool(const Read&)>& readFile) {
     std::map<CharacterType, CharacterAnimationData> result;
-    const bool ok = R::ReadFile(path, [&](const json& document) {
+    const bool ok = readFile([&](const json& document) {
         const auto& characters = R::Array(R::Member(document, "Characters", ""), "Characters");
         for (size_t i = 0; i < characters.size(); ++i) {
             const std::string place = R::At("Characters", i);
@@ -127,6 +129,26 @@ std::optional<std::map<CharacterType, CharacterAnimationData>> LoadCharacterAnim
     });
     if (!ok) return std::nullopt;
     return result;
+}
+} // namespace
+
+std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, const CharacterTemplates& templates,
+                                                     const R::PictureLoader& pictures) {
+    return ReadCharacterData([&](const Read& read) { return R::ReadFile(path, read); }, templates, pictures);
+}
+
+std::shared_ptr<CharacterData> ParseCharacterData(std::string_view text, const std::string& source,
+                                                  const CharacterTemplates& templates, const R::PictureLoader& pictures) {
+    return ReadCharacterData([&](const Read& read) { return R::ReadText(text, source, read); }, templates, pictures);
+}
+
+std::optional<std::map<CharacterType, CharacterAnimationData>> LoadCharacterAnimationFile(const std::string& path) {
+    return ReadCharacterAnimations([&](const Read& read) { return R::ReadFile(path, read); });
+}
+
+std::optional<std::map<CharacterType, CharacterAnimationData>> ParseCharacterAnimations(std::string_view text,
+                                                                                        const std::string& source) {
+    return ReadCharacterAnimations([&](const Read& read) { return R::ReadText(text, source, read); });
 }
 
 } // namespace Mooncap::Character

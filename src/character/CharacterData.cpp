@@ -1,6 +1,6 @@
 #include "character/CharacterData.h"
 
-#include "character/SingleMatch.h"
+#include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"
 #include "engine/io/PreferencesStore.h"
 
@@ -9,7 +9,7 @@ namespace Mooncap::Character {
 namespace {
 template <typename Record>
 auto FindRecord(Record* list, CharacterType type, const char* label, bool messageOnly) {
-    auto found = FindSingle(list, [&](const auto& r) { return r.CharacterType == type; }, std::string(ToString(type)));
+    auto found = Data::FindSingle(list, [&](const auto& r) { return r.CharacterType == type; }, std::string(ToString(type)));
     if (!found)
         Engine::Log::Info(std::string(label) + (messageOnly ? found.failure.message : found.failure.Description()));
     return found.record;

@@ -1,6 +1,6 @@
 #include "character/CharacterDressupData.h"
 
-#include "character/SingleMatch.h"
+#include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"
 
 namespace Mooncap::Character {
@@ -13,7 +13,7 @@ std::string PartName(CostumeType costume, CostumePartType part) {
 
 const CostumeData* CharacterDressupData::GetCostumeByType(CostumeType costumeType,
                                                           CostumePartType costumePartType) const {
-    const auto found = FindSingle(
+    const auto found = Data::FindSingle(
         &AllCostumesData,
         [&](const CostumeDataPtr& c) { return c && c->MainCostumeType == costumeType && c->SubCostumeType == costumePartType; },
         PartName(costumeType, costumePartType) + " of " + std::string(ToString(CharacterType)));
@@ -25,7 +25,7 @@ const CostumeData* CharacterDressupData::GetCostumeByType(CostumeType costumeTyp
 }
 
 const CostumeData* CharacterDressupData::GetInnerCostumeByType(CostumePartType costumePartType) const {
-    const auto found = FindSingle(
+    const auto found = Data::FindSingle(
         &InnerCostumesData, [&](const CostumeDataPtr& c) { return c && c->SubCostumeType == costumePartType; },
         "inner " + std::string(ToString(costumePartType)) + " of " + std::string(ToString(CharacterType)));
     if (!found) {

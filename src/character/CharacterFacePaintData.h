@@ -5,7 +5,7 @@
 #include "character/CharacterType.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
-#include "paint/MaskType.h"
+#include "paint/catalogue/MaskType.h"
 
 namespace Mooncap::Character {
 

@@ -8,7 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkinRepacker.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Character {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "character/DataFileReader.h"
+#include "core/data/DataFileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/RigFile.h"
@@ -42,7 +42,7 @@ void BuildFromTemplate(Engine::GameObject& root, const CharacterTemplate& t, con
 CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::string& assetFolder) {
     CharacterTemplates result;
     std::vector<CharacterTemplate> templates;
-    using R = DataFileReader;
+    using R = Data::DataFileReader;
     const bool ok = R::ReadFile(path, [&](const nlohmann::json& json) {
         const auto& list = R::Array(R::Member(json, "Templates", ""), "Templates");
         for (size_t i = 0; i < list.size(); ++i) {

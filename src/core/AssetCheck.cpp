@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 
 #include "character/CastAssetCheck.h"
 #include "core/sound/AudioClipName.h"
@@ -14,8 +13,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/Png.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Helper {
 
@@ -72,13 +72,14 @@ public:
         std::sort(files.begin(), files.end()); // the report reads the same on every machine
         for (const fs::path& file : files) {
             const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
-            std::ifstream in(file, std::ios::binary);
-            const auto json = nlohmann::json::parse(in, nullptr, false);
-            if (json.is_discarded()) {
-                Report(relative, "data file", "is not valid JSON");
+            // The kit's depth limit bounds the walk below; its size limit keeps a huge file from being read.
+            std::string error;
+            const auto document = Engine::JsonDocument::Load(file.string(), {}, &error);
+            if (!document) {
+                Report(relative, "data file", "is not valid JSON (" + error + ")");
                 continue;
             }
-            FindPictures(json, "", relative);
+            FindPictures(document->Root(), "", relative);
         }
     }
 

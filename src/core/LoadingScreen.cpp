@@ -1,17 +1,15 @@
 #include "core/LoadingScreen.h"
 
-#include "character/CharacterData.h"
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
-#include "services/AdvertisementManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
 namespace Mooncap::LoadGame {
 
-LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters)
-    : m_LoadingImage(loadingImage), m_CharacterData(std::move(characters)) {}
+LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, Steps steps)
+    : m_LoadingImage(loadingImage), m_Steps(std::move(steps)) {}
 
 void LoadingScreen::Start() {
     LoadSavedCharactersAndParentCounters();
@@ -21,16 +19,15 @@ void LoadingScreen::Start() {
 }
 
 void LoadingScreen::LoadSavedCharactersAndParentCounters() {
-    if (m_CharacterData) {
-        m_CharacterData->LoadAllCostumeData();
-        m_CharacterData->LoadAllPaintedData();
-    } else {
+    if (m_Steps.loadSaved)
+        m_Steps.loadSaved();
+    else
         Engine::Log::Error("LoadingScreen: no character catalogue, saved costumes and faces are not loaded");
-    }
-    // ParentalHUDManager::InitPlayPrefs() follows here once the parent section exists.
 }
 
-void LoadingScreen::SwitchAdvertisingOff() { Services::AdvertisementManager::SetAdvertisementEnabled(false); }
+void LoadingScreen::SwitchAdvertisingOff() {
+    if (m_Steps.switchAdvertisingOff) m_Steps.switchAdvertisingOff();
+}
 
 Engine::Routine LoadingScreen::Progress() {
     float elapsed = 0;

@@ -1,13 +1,10 @@
 #pragma once
-#include <memory>
+#include <functional>
 
 #include "engine/core/Component.h"
 
 namespace Engine::UI {
 class Image;
-}
-namespace Mooncap::Character {
-class CharacterData;
 }
 
 namespace Mooncap::LoadGame {
@@ -19,21 +16,26 @@ public:
     static constexpr float START_LOADING_TIME = 2.5f;  // seconds
     static constexpr float MAX_LOADING_WIDTH = 1038.0f; // canvas units, the full bar
 
-    // `characters` is the run's character catalogue; without one nothing saved is loaded.
-    explicit LoadingScreen(Engine::UI::Image* loadingImage, std::shared_ptr<Character::CharacterData> characters = nullptr);
+    // The start-up steps of the layers above the application core, given by the loading scene's builder:
+    // `loadSaved` puts what earlier runs saved into the run's catalogues (costumes, painted faces and masks,
+    // then the parent section's counters); `switchAdvertisingOff` turns advertising off for the run.
+    struct Steps {
+        std::function<void()> loadSaved;
+        std::function<void()> switchAdvertisingOff;
+    };
+
+    explicit LoadingScreen(Engine::UI::Image* loadingImage, Steps steps = {});
 
 protected:
     void Start() override;
 
 private:
-    // Saved costumes, painted faces and masks into the character catalogue, then the parent section's
-    // counters (which arrive with the parent section).
     void LoadSavedCharactersAndParentCounters();
     void SwitchAdvertisingOff();
     Engine::Routine Progress();
 
     Engine::UI::Image* m_LoadingImage;
-    std::shared_ptr<Character::CharacterData> m_CharacterData;
+    Steps m_Steps;
 };
 
 } // namespace Mooncap::LoadGame

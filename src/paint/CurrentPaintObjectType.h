@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/texpaint/PaintSettings.h"
-#include "paint/PaintObjectType.h"
+#include "paint/catalogue/PaintObjectType.h"
 
 namespace Mooncap::Paint {
 

@@ -1,10 +1,13 @@
 #include "character/CastCatalogues.h"
+#include "character/CharacterData.h"
 #include "core/LoadingScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
+#include "services/AdvertisementManager.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 
@@ -40,7 +43,18 @@ void BuildLoadingScene() {
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
-    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, Character::SharedCastCatalogues().characters);
+    LoadingScreen::Steps steps;
+    steps.loadSaved = [characters = Character::SharedCastCatalogues().characters] {
+        if (!characters) {
+            Engine::Log::Error("LoadingScreen: no character catalogue, saved costumes and faces are not loaded");
+            return;
+        }
+        characters->LoadAllCostumeData();
+        characters->LoadAllPaintedData();
+        // ParentalHUDManager::InitPlayPrefs() follows here once the parent section exists.
+    };
+    steps.switchAdvertisingOff = [] { Services::AdvertisementManager::SetAdvertisementEnabled(false); };
+    Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, std::move(steps));
 }
 
 } // namespace Mooncap::Scenes

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 

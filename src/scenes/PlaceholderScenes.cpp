@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 // The scenes whose contents come with their own features: for now each shows its finished background, on a
 // canvas below the ones those features will add.

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 

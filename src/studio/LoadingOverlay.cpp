@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "studio/Loading.h"
 #include "studio/StudioCanvasOrder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "studio/CommonMessageBoxManager.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioCanvasOrder.h"

@@ -1,9 +1,8 @@
 #include "studio/OtherApp.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
-#include "engine/io/SafeFile.h"
+#include "engine/io/Json.h"
 
 namespace Corvane::CrossAdvertisement {
 
@@ -19,35 +18,39 @@ bool IsIdentifier(const std::string& name) {
 }
 } // namespace
 
-std::optional<std::vector<OtherApp>> LoadOtherApps(const std::string& path, std::string* problem) {
-    auto fail = [&](const std::string& what) -> std::optional<std::vector<OtherApp>> {
-        if (problem) *problem = "Other apps " + path + ": " + what;
-        return std::nullopt;
-    };
-    std::string error;
-    const auto bytes = Engine::ReadWholeFile(path, &error, MAX_FILE_BYTES);
-    if (!bytes) return fail("cannot be read (" + error + ")");
-    const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (root.is_discarded()) return fail("is not JSON");
-    if (!root.is_object() || !root.contains("apps") || !root["apps"].is_array())
-        return fail("expected an object with an array \"apps\"");
-    if (root["apps"].size() > MAX_APPS) return fail("lists more than " + std::to_string(MAX_APPS) + " apps");
+namespace {
+using Engine::JsonError;
+using Engine::JsonRead;
 
+std::vector<OtherApp> ReadApps(const nlohmann::json& root) {
     std::vector<OtherApp> apps;
-    for (size_t i = 0; i < root["apps"].size(); ++i) {
-        const nlohmann::json& entry = root["apps"][i];
-        const std::string place = "app " + std::to_string(i) + ": ";
-        if (!entry.is_object()) return fail(place + "expected an object");
-        auto text = [&](const char* key) {
-            return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : std::string();
+    const auto& list = JsonRead::Array(JsonRead::Member(root, "apps", ""), "apps", MAX_APPS);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string place = JsonRead::At("apps", i);
+        const auto& entry = JsonRead::Object(list[i], place);
+        // Required texts must be there and not empty; an optional one of another kind reads as empty.
+        auto text = [&](const char* key, bool required) {
+            const auto* value = JsonRead::OptionalMember(entry, key, place);
+            if (!required) return value && value->is_string() ? value->get<std::string>() : std::string();
+            const std::string found = value ? JsonRead::Text(*value, JsonRead::At(place, key)) : "";
+            if (found.empty()) throw JsonError(JsonRead::At(place, key), "a text that is not empty");
+            return found;
         };
-        OtherApp app{text("name"), text("title"), text("description"), text("storeLink")};
-        if (!IsIdentifier(app.name)) return fail(place + "\"name\" should be letters, digits and _");
-        if (app.title.empty()) return fail(place + "\"title\" is missing");
-        if (app.storeLink.empty()) return fail(place + "\"storeLink\" is missing");
+        OtherApp app{text("name", true), text("title", true), text("description", false), text("storeLink", true)};
+        if (!IsIdentifier(app.name)) throw JsonError(JsonRead::At(place, "name"), "letters, digits and _ only");
         apps.push_back(std::move(app));
     }
     return apps;
+}
+} // namespace
+
+std::optional<std::vector<OtherApp>> LoadOtherApps(const std::string& path, std::string* problem) {
+    std::string error;
+    const auto document = Engine::JsonDocument::Load(path, {MAX_FILE_BYTES, 16}, &error);
+    std::vector<OtherApp> apps;
+    if (document && document->Read([&](const nlohmann::json& root) { apps = ReadApps(root); }, &error)) return apps;
+    if (problem) *problem = "Other apps " + error;
+    return std::nullopt;
 }
 
 } // namespace Corvane::CrossAdvertisement

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "studio/CrossAdvertiseManager.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"

@@ -1,11 +1,10 @@
 #include "studio/StudioSettings.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
-#include "engine/io/SafeFile.h"
+#include "engine/io/Json.h"
 
 namespace Corvane::Studio {
 
@@ -17,87 +16,92 @@ std::optional<StudioSettings>& Stored() {
     return settings;
 }
 
+// Each wrong entry logs one line with its place in the file and keeps its default.
 class Reader {
 public:
-    explicit Reader(const std::string& path) : m_Path(path) {}
+    explicit Reader(const Engine::JsonDocument& document) : m_Document(document) {}
 
-    void String(const nlohmann::json& object, const char* key, std::string& target) const {
-        if (!object.contains(key)) return;
-        if (object[key].is_string())
-            target = object[key].get<std::string>();
-        else
-            Complain(std::string("\"") + key + "\" should be a text");
+    template <typename T, typename Read>
+    void Entry(const nlohmann::json& object, const std::string& place, const std::string& key, T& target, Read read) const {
+        const auto found = object.find(key);
+        if (found == object.end()) return;
+        try {
+            target = read(*found, Engine::JsonRead::At(place, key));
+        } catch (const Engine::JsonError& problem) {
+            Complain(problem);
+        }
     }
-    void Bool(const nlohmann::json& object, const char* key, bool& target) const {
-        if (!object.contains(key)) return;
-        if (object[key].is_boolean())
-            target = object[key].get<bool>();
-        else
-            Complain(std::string("\"") + key + "\" should be true or false");
+    void String(const nlohmann::json& object, const std::string& place, const std::string& key, std::string& target) const {
+        Entry(object, place, key, target, Engine::JsonRead::Text);
     }
-    void PositiveNumber(const nlohmann::json& object, const char* key, float& target) const {
-        if (!object.contains(key)) return;
-        const nlohmann::json& value = object[key];
-        if (value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0 &&
-            value.get<double>() < 60)
-            target = value.get<float>();
-        else
-            Complain(std::string("\"") + key + "\" should be a number of seconds above 0 and below 60");
+    void Bool(const nlohmann::json& object, const std::string& place, const char* key, bool& target) const {
+        Entry(object, place, key, target, Engine::JsonRead::Flag);
+    }
+    // Seconds above 0 and below 60.
+    void Seconds(const nlohmann::json& object, const std::string& place, const char* key, float& target) const {
+        Entry(object, place, key, target, [](const nlohmann::json& value, const std::string& at) {
+            const double seconds = Engine::JsonRead::Number(value, at, 0, 60);
+            if (seconds <= 0 || seconds >= 60)
+                throw Engine::JsonError(at, "a number of seconds above 0 and below 60, found " + Engine::JsonRead::Excerpt(value));
+            return static_cast<float>(seconds);
+        });
     }
     // The object under key, or null when it is missing or not an object (logged).
     const nlohmann::json* Object(const nlohmann::json& parent, const char* key) const {
-        if (!parent.contains(key)) return nullptr;
-        if (parent[key].is_object()) return &parent[key];
-        Complain(std::string("\"") + key + "\" should be an object");
-        return nullptr;
+        const nlohmann::json* found = nullptr;
+        Entry(parent, "", key, found, [](const nlohmann::json& value, const std::string& at) {
+            return &Engine::JsonRead::Object(value, at);
+        });
+        return found;
     }
-    void Complain(const std::string& problem) const {
-        Engine::Log::Warning("Studio settings " + m_Path + ": " + problem + "; the default is used");
+    void Complain(const Engine::JsonError& problem) const {
+        Engine::Log::Warning("Studio settings " + m_Document.Describe(problem) + "; the default is used");
     }
 
 private:
-    const std::string& m_Path;
+    const Engine::JsonDocument& m_Document;
 };
 } // namespace
 
 StudioSettings StudioSettings::Load(const std::string& path) {
     StudioSettings settings;
     std::string error;
-    const auto bytes = Engine::ReadWholeFile(path, &error, MAX_SETTINGS_BYTES);
-    if (!bytes) {
-        Engine::Log::Warning("Studio settings " + path + " cannot be read (" + error + "); defaults are used");
+    const auto document = Engine::JsonDocument::Load(path, {MAX_SETTINGS_BYTES, 16}, &error);
+    if (!document) {
+        Engine::Log::Warning("Studio settings " + error + "; defaults are used");
         return settings;
     }
-    const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Warning("Studio settings " + path + " is not a JSON object; defaults are used");
+    const nlohmann::json& root = document->Root();
+    const Reader read(*document);
+    if (!root.is_object()) {
+        read.Complain(Engine::JsonError("", "an object"));
         return settings;
     }
-    const Reader read(path);
-    read.Bool(root, "analyticsEnabled", settings.analyticsEnabled);
+    read.Bool(root, "", "analyticsEnabled", settings.analyticsEnabled);
     if (const auto* reachability = read.Object(root, "reachability")) {
-        read.String(*reachability, "address", settings.reachabilityAddress);
-        read.PositiveNumber(*reachability, "timeoutSeconds", settings.reachabilityTimeoutSeconds);
+        read.String(*reachability, "reachability", "address", settings.reachabilityAddress);
+        read.Seconds(*reachability, "reachability", "timeoutSeconds", settings.reachabilityTimeoutSeconds);
     }
     if (const auto* links = read.Object(root, "storeLinks")) {
-        read.String(*links, "android", settings.androidStoreLink);
-        read.String(*links, "ios", settings.iosStoreLink);
+        read.String(*links, "storeLinks", "android", settings.androidStoreLink);
+        read.String(*links, "storeLinks", "ios", settings.iosStoreLink);
     }
     if (const auto* links = read.Object(root, "aboutUsLinks")) {
         for (const auto& [name, value] : links->items()) {
             const auto link = Mooncap::Helper::EnumFromName<AboutUs::URLName>(name);
             if (!link || *link == AboutUs::URLName::None) {
-                read.Complain("\"aboutUsLinks\" names an unknown link \"" + name + "\"");
+                read.Complain(Engine::JsonError(Engine::JsonRead::At("aboutUsLinks", name),
+                                                "the name of a known link, not " + Engine::JsonRead::Excerpt(nlohmann::json(name))));
                 continue;
             }
             std::string address;
-            read.String(*links, name.c_str(), address);
+            read.String(*links, "aboutUsLinks", name, address);
             if (!address.empty()) settings.aboutUsLinks[*link] = address;
         }
     }
     if (const auto* promotion = read.Object(root, "crossPromotion")) {
-        read.String(*promotion, "appsFile", settings.otherAppsFile);
-        read.String(*promotion, "learnMoreLink", settings.learnMoreLink);
+        read.String(*promotion, "crossPromotion", "appsFile", settings.otherAppsFile);
+        read.String(*promotion, "crossPromotion", "learnMoreLink", settings.learnMoreLink);
     }
     return settings;
 }

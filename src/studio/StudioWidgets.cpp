@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Corvane::Studio {
 

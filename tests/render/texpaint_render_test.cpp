@@ -10,7 +10,7 @@
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
 #include "paint/CurrentPaintObjectType.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "scenes/dev/PaintSandboxScene.h"
 #include "support/HeadlessFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 
 // Boots the engine with no drawing: a null platform, a fixed 1/60 s step, a fixed seed, an empty world.

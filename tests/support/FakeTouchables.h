@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "dressup/IDraggable.h"
-#include "dressup/ITapable.h"
+#include "input/IDraggable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 
 // Touchable components that write down every call they receive, for tests of the drag-and-tap input.

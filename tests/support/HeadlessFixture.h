@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/platform/HeadlessPlatform.h"

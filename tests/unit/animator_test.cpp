@@ -143,17 +143,20 @@ TEST_F(AnimatorTest, AListenerThatMovesTheAnimatorOnStopsTheRestOfThatClipsEvent
 }
 
 struct BadController {
-    const char* json;
+    std::string json;
     const char* place; // expected in the log line
 };
 
 TEST(AnimatorControllerLoaderTest, BadDataIsRefusedWithTheFileThePlaceAndWhatWasExpected) {
     const BadController cases[] = {
-        {"{ \"states\": [", "line 1, column 14: expected valid JSON"},
-        {"[]", "the whole file: expected an object"},
-        {"{}", "states: expected a value (it is missing)"},
+        {"{ \"states\": [", "panel.json:1:14: expected valid JSON"},
+        {"[]", "panel.json:1:1: expected an object"},
+        {"{}", "panel.json:1:1: states: expected a value (it is missing)"},
+        {std::string(300000, '['), "panel.json:1:33: expected at most 32 levels of nested lists and objects"},
+        {R"({ "states": [ { "name": "A", "clip": )" + std::string(300000, '{') + "} ] }",
+         "levels of nested lists and objects"},
         {"{ \"states\": [] }", "states: expected at least one state"},
-        {R"({ "states": [ { "name": "A", "clip": "nope" } ] })", "states[0].clip: expected the name of a clip"},
+        {R"({ "states": [ { "name": "A", "clip": "nope" } ] })", "panel.json:1:38: states[0].clip: expected the name of a clip"},
         {R"({ "states": [ { "name": "A" }, { "name": "A" } ] })", "states[1].name: expected a state name not used before"},
         {R"({ "states": [ { "name": "A" } ], "defaultState": "B" })", "defaultState: expected the name of a state"},
         {R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "C", "trigger": "T" } ] })",
@@ -175,7 +178,7 @@ TEST(AnimatorControllerLoaderTest, BadDataIsRefusedWithTheFileThePlaceAndWhatWas
         LogCapture log;
         EXPECT_FALSE(ParseAnimatorController(c.json, "panel.json")) << c.json;
         ASSERT_EQ(log.Lines().size(), 1u) << c.json;
-        EXPECT_NE(log.Lines()[0].text.find("Animator controller panel.json: "), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("Animator controller panel.json:"), std::string::npos) << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.place), std::string::npos) << log.Lines()[0].text;
     }
     LogCapture log;

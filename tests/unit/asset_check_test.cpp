@@ -112,6 +112,19 @@ TEST_F(AssetCheckTest, EachBrokenClipOrPictureIsReportedWithItsFileAndName) {
     for (const auto& p : problems) EXPECT_FALSE(p.what.empty());
 }
 
+TEST_F(AssetCheckTest, DeeplyNestedDataFilesAreReportedWithoutBeingWalked) {
+    const std::string brackets(300000, '[');
+    WriteFile(Root() / "data/decor.json", R"({"items": )" + brackets);
+    WriteFile(Root() / "data/audio_clips.json", R"({"m_ClipBindings": )" + brackets);
+    const auto problems = Check();
+    // The binder is refused by its loader and by the walk that looks for pictures in every data file.
+    ASSERT_EQ(problems.size(), 3u) << Problems(problems);
+    EXPECT_EQ(problems[0].name, "clip binder");
+    EXPECT_EQ(problems[1].file, "data/audio_clips.json");
+    EXPECT_EQ(problems[2].file, "data/decor.json");
+    for (const auto& p : problems) EXPECT_THAT(p.what, ::testing::HasSubstr("levels of nested lists and objects")) << p.file;
+}
+
 TEST_F(AssetCheckTest, AMissingOrMalformedBinderIsOneProblemNotSixtyFive) {
     WriteFile(Root() / "data/audio_clips.json", R"({"m_ClipBindings": [{"Name": "BGMusic"}]})");
     auto problems = Check();
@@ -131,7 +144,7 @@ TEST_F(AssetCheckTest, TheCommandAlsoChecksTheCast) {
     Engine::AssetFolder::Set(Root().string());
     EXPECT_EQ(RunAssetCheck(), 1);
     Engine::AssetFolder::Set(previous);
-    EXPECT_TRUE(log.Contains("data/characters/characters.json: at the start: expected a readable file"));
+    EXPECT_TRUE(log.Contains("data/characters/characters.json: expected a readable file"));
     EXPECT_TRUE(log.Contains("rigs/characters/cast.json (rig): cannot be loaded"));
 }
 

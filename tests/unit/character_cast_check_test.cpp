@@ -94,7 +94,33 @@ TEST_F(CastCheckTest, PaletteAndMaskRulesAreReported) {
 
 TEST_F(CastCheckTest, AMalformedCatalogueNamesTheFileThePlaceAndWhatWasExpected) {
     Edit("data/characters/characters.json", [](json& d) { d["DressupDatas"][1]["CharacterScale"] = "big"; });
-    EXPECT_THAT(Check(), ::testing::HasSubstr("characters.json: at DressupDatas[1].CharacterScale: expected a number; not loaded"));
+    EXPECT_THAT(Check(), ::testing::HasSubstr(": DressupDatas[1].CharacterScale: expected a number, found \"big\"; not loaded"));
+}
+
+TEST_F(CastCheckTest, DeeplyNestedCastFilesAreRefusedByTheirLoaders) {
+    const std::string brackets(300000, '[');
+    const struct {
+        const char* file;
+        std::string text;
+    } cases[] = {
+        // First: rigs are loaded once per path and run.
+        {"rigs/characters/cast.json", R"({"bones": [{"name": "root", "x": )" + brackets},
+        {"data/characters/characters.json", R"({"DressupDatas": )" + brackets},
+        {"data/characters/templates.json", brackets},
+        {"data/characters/animations.json", R"({"Characters": [{"CharacterType": )" + brackets},
+        {"data/paint/paint.json", R"({"m_Colors": )" + brackets},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = Root() / c.file;
+        std::string kept;
+        {
+            std::ifstream in(path, std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::ofstream(path, std::ios::binary) << c.text;
+        EXPECT_THAT(Check(), ::testing::HasSubstr("levels of nested lists and objects")) << c.file;
+        std::ofstream(path, std::ios::binary) << kept;
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 #include "support/TempFolder.h"
 
 namespace Mooncap::Character {
@@ -62,13 +62,17 @@ TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsN
         std::string from, to, line;
     };
     const std::vector<Case> cases{
-        {R"("SubCostumeType": "Hat")", R"("SubCostumeType": "Cap")", "at DressupDatas[0].AllCostumesData[0].SubCostumeType: expected a CostumePartType name, not \"Cap\""},
-        {R"("IsOnHanger": true)", R"("IsOnHanger": 1)", "at DressupDatas[0].AllCostumesData[0].IsOnHanger: expected true or false"},
-        {R"("HeadObject": "FrogHead")", R"("HeadObject": "FrogHat")", "at CharacterFacePaints[0].HeadObject: expected the name of a template"},
-        {R"("SkinToWearType": "Pumpkin_Hat", )", "", "at DressupDatas[0].AllCostumesData[0].SkinToWearType: expected a value (member missing)"},
-        {R"("HideSlots": ["hair"])", R"("HideSlots": "hair")", "at DressupDatas[0].AllCostumesData[0].HideSlots: expected an array"},
+        {R"("SubCostumeType": "Hat")", R"("SubCostumeType": "Cap")", "DressupDatas[0].AllCostumesData[0].SubCostumeType: expected a CostumePartType name, not \"Cap\""},
+        {R"("IsOnHanger": true)", R"("IsOnHanger": 1)", "DressupDatas[0].AllCostumesData[0].IsOnHanger: expected true or false"},
+        // Nested brackets are refused before anything walks into them.
+        {R"("IsOnHanger": true)", R"("IsOnHanger": )" + std::string(300000, '[') + std::string(300000, ']'),
+         "expected at most 64 levels of nested lists and objects"},
+        {R"({"DressupDatas")", std::string(300000, '{') + R"({"DressupDatas")", "expected at most 64 levels of nested"},
+        {R"("HeadObject": "FrogHead")", R"("HeadObject": "FrogHat")", "CharacterFacePaints[0].HeadObject: expected the name of a template"},
+        {R"("SkinToWearType": "Pumpkin_Hat", )", "", "DressupDatas[0].AllCostumesData[0].SkinToWearType: expected a value (it is missing)"},
+        {R"("HideSlots": ["hair"])", R"("HideSlots": "hair")", "DressupDatas[0].AllCostumesData[0].HideSlots: expected a list of texts"},
         {R"({"DressupDatas")", R"({"DressupDatas" )", ""}, // still valid JSON: loads
-        {R"(}]})", R"(}])", "at byte "},
+        {R"(}]})", R"(}])", "expected valid JSON"},
     };
     for (const Case& c : cases) {
         std::string text = FROG;
@@ -81,7 +85,9 @@ TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsN
         }
         EXPECT_EQ(data, nullptr) << c.line;
         ASSERT_EQ(log.Lines().size(), 1u) << c.line;
-        EXPECT_THAT(log.Lines()[0].text, ::testing::StartsWith("Data file " + File("characters.json") + ": " + c.line));
+        // "Data file <path>:<line>:<column>: <place>: expected <what>; not loaded"
+        EXPECT_THAT(log.Lines()[0].text, ::testing::MatchesRegex("Data file " + File("characters.json") + ":[0-9]+:[0-9]+: .*"));
+        EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr(": " + c.line));
         EXPECT_THAT(log.Lines()[0].text, ::testing::EndsWith("; not loaded"));
     }
 }
@@ -105,7 +111,11 @@ TEST_F(CatalogueFileTest, ThePaintFileReadsColoursAndSharesOnePictureBetweenItem
     Write("paint.json", R"({"m_Colors": [{"ColorType": "ColorWhite", "ColorSprite": "art/brush.png", "Color": "white"}]})");
     Engine::LogCapture log;
     EXPECT_EQ(Paint::LoadPaintDataFile(File("paint.json"), nullptr), nullptr);
-    EXPECT_TRUE(log.Contains("at m_Colors[0].Color: expected a colour \"RRGGBB\" or \"RRGGBBAA\""));
+    EXPECT_TRUE(log.Contains("paint.json:1:84: m_Colors[0].Color: expected a colour \"RRGGBB\" or \"RRGGBBAA\""));
+
+    Write("paint.json", R"({"m_Stamps": [{"StampType": )" + std::string(300000, '[') + "]}");
+    EXPECT_EQ(Paint::LoadPaintDataFile(File("paint.json"), nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("paint.json:1:90: expected at most 64 levels of nested lists and objects; not loaded"));
 }
 
 } // namespace

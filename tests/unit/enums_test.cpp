@@ -15,8 +15,8 @@
 #include "character/CostumeType.h"
 #include "core/SceneName.h"
 #include "core/events/DressupEvents.h"
-#include "paint/MaskType.h"
-#include "paint/PaintState.h"
+#include "paint/catalogue/MaskType.h"
+#include "paint/catalogue/PaintState.h"
 
 using Mooncap::Helper::EnumFromName;
 using Mooncap::Helper::EnumName;

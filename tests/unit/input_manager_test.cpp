@@ -1,4 +1,4 @@
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

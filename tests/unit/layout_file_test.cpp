@@ -32,7 +32,7 @@ TEST(LayoutFile, ReadsTypedFieldsAndNestedSections) {
     ASSERT_EQ(decor.size(), 2u);
     EXPECT_EQ(decor[1].Text("Name", ""), "Ghost");
     EXPECT_EQ(decor[1].Place(), "Decor[2]");
-    EXPECT_TRUE(log.Contains("data/scenes/test.json: Decor[1]: expected an object"));
+    EXPECT_TRUE(log.Contains("Layout data/scenes/test.json:4:32: Decor[1]: expected an object, found 7; left out"));
 }
 
 TEST(LayoutFile, WrongOrMissingFieldsAnswerTheFallbackWithOneLineNamingFileAndField) {
@@ -41,18 +41,26 @@ TEST(LayoutFile, WrongOrMissingFieldsAnswerTheFallbackWithOneLineNamingFileAndFi
         const char* field;
         bool (*read)(const LayoutFile&);
     } cases[] = {
-        {"Bad.Position", [](const LayoutFile& l) { return l.Point("Position", {4, 5}).x == 4; }},
+        {"Bad.Position[1]", [](const LayoutFile& l) { return l.Point("Position", {4, 5}).x == 4; }},
         {"Bad.Size", [](const LayoutFile& l) { return l.Number("Size", 9) == 9; }},
         {"Bad.Tint", [](const LayoutFile& l) { return l.Colour("Tint", Engine::Color::White()).r == 1; }},
         {"Bad.Dances", [](const LayoutFile& l) { return l.TextList("Dances", {"Idle"}).size() == 1; }},
         {"Bad.Count", [](const LayoutFile& l) { return l.Integer("Count", 3) == 3; }},
         {"Bad.Missing", [](const LayoutFile& l) { return l.Flag("Missing", true); }},
     };
+    {
+        // The line points at the wrong value itself.
+        Engine::LogCapture log;
+        EXPECT_EQ(bad.Number("Size", 9), 9);
+        EXPECT_TRUE(log.Contains("Layout data/scenes/test.json:5:41: Bad.Size: expected a number, found \"big\"; using the built-in value"))
+            << log.Lines()[0].text;
+    }
     for (const Case& c : cases) {
         Engine::LogCapture log;
         EXPECT_TRUE(c.read(bad)) << c.field;
         EXPECT_EQ(log.Lines().size(), 1u) << c.field;
-        EXPECT_TRUE(log.Contains(std::string("Layout data/scenes/test.json: ") + c.field + ": expected")) << c.field;
+        EXPECT_TRUE(log.Contains(std::string("Layout data/scenes/test.json:")) && log.Contains(std::string(": ") + c.field + ": expected"))
+            << c.field;
     }
 }
 
@@ -65,7 +73,7 @@ TEST(LayoutFile, UnreadableFilesBehaveAsEmptyLayoutsAfterOneLine) {
         EXPECT_FALSE(layout.IsLoaded());
         EXPECT_EQ(layout.Section("A").Number("B", 2), 2);
         EXPECT_EQ(log.Lines().size(), 1u) << text;
-        EXPECT_TRUE(log.Contains("Layout data/scenes/x.json: "));
+        EXPECT_TRUE(log.Contains("Layout data/scenes/x.json:"));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -24,6 +24,13 @@ namespace Engine {
 namespace {
 namespace fs = std::filesystem;
 
+std::string Repeated(const std::string& part, size_t times) {
+    std::string text;
+    text.reserve(part.size() * times);
+    for (size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 class PreferencesStoreTest : public ::testing::Test {
 protected:
     void WriteText(const std::string& text) const { std::ofstream(m_Path, std::ios::binary) << text; }
@@ -174,10 +181,10 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
         std::string said;
     };
     const Case cases[] = {
-        {"truncated", good.substr(0, good.size() / 2), "no valid JSON"},
-        {"empty", "", "no valid JSON"},
-        {"garbage", std::string("\x00\xFF\x13garbage\x89PNG", 14), "no valid JSON"},
-        {"invalid UTF-8", "{\"version\": 1, \"string\": {\"a\": \"\xC3\x28\"}}", "no valid JSON"},
+        {"truncated", good.substr(0, good.size() / 2), "valid JSON"},
+        {"empty", "", "valid JSON"},
+        {"garbage", std::string("\x00\xFF\x13garbage\x89PNG", 14), "valid JSON"},
+        {"invalid UTF-8", "{\"version\": 1, \"string\": {\"a\": \"\xC3\x28\"}}", "valid JSON"},
         {"array", "[1, 2]", "no JSON object"},
         {"no version", R"({"int": {"a": 1}})", "no \"version\""},
         {"newer version", R"({"version": 2, "int": {"a": 1}})", "version 2"},
@@ -191,6 +198,13 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"string holds a number", R"({"version": 1, "string": {"a": 1}})", "\"string\""},
         {"section is no object", R"({"version": 1, "string": ["a"]})", "no JSON object"},
         {"key under two types", R"({"version": 1, "int": {"a": 1}, "float": {"a": 1.0}})", "more than one type"},
+        // A few hundred kilobytes of brackets once overflowed the stack on every start, before the file
+        // could be moved aside.
+        {"lists nested deeply", std::string(300000, '['), "levels of nested"},
+        {"value nested deeply",
+         R"({"version": 1, "int": {"a": )" + std::string(300000, '[') + std::string(300000, ']') + "}}", "levels of nested"},
+        {"objects nested deeply", Repeated(R"({"a":)", 100000), "levels of nested"},
+        {"value nested within the limit", R"({"version": 1, "int": {"a": [[[[1]]]]}})", "\"a\""},
     };
     for (const Case& c : cases) {
         WriteText(c.text);

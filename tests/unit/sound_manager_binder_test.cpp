@@ -76,14 +76,17 @@ TEST_F(ClipBinderDataTest, LoadsBindingsInOrderAndDecodesTheirSounds) {
 
 TEST_F(ClipBinderDataTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsNothing) {
     const struct {
-        const char* text;
+        std::string text;
         const char* place;
         const char* expected;
     } cases[] = {
-        {"{\"m_ClipBindings\": [\n  {\"Name\": \"A\" \"audioClip\": \"a.wav\"}]}", "line 2, column 26", "valid JSON"},
-        {"", "line 1, column 1", "valid JSON"},
-        {"[]", "the top level", "an object"},
-        {R"({"name": "X"})", "the top level", "\"m_ClipBindings\" list"},
+        {"{\"m_ClipBindings\": [\n  {\"Name\": \"A\" \"audioClip\": \"a.wav\"}]}", "clips.json:2:26", "valid JSON"},
+        {"", "clips.json:1:1", "valid JSON"},
+        {std::string(300000, '['), "clips.json:1:17", "at most 16 levels of nested lists and objects"},
+        {R"({"m_ClipBindings": [{"Name": "A", "audioClip": "", "Discription": )" + std::string(300000, '[') + "]}]}",
+         "clips.json:1:80", "at most 16 levels"},
+        {"[]", "clips.json:1:1", "an object"},
+        {R"({"name": "X"})", "clips.json:1:1", "\"m_ClipBindings\" list"},
         {R"({"m_ClipBindings": {}})", "m_ClipBindings", "a list"},
         {R"({"m_ClipBindings": [], "clips": []})", "\"clips\"", "only the keys"},
         {R"({"m_ClipBindings": [], "name": 3})", "name", "a string"},
@@ -92,7 +95,7 @@ TEST_F(ClipBinderDataTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoads
         {R"({"m_ClipBindings": [{"Name": "A"}]})", "m_ClipBindings[0]", "an \"audioClip\""},
         {R"({"m_ClipBindings": [{"Name": "", "audioClip": ""}]})", "m_ClipBindings[0].Name", "a non-empty string"},
         {R"({"m_ClipBindings": [{"Name": 7, "audioClip": ""}]})", "m_ClipBindings[0].Name", "a non-empty string"},
-        {R"({"m_ClipBindings": [{"Name": "A", "audioClip": 1}]})", "m_ClipBindings[0].audioClip", "a string"},
+        {R"({"m_ClipBindings": [{"Name": "A", "audioClip": 1}]})", "clips.json:1:48: m_ClipBindings[0].audioClip", "a string"},
         {R"({"m_ClipBindings": [{"Name": "A", "audioClip": "", "Discription": []}]})",
          "m_ClipBindings[0].Discription", "a string"},
         {R"({"m_ClipBindings": [{"Name": "A", "audioclip": ""}]})", "m_ClipBindings[0].\"audioclip\"",

@@ -4,7 +4,7 @@
 
 #include "character/CharacterAnimation.h"
 #include "core/events/EventManager.h"
-#include "paint/PaintState.h"
+#include "paint/catalogue/PaintState.h"
 
 // Records of the paint screen and its head; these live in the global namespace.
 // Raisers call Trigger; listeners implement Corvane::EventsManager::EventListener<T>.

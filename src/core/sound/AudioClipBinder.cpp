@@ -14,7 +14,7 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relati
     std::string error;
     const auto bytes = Engine::ReadWholeFile(path, &error, MAX_CLIP_BINDER_DATA_BYTES);
     if (!bytes) {
-        Engine::Log::Error("Clip binder data " + path + " cannot be read: " + error);
+        Engine::Log::Error("Clip binder data " + path + ": expected a readable file (" + error + ")");
         return nullptr;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/io/TextPosition.h"
+#include "engine/io/Json.h"
 
 namespace Corvane::Sound {
 namespace {
@@ -19,22 +19,8 @@ struct Problem {
     std::string expected;
 };
 
-std::string Shortened(std::string text, size_t maxChars = 60) {
-    if (text.size() > maxChars) text = text.substr(0, maxChars) + "...";
-    return text;
-}
-
 // A text as a JSON string literal, cut short: keeps odd keys and names on one readable line.
-std::string Quoted(const std::string& text) {
-    return Shortened(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 2: "; the
-// place is given separately, the rest says what went wrong.
-std::string SyntaxDetail(const std::string& what) {
-    const size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
+std::string Quoted(const std::string& text) { return Engine::JsonRead::Excerpt(Json(text), 58); }
 
 bool IsSafeRelativePath(const std::string& file) {
     if (file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) return false;
@@ -79,7 +65,7 @@ std::optional<Problem> ReadEntry(const Json& item, const std::string& place, Cli
 }
 
 std::optional<Problem> ReadDocument(const Json& document, std::vector<ClipBinderEntry>& entries) {
-    if (!document.is_object()) return Problem{"the top level", "an object with \"m_ClipBindings\""};
+    if (!document.is_object()) return Problem{"", "an object with \"m_ClipBindings\""};
     for (const auto& [key, value] : document.items()) {
         if (key == BINDER_NAME) {
             if (!value.is_string()) return Problem{key, "a string"};
@@ -88,7 +74,7 @@ std::optional<Problem> ReadDocument(const Json& document, std::vector<ClipBinder
         }
     }
     const auto bindings = document.find(BINDINGS);
-    if (bindings == document.end()) return Problem{"the top level", "an \"m_ClipBindings\" list"};
+    if (bindings == document.end()) return Problem{"", "an \"m_ClipBindings\" list"};
     if (!bindings->is_array()) return Problem{BINDINGS, "a list of bindings"};
 
     std::map<std::string, size_t, std::less<>> firstUse;
@@ -108,27 +94,15 @@ std::optional<Problem> ReadDocument(const Json& document, std::vector<ClipBinder
 } // namespace
 
 std::optional<std::vector<ClipBinderEntry>> ParseClipBinderData(std::string_view text, const std::string& fileName) {
-    const std::string prefix = "Clip binder data " + fileName + ": ";
-    if (text.size() > MAX_CLIP_BINDER_DATA_BYTES) {
-        Engine::Log::Error(prefix + "the whole file: expected at most " + std::to_string(MAX_CLIP_BINDER_DATA_BYTES) +
-                           " bytes, found " + std::to_string(text.size()));
-        return std::nullopt;
-    }
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        Engine::Log::Error(prefix + Engine::LineAndColumn(text, offset) + ": expected valid JSON (" +
-                           Shortened(SyntaxDetail(e.what()), 160) + ")");
-        return std::nullopt;
-    } catch (const Json::exception& e) {
-        Engine::Log::Error(prefix + "the whole file: expected valid JSON (" + Shortened(e.what(), 160) + ")");
+    std::string error;
+    const auto document = Engine::JsonDocument::Parse(text, fileName, {MAX_CLIP_BINDER_DATA_BYTES, 16}, &error);
+    if (!document) {
+        Engine::Log::Error("Clip binder data " + error);
         return std::nullopt;
     }
     std::vector<ClipBinderEntry> entries;
-    if (auto problem = ReadDocument(document, entries)) {
-        Engine::Log::Error(prefix + problem->place + ": expected " + problem->expected);
+    if (auto problem = ReadDocument(document->Root(), entries)) {
+        Engine::Log::Error("Clip binder data " + document->Describe(Engine::JsonError(problem->place, problem->expected)));
         return std::nullopt;
     }
     return entries;

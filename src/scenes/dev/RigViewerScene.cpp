@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 

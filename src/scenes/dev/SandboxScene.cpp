@@ -9,9 +9,9 @@
 #include "core/Constants.h"
 #include "core/MultiResolution.h"
 #include "core/sound/SoundManager.h"
-#include "dressup/IDraggable.h"
-#include "dressup/ITapable.h"
-#include "dressup/InputManager.h"
+#include "input/IDraggable.h"
+#include "input/ITapable.h"
+#include "input/InputManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
@@ -34,7 +34,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 

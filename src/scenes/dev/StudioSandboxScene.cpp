@@ -11,7 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 #include "studio/AboutUsManager.h"
 #include "studio/AboutUsPage.h"
 #include "studio/CommonMessageBoxManager.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Mooncap::Character {
+namespace Mooncap::Data {
 
 // The rule of every catalogue lookup by key: exactly one element of the list may match. A key found
 // twice is not resolved to its first occurrence; it fails like a key that is missing.
@@ -43,4 +43,4 @@ auto FindSingle(List* list, Matches matches, const std::string& what) {
     return result;
 }
 
-} // namespace Mooncap::Character
+} // namespace Mooncap::Data

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "paint/GlitterType.h"
+#include "paint/catalogue/GlitterType.h"
 
 namespace Mooncap::Paint {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "paint/ColorName.h"
+#include "paint/catalogue/ColorName.h"
 
 namespace Mooncap::Paint {
 

@@ -1,13 +1,13 @@
-#include "paint/CharacterFaceMaskData.h"
+#include "paint/catalogue/CharacterFaceMaskData.h"
 
-#include "character/SingleMatch.h"
+#include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"
 
 namespace Mooncap::Paint {
 
 namespace {
 auto FindMask(const std::optional<std::vector<FaceMaskData>>& list, MaskType maskType) {
-    return Character::FindSingle(list ? &*list : nullptr, [&](const FaceMaskData& m) { return m.MaskType == maskType; },
+    return Data::FindSingle(list ? &*list : nullptr, [&](const FaceMaskData& m) { return m.MaskType == maskType; },
                                  "mask " + std::string(ToString(maskType)));
 }
 } // namespace

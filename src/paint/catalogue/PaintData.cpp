@@ -1,6 +1,6 @@
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
-#include "character/SingleMatch.h"
+#include "core/data/SingleMatch.h"
 #include "engine/core/Log.h"
 
 namespace Mooncap::Paint {
@@ -10,7 +10,7 @@ namespace {
 template <typename Record, typename Key, typename Wanted>
 const Record* Find(const std::optional<std::vector<Record>>& list, Key key, Wanted wanted, const char* prefix,
                    bool messageOnly = false) {
-    const auto found = Character::FindSingle(list ? &*list : nullptr, [&](const Record& r) { return key(r) == wanted; },
+    const auto found = Data::FindSingle(list ? &*list : nullptr, [&](const Record& r) { return key(r) == wanted; },
                                              std::string(ToString(wanted)));
     if (!found) Engine::Log::Info(std::string(prefix) + (messageOnly ? found.failure.message : found.failure.Description()));
     return found.record;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "paint/StampType.h"
+#include "paint/catalogue/StampType.h"
 
 namespace Mooncap::Paint {
 

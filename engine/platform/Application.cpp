@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 
 #include <algorithm>
 

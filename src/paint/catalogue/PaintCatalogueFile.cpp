@@ -1,9 +1,9 @@
-#include "paint/PaintCatalogueFile.h"
+#include "paint/catalogue/PaintCatalogueFile.h"
 
 namespace Mooncap::Paint {
 
 namespace {
-using R = Character::DataFileReader;
+using R = Data::DataFileReader;
 using nlohmann::json;
 
 template <typename Record, typename ReadOne>
@@ -16,15 +16,16 @@ std::optional<std::vector<Record>> ReadList(const json& document, const std::str
     for (size_t i = 0; i < items.size(); ++i) records.push_back(readOne(items[i], R::At(at, i)));
     return records;
 }
-} // namespace
 
-std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const R::PictureLoader& pictures) {
+using Read = std::function<void(const json&)>;
+
+std::shared_ptr<PaintData> ReadPaintData(const std::function<bool(const Read&)>& readFile, const R::PictureLoader& pictures) {
     auto data = std::make_shared<PaintData>();
     R reader(pictures);
     auto member = [](const json& r, const char* key, const std::string& p) -> std::pair<const json&, std::string> {
         return {R::Member(r, key, p), R::At(p, key)};
     };
-    const bool ok = R::ReadFile(path, [&](const json& document) {
+    const bool ok = readFile([&](const json& document) {
         data->m_Masks = ReadList<CharacterFaceMaskData>(document, "m_Masks", "", [&](const json& r, const std::string& p) {
             CharacterFaceMaskData entry;
             auto [type, typeAt] = member(r, "CharacterType", p);
@@ -70,6 +71,15 @@ std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const R::P
         });
     });
     return ok ? data : nullptr;
+}
+} // namespace
+
+std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const R::PictureLoader& pictures) {
+    return ReadPaintData([&](const Read& read) { return R::ReadFile(path, read); }, pictures);
+}
+
+std::shared_ptr<PaintData> ParsePaintData(std::string_view text, const std::string& source, const R::PictureLoader& pictures) {
+    return ReadPaintData([&](const Read& read) { return R::ReadText(text, source, read); }, pictures);
 }
 
 } // namespace Mooncap::Paint

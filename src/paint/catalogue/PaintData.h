@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "paint/CharacterFaceMaskData.h"
-#include "paint/ColorData.h"
-#include "paint/GlitterData.h"
-#include "paint/StampData.h"
+#include "paint/catalogue/CharacterFaceMaskData.h"
+#include "paint/catalogue/ColorData.h"
+#include "paint/catalogue/GlitterData.h"
+#include "paint/catalogue/StampData.h"
 
 namespace Mooncap::Paint {
 

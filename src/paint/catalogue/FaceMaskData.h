@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "paint/MaskType.h"
+#include "paint/catalogue/MaskType.h"
 
 namespace Mooncap::Paint {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "character/CharacterType.h"
-#include "paint/FaceMaskData.h"
+#include "paint/catalogue/FaceMaskData.h"
 
 namespace Mooncap::Paint {
 

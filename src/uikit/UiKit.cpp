@@ -1,4 +1,4 @@
-#include "scenes/SceneKit.h"
+#include "uikit/UiKit.h"
 
 #include <map>
 

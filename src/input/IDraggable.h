@@ -1,5 +1,5 @@
 #pragma once
-#include "dressup/DraggingState.h"
+#include "input/DraggingState.h"
 #include "engine/core/Math.h"
 
 namespace Corvane::Inputs {

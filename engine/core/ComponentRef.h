@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 
-namespace Engine::UI {
+namespace Engine {
 
 // A reference to a component that may be destroyed while it is held (a widget's target graphic, the element a
 // touch went down on): Get answers nullptr once the component is gone, even when its memory has been reused.
@@ -38,4 +38,4 @@ private:
     uint64_t m_Id = 0;
 };
 
-} // namespace Engine::UI
+} // namespace Engine

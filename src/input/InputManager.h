@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "dressup/IDraggable.h"
-#include "dressup/ITapable.h"
-#include "dressup/InputType.h"
+#include "input/IDraggable.h"
+#include "input/ITapable.h"
+#include "input/InputType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
