@@ -20,7 +20,7 @@
 #include "character/CharacterLook.h"
 #include "character/CharacterTemplates.h"
 #include "core/GameDataContainer.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

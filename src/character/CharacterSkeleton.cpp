@@ -11,7 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "paint/PaintData.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Managers {
 

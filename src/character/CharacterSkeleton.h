@@ -8,7 +8,7 @@
 #include "character/CharacterType.h"
 #include "core/events/EventListener.h"
 #include "core/events/JukeboxEvents.h"
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/skeleton/AnimationState.h"
 

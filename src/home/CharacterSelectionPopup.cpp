@@ -1,12 +1,12 @@
 #include "home/CharacterSelectionPopup.h"
 
 #include "character/CharacterData.h"
-#include "character/SingleMatch.h"
+#include "core/data/SingleMatch.h"
 #include "core/FadeInFadeOut.h"
 #include "core/GameDataContainer.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -140,7 +140,7 @@ void CharacterSelectionPopup::RemoveBlackoverlayAndEnableAllCharacter() {
 }
 
 CharacterUIComponent* CharacterSelectionPopup::GetCharacterUIComponent(CharacterType type) const {
-    auto found = Character::FindSingle(
+    auto found = Data::FindSingle(
         &m_CharacterComponents, [type](CharacterUIComponent* button) { return button->GetCharacherType() == type; },
         std::string(ToString(type)));
     if (!found) {

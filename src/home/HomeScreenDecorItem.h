@@ -1,7 +1,7 @@
 #pragma once
 #include "core/events/EventListener.h"
 #include "core/events/JukeboxEvents.h"
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/skeleton/AnimationState.h"
 #include "home/DecorItemData.h"

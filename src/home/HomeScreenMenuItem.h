@@ -1,5 +1,5 @@
 #pragma once
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "home/SceneType.h"
 

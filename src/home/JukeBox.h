@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "dressup/ITapable.h"
+#include "input/ITapable.h"
 #include "engine/core/Component.h"
 
 namespace Engine::Anim {

@@ -7,7 +7,7 @@
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "home/CharacterSelectionPopup.h"

@@ -12,7 +12,7 @@
 #include "character/CharacterTemplates.h"
 #include "core/Constants.h"
 #include "core/EnumNames.h"
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include "character/CharacterSkeleton.h"
 #include "core/GameDataContainer.h"
 #include "core/sound/SoundManager.h"
-#include "dressup/InputManager.h"
+#include "input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AssetFolder.h"
