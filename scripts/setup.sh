@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in the given files that are missing.
-# As root it runs apt-get; otherwise it prints the exact apt-get line and fails.
+# Installs the Debian packages listed in the given files that are missing; nothing else needs root.
+# As root it runs apt-get; as a user it runs "sudo apt-get" when sudo is there (sudo asks for the password),
+# and otherwise, or when that fails, prints the exact line to run as root and fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 wanted=()
@@ -16,13 +17,21 @@ for pkg in "${wanted[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
-line="apt-get install -y --no-install-recommends ${missing[*]}"
-if [[ $(id -u) -ne 0 ]]; then
-  echo "Missing Debian packages. Install them as root, then run this again:" >&2
-  echo "  sudo apt-get update && sudo $line" >&2
-  exit 1
-fi
-echo "Installing: ${missing[*]}"
+install_line="apt-get install -y --no-install-recommends ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-$line
+if [[ $(id -u) -eq 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  apt-get update -q
+  $install_line
+  exit 0
+fi
+if command -v sudo >/dev/null; then
+  echo "Installing the missing Debian packages with sudo: ${missing[*]}"
+  if sudo apt-get update -q && sudo $install_line; then
+    exit 0
+  fi
+  echo "sudo could not install them." >&2
+fi
+echo "Missing Debian packages. Install them as root, then run this again:" >&2
+echo "  apt-get update && $install_line" >&2
+exit 1

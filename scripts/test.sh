@@ -4,6 +4,7 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" packages.txt packages-test.txt || exit 1
+. "$root/scripts/as-user.sh" # started with sudo: the tests run as the user who typed it
 jobs="$(nproc)"
 status=0
 

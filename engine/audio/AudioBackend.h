@@ -21,6 +21,9 @@ public:
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
     // Stopping a voice that already ended, or an unknown one, does nothing.
     virtual void Stop(VoiceId voice) = 0;
+    // Paused: nothing is heard and every voice keeps its place until unpaused (the game's window went to the
+    // back). A backend that makes no sound has nothing to do.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 } // namespace Engine

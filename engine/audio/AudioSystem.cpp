@@ -8,6 +8,7 @@ namespace {
 struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
     bool device = false;
+    bool paused = false;
     uint64_t generation = 1;
 };
 State& Current() {
@@ -19,6 +20,7 @@ void Replace(std::unique_ptr<AudioBackend> backend, bool device) {
     s.backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
     s.device = device;
     ++s.generation;
+    if (s.paused) s.backend->SetPaused(true);
 }
 } // namespace
 
@@ -35,5 +37,12 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) { Replace(st
 AudioBackend& AudioSystem::Backend() { return *Current().backend; }
 bool AudioSystem::IsUsingDevice() { return Current().device; }
 uint64_t AudioSystem::Generation() { return Current().generation; }
+
+void AudioSystem::SetPaused(bool paused) {
+    Current().paused = paused;
+    Current().backend->SetPaused(paused);
+}
+
+bool AudioSystem::IsPaused() { return Current().paused; }
 
 } // namespace Engine

@@ -23,6 +23,10 @@ public:
     // Changes with every choice of backend: the voices of the previous one are gone, sources that were
     // playing go on by their clocks but are no longer heard.
     static uint64_t Generation();
+    // Holds every sound where it is, silently (the window lost the focus), or lets it go on. Kept across a
+    // change of backend.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
 };
 
 } // namespace Engine

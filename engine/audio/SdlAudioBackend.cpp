@@ -80,4 +80,8 @@ void SdlAudioBackend::Stop(VoiceId voice) {
     m_Mixer.Stop(voice);
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (m_Device != 0) SDL_PauseAudioDevice(m_Device, paused ? 1 : 0);
+}
+
 } // namespace Engine

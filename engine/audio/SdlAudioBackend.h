@@ -25,6 +25,7 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void SetLoop(VoiceId voice, bool loop) override;
     void Stop(VoiceId voice) override;
+    void SetPaused(bool paused) override;
 
 private:
     SdlAudioBackend() = default;

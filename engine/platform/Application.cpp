@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,9 @@
 namespace Engine {
 
 namespace {
-bool g_QuitRequested = false;
+// Atomic: a signal handler may set it (the program quits cleanly on SIGINT and SIGTERM).
+std::atomic<bool> g_QuitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 bool g_QuitAllowed = true;
 std::vector<std::string> g_RequestedScreenshots;
 } // namespace
@@ -38,6 +41,8 @@ void Application::Quit() {
     g_QuitRequested = true;
 }
 
+void Application::QuitFromSignal() { g_QuitRequested.store(true); }
+
 void Application::SetQuitAllowed(bool allowed) { g_QuitAllowed = allowed; }
 void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
 bool Application::QuitRequested() { return g_QuitRequested; }
@@ -45,6 +50,12 @@ bool Application::QuitRequested() { return g_QuitRequested; }
 void Application::RunFrame() {
     // 1
     if (!m_Platform.PollEvents()) g_QuitRequested = true;
+    if (m_Platform.IsPaused() && !g_QuitRequested) {
+        // The game stands still: no game frame, no game time; the pause is not counted as a frame's time.
+        m_LastRealTime = -1;
+        m_Platform.WaitWhilePaused();
+        return;
+    }
     float dt = m_Settings.stepSeconds;
     if (!m_Settings.fixedStep) {
         const double now = m_Platform.RealTimeSeconds();

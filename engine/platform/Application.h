@@ -42,6 +42,9 @@ public:
     // While false, Quit() from the game is refused with one log line (random play must never end the run);
     // closing the window and maxFrames still end it.
     static void SetQuitAllowed(bool allowed);
+    // The user asked the process to end (SIGINT, SIGTERM): always quits, even random play. Safe to call from
+    // a signal handler (it only sets a lock-free flag).
+    static void QuitFromSignal();
     static bool QuitRequested();
     // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
     static void RequestScreenshot(std::string file);

@@ -54,7 +54,7 @@ Vector2 HeadlessPlatform::ScreenSize() const { return {static_cast<float>(m_Widt
 
 Rect HeadlessPlatform::SafeArea() const { return m_SafeArea ? *m_SafeArea : Platform::SafeArea(); }
 
-bool HeadlessPlatform::OpenURL(const std::string& url) {
+bool HeadlessPlatform::OpenCheckedURL(const std::string& url) {
     m_OpenedUrls.push_back(url);
     Log::Info("Headless: would open " + url);
     return true;

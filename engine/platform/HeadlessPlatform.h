@@ -31,7 +31,6 @@ public:
     std::vector<DisplayMode> SupportedResolutions() const override { return m_Modes; }
     void SetKeepDisplayAwake(bool awake) override { m_KeepAwake = awake; }
     bool IsKeepingDisplayAwake() const override { return m_KeepAwake; }
-    bool OpenURL(const std::string& url) override;
     Renderer* GetRenderer() override;
 
     // A new drawing surface of this size (the old frame is lost; textures re-upload by themselves).
@@ -44,6 +43,8 @@ public:
     SdlRenderer* GetSdlRenderer() { return m_Renderer.get(); }
 
 private:
+    bool OpenCheckedURL(const std::string& url) override;
+
     std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
     SDL_Surface* m_Surface = nullptr;
     std::unique_ptr<SdlRenderer> m_Renderer;

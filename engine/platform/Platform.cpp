@@ -1,5 +1,8 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -13,7 +16,78 @@ Rect Platform::SafeArea() const {
     return {0, 0, size.x, size.y};
 }
 
+namespace {
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The address as it may be shown in one log line: controls and non-ASCII bytes as \xNN, cut at 200 characters.
+std::string Printable(const std::string& url) {
+    std::string shown;
+    for (size_t i = 0; i < url.size() && i < 200; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (c < 0x20 || c >= 0x7F) {
+            static const char* const hex = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 0xF];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (url.size() > 200) shown += "...";
+    return shown;
+}
+} // namespace
+
+std::string Platform::RefusalOf(const std::string& url) {
+    if (url.empty()) return "the address is empty";
+    if (url.size() > MAX_URL_LENGTH) return "the address is longer than " + std::to_string(MAX_URL_LENGTH) + " characters";
+    for (const char raw : url) {
+        const auto c = static_cast<unsigned char>(raw);
+        if (c <= 0x20 || c >= 0x7F) return "the address holds a space, a control or a non-ASCII character";
+        if (c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' || c == '`')
+            return std::string("the address holds the character ") + raw;
+    }
+    const size_t colon = url.find(':');
+    const std::string scheme = colon == std::string::npos ? "" : Lower(url.substr(0, colon));
+    const std::string rest = colon == std::string::npos ? "" : url.substr(colon + 1);
+    if (scheme == "mailto") {
+        const size_t at = rest.find('@');
+        if (at == std::string::npos || at == 0 || at + 1 >= rest.size()) return "a mail address needs a name, an @ and a domain";
+        return {};
+    }
+    if (scheme != "http" && scheme != "https" && scheme != "market" && scheme != "itms-apps")
+        return "only web and store addresses are opened (http, https, mailto, market, itms-apps)";
+    if (rest.rfind("//", 0) != 0) return "a web or store address starts with \"" + scheme + "://\"";
+    const std::string afterSlashes = rest.substr(2);
+    const std::string host = afterSlashes.substr(0, afterSlashes.find_first_of("/?#"));
+    if (host.empty()) return "the address names no host";
+    const size_t port = host.find(':');
+    const std::string name = host.substr(0, port);
+    if (name.empty() || host.find('@') != std::string::npos) return "the address's host is not a plain name";
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return "the address's host is not a plain name";
+    if (port != std::string::npos) {
+        const std::string digits = host.substr(port + 1);
+        if (digits.empty() || digits.size() > 5 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            return "the address's port is not a number";
+    }
+    return {};
+}
+
 bool Platform::OpenURL(const std::string& url) {
+    const std::string refusal = RefusalOf(url);
+    if (!refusal.empty()) {
+        Log::Warning("Refused to open '" + Printable(url) + "': " + refusal);
+        return false;
+    }
+    return OpenCheckedURL(url);
+}
+
+bool Platform::OpenCheckedURL(const std::string& url) {
     Log::Warning("This platform cannot open " + url);
     return false;
 }

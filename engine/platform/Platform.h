@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,23 @@ public:
     // Part of the screen not covered by notches or rounded corners, in pixels.
     virtual Rect SafeArea() const;
     virtual std::vector<DisplayMode> SupportedResolutions() const { return {}; }
+    // True while the game should stand still (a window that lost the focus); the frame loop then runs no game
+    // frames. The listener hears every change (the program mutes the sound with it).
+    virtual bool IsPaused() const { return false; }
+    virtual void SetPauseListener(std::function<void(bool)> /*listener*/) {}
+    // Called by the frame loop instead of a frame while paused: waits a little for the next event.
+    virtual void WaitWhilePaused() {}
     virtual void SetKeepDisplayAwake(bool /*awake*/) {}
     virtual bool IsKeepingDisplayAwake() const { return false; }
-    // Opens an address in the system's browser; false when that failed.
-    virtual bool OpenURL(const std::string& url);
+    // Opens a web or store address in the system's browser or store; false when it was refused or failed.
+    // Every backend goes through the same check first: only http, https, mailto, market and itms-apps
+    // addresses that are well formed (below) are opened; anything else is refused with one log line.
+    bool OpenURL(const std::string& url);
+    // Why the address may not be opened, or empty when it may: a scheme other than the five above, a web or
+    // store address without a host, a mail address without an "@", a space, a control or non-ASCII character,
+    // a quote, angle bracket or backslash, or more than MAX_URL_LENGTH characters.
+    static std::string RefusalOf(const std::string& url);
+    static constexpr size_t MAX_URL_LENGTH = 2048;
     // The app's version string (the build's project version).
     virtual std::string AppVersion() const;
     // Nullptr when nothing is drawn.
@@ -49,6 +63,10 @@ public:
     static Platform& Current();
     // Also makes it the source of Screen::Size().
     static void SetCurrent(Platform* platform);
+
+protected:
+    // Opens an address that passed the check.
+    virtual bool OpenCheckedURL(const std::string& url);
 };
 
 // Draws nothing, fixed 1920×1080 screen, remembers the addresses it was asked to open and the permissions
@@ -62,7 +80,16 @@ public:
     void SetScreenSize(Vector2 size) { m_Size = size; }
     void SetKeepDisplayAwake(bool awake) override { m_Awake = awake; }
     bool IsKeepingDisplayAwake() const override { return m_Awake; }
-    bool OpenURL(const std::string& url) override {
+    bool IsPaused() const override { return m_Paused; }
+    void SetPauseListener(std::function<void(bool)> listener) override { m_PauseListener = std::move(listener); }
+    // As a window losing (true) or getting back (false) the focus.
+    void SetPaused(bool paused) {
+        m_Paused = paused;
+        if (m_PauseListener) m_PauseListener(paused);
+    }
+    int PausedWaits() const { return m_PausedWaits; }
+    void WaitWhilePaused() override { ++m_PausedWaits; }
+    bool OpenCheckedURL(const std::string& url) override {
         m_OpenedUrls.push_back(url);
         return true;
     }
@@ -82,6 +109,9 @@ public:
 private:
     Vector2 m_Size{1920, 1080};
     bool m_Awake = false;
+    bool m_Paused = false;
+    int m_PausedWaits = 0;
+    std::function<void(bool)> m_PauseListener;
     std::vector<std::string> m_OpenedUrls;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
     std::vector<std::string> m_Denied;

@@ -3,26 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/io/Png.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace Engine {
 
-namespace {
-bool HasOpenableScheme(const std::string& url) {
-    static const char* const schemes[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
-    std::string lower = url.substr(0, 16);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* scheme : schemes)
-        if (lower.rfind(scheme, 0) == 0) return true;
-    return false;
-}
-} // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -39,12 +30,15 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
     m_CounterStart = SDL_GetPerformanceCounter();
     m_CounterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const int width = settings.width > 0 ? settings.width : 1280, height = settings.height > 0 ? settings.height : 720;
+    const Uint32 fullscreen = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!m_Window) {
         Log::Error(std::string("The window cannot open: ") + SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_Window, 320, 180);
+    if (!settings.iconFile.empty()) SetIcon(settings.iconFile);
     SDL_Renderer* native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!native) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -67,22 +61,61 @@ SdlPlatform::~SdlPlatform() {
     if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlPlatform::SetIcon(const std::string& file) {
+    std::optional<Image> icon = LoadPngFile(file);
+    if (!icon) {
+        Log::Warning("The window's icon " + file + " cannot be read; the system's icon is shown");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Bytes().data(), icon->Width(), icon->Height(), 32,
+                                                              icon->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning(std::string("The window's icon cannot be set: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, surface); // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
+
+Rect SdlPlatform::LetterboxFor(Vector2 drawable) {
+    if (drawable.x <= 0 || drawable.y <= 0) return {};
+    constexpr float ASPECT = 16.0f / 9.0f;
+    float width = drawable.x, height = std::round(drawable.x / ASPECT);
+    if (height > drawable.y) {
+        height = drawable.y;
+        width = std::round(drawable.y * ASPECT);
+    }
+    return {std::floor((drawable.x - width) / 2), std::floor((drawable.y - height) / 2), width, height};
+}
+
 void SdlPlatform::RefreshDrawableSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_Window, &w, &h);
     m_WindowSize = {static_cast<float>(w), static_cast<float>(h)};
     m_DrawableSize = m_Renderer ? m_Renderer->OutputSize() : m_WindowSize;
+    m_GameArea = LetterboxFor(m_DrawableSize);
+    // SDL resets the viewport to the whole window when its size changes; set it again every time.
+    if (m_Renderer) {
+        const SDL_Rect viewport{static_cast<int>(m_GameArea.x), static_cast<int>(m_GameArea.y),
+                                static_cast<int>(m_GameArea.width), static_cast<int>(m_GameArea.height)};
+        SDL_RenderSetViewport(m_Renderer->Native(), &viewport);
+    }
+}
+
+Vector2 SdlPlatform::FromDrawablePoint(float x, float y) const {
+    return {x - m_GameArea.x, m_GameArea.height - (y - m_GameArea.y)};
 }
 
 Vector2 SdlPlatform::FromWindowPoint(int x, int y) const {
     // Mouse events are in window points; on a high-DPI screen a point is several drawable pixels.
     const float sx = m_WindowSize.x > 0 ? m_DrawableSize.x / m_WindowSize.x : 1;
     const float sy = m_WindowSize.y > 0 ? m_DrawableSize.y / m_WindowSize.y : 1;
-    return {static_cast<float>(x) * sx, m_DrawableSize.y - static_cast<float>(y) * sy};
+    return FromDrawablePoint(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
 }
 
 Vector2 SdlPlatform::FromTouchPoint(float x, float y) const {
-    return {x * m_DrawableSize.x, (1 - y) * m_DrawableSize.y};
+    // Touch positions are 0..1 across the whole window.
+    return FromDrawablePoint(x * m_DrawableSize.x, y * m_DrawableSize.y);
 }
 
 int SdlPlatform::FingerNumber(int64_t touchId, int64_t fingerId, bool allocate) {
@@ -91,6 +124,7 @@ int SdlPlatform::FingerNumber(int64_t touchId, int64_t fingerId, bool allocate) 
     if (!allocate) return -1;
     std::set<int> used;
     for (const auto& [k, number] : m_Fingers) used.insert(number);
+    if (m_MouseDown) used.insert(0);
     int number = 0;
     while (used.count(number)) ++number;
     m_Fingers.emplace(key, number);
@@ -120,6 +154,8 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocusLost(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocusLost(false);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
@@ -127,7 +163,9 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         CancelAllPointers();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        // Finger 0 may already be a touch screen's finger; the mouse then waits for it to lift.
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !m_MouseDown &&
+            std::none_of(m_Fingers.begin(), m_Fingers.end(), [](const auto& entry) { return entry.second == 0; })) {
             m_MouseDown = true;
             Input::PointerDown(0, FromWindowPoint(event.button.x, event.button.y));
         }
@@ -163,11 +201,16 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         }
         break;
     }
-    case SDL_KEYDOWN:
-        if (!event.key.repeat &&
-            (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+    case SDL_KEYDOWN: {
+        if (event.key.repeat) break;
+        const SDL_Scancode code = event.key.keysym.scancode;
+        const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK)
             Input::BackKey();
+        else if (code == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT)))
+            SetFullscreen(!IsFullscreen());
         break;
+    }
     default:
         break;
     }
@@ -196,19 +239,49 @@ std::vector<DisplayMode> SdlPlatform::SupportedResolutions() const {
 }
 
 void SdlPlatform::SetKeepDisplayAwake(bool awake) {
-    if (awake)
+    m_KeepAwakeRequested = awake;
+    ApplyScreenSaver();
+}
+
+void SdlPlatform::ApplyScreenSaver() const {
+    // Held off only while the game is in front: a parent who switched to another window gets the saver back.
+    if (m_KeepAwakeRequested && !m_FocusLost)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
 }
 
+void SdlPlatform::SetFocusLost(bool lost) {
+    if (lost == m_FocusLost) return;
+    m_FocusLost = lost;
+    // A button held while the focus went is released elsewhere, out of the game's sight.
+    if (lost) CancelAllPointers();
+    ApplyScreenSaver();
+    Log::Info(lost ? "The window lost the focus: the game pauses" : "The window has the focus again: the game goes on");
+    if (m_PauseListener) m_PauseListener(lost);
+}
+
+void SdlPlatform::WaitWhilePaused() {
+    constexpr int WAIT_MS = 50; // the window answers at once; the machine is left alone in between
+    SDL_WaitEventTimeout(nullptr, WAIT_MS);
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("The window cannot change to ") + (fullscreen ? "fullscreen" : "a window") + ": " +
+                     SDL_GetError());
+        return;
+    }
+    RefreshDrawableSize();
+}
+
 bool SdlPlatform::IsKeepingDisplayAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
 
-bool SdlPlatform::OpenURL(const std::string& url) {
-    if (!HasOpenableScheme(url)) {
-        Log::Warning("Refused to open '" + url + "': only web and store addresses are opened");
-        return false;
-    }
+bool SdlPlatform::OpenCheckedURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Could not open " + url + ": " + SDL_GetError());
         return false;

@@ -48,14 +48,30 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vector2 SdlRenderer::FrameSize() const {
+    SDL_Rect viewport{};
+    if (m_Renderer) SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w > 0 && viewport.h > 0) return {static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    return OutputSize();
+}
+
 void SdlRenderer::RenderFrame() {
     if (!m_Renderer) return;
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize();
     Camera* camera = Camera::Main();
     // The screen is opaque whatever alpha the background colour has, so screenshots are too.
     const Color background = camera ? camera->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_RenderClear(m_Renderer);
+    if (size != OutputSize()) {
+        // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
+    } else {
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderClear(m_Renderer);
+    }
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
@@ -84,7 +100,7 @@ void SdlRenderer::Present() {
 }
 
 std::optional<Image> SdlRenderer::ReadPixels() {
-    const Vector2 size = OutputSize();
+    const Vector2 size = FrameSize(); // reading without a rectangle reads the viewport
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (!m_Renderer || w <= 0 || h <= 0) return std::nullopt;
     Image image(w, h, PixelFormat::RGBA8);

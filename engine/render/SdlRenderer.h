@@ -26,6 +26,9 @@ public:
     SDL_Renderer* Native() const { return m_Renderer; }
     // Drawable size in pixels.
     Vector2 OutputSize() const;
+    // Size of the picture drawn: the viewport (a window keeps a 16:9 picture inside black bars), else the
+    // whole output. Screen-space drawing and ReadPixels use it.
+    Vector2 FrameSize() const;
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
 

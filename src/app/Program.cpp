@@ -3,6 +3,7 @@
 #include "app/SoakReport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/SdlPlatform.h"
+#include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
@@ -33,13 +35,34 @@
 namespace Mooncap::App {
 
 namespace {
-constexpr const char* PREFERENCES_FILE = "preferences.json";
+// The running program's file: /proc/self/exe (a program started from the menu or PATH has a bare name in
+// argv[0]), else argv[0].
+std::filesystem::path ProgramPath(const char* executablePath) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return std::filesystem::absolute(executablePath, ec);
+}
 
+constexpr const char* PREFERENCES_FILE = "preferences.json";
+constexpr const char* WINDOW_TITLE = "Mooncap Halloween";
+constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
+
+// Ctrl+C in the terminal or a system shutdown quits like closing the window: the frame loop ends and what is
+// kept in the store is saved. (In a window SDL turns these signals into its quit event by itself.)
+extern "C" void QuitOnSignal(int) { Engine::Application::QuitFromSignal(); }
+
+// The assets: given, else beside the program (a build tree), else where `cmake --install` put them relative to
+// the program (<prefix>/bin/mooncap and <prefix>/share/mooncap/assets), else the source tree's.
 std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
     if (options.assetsDir) return *options.assetsDir;
     std::error_code ec;
-    const auto besideProgram = (std::filesystem::absolute(executablePath, ec).parent_path() / "assets").lexically_normal();
-    if (!ec && std::filesystem::is_directory(besideProgram, ec)) return besideProgram.string();
+    const std::filesystem::path program = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
+    if (!ec) {
+        for (const auto& candidate : {program.parent_path() / "assets",
+                                      program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
 } // namespace
@@ -47,6 +70,7 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
+    Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
     if (options.checkAssets) return Helper::RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
@@ -64,14 +88,27 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
-        platform = std::make_unique<Engine::HeadlessPlatform>();
+        platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
+                                : std::make_unique<Engine::HeadlessPlatform>();
+        std::signal(SIGINT, QuitOnSignal);
+        std::signal(SIGTERM, QuitOnSignal);
     } else {
-        platform = Engine::CreateSdlPlatform();
+        Engine::SdlWindowSettings window;
+        window.title = WINDOW_TITLE;
+        window.iconFile = Engine::AssetFolder::Resolve(WINDOW_ICON);
+        window.fullscreen = options.fullscreen;
+        if (options.size) {
+            window.width = options.size->first;
+            window.height = options.size->second;
+        }
+        platform = Engine::CreateSdlPlatform(window);
         if (!platform) {
             Engine::Log::Error("No window could be opened; run with --headless to play without one");
             return 1;
         }
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
+        // A window in the back holds the game: its time stands still (the frame loop) and so does its sound.
+        platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
     }
 
     if (options.scriptFile) {
@@ -117,6 +154,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
+        ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
         if (options.character) {
             Utilities::GameDataContainer::CharacterType = *options.character;
@@ -135,7 +173,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         UninstallSoakReport();
     }
     // Channel volumes are written without a save of their own; keep them for the next run.
-    Engine::PreferencesStore::Instance().Save();
+    if (Engine::PreferencesStore::Instance().Save()) Engine::Log::Info("Quit: the preferences are saved");
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();

@@ -25,6 +25,8 @@ const char* ProgramUsage() {
            "  --assets DIR        folder of the game's assets\n"
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
            "  --seed N            seed of the random source\n"
+           "  --size WxH          window size (default 1280x720), or the headless screen's (default 1920x1080)\n"
+           "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
            "  --scene NAME        open a scene directly (development)\n"
            "  --character NAME    the selected character of a scene opened with --scene (Pipkin, Mabble, ...)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
@@ -46,6 +48,16 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return {std::nullopt, "--size needs a width and height, e.g. 1280x720"};
+            const size_t x = v.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(x + 1));
+            if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
+                return {std::nullopt, "--size needs WIDTHxHEIGHT from 16 to 16384 pixels, not '" + v + "'"};
+            o.size = std::make_pair(*w, *h);
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
         } else if (arg == "--help" || arg == "-h") {

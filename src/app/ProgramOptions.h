@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/CharacterType.h"
@@ -21,6 +22,8 @@ struct ProgramOptions {
     std::optional<Character::CharacterType> character;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
+    bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool help = false;

@@ -1,6 +1,7 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterData.h"
 #include "core/LoadingScreen.h"
+#include "parents/ParentalHUDManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -51,7 +52,7 @@ void BuildLoadingScene() {
         }
         characters->LoadAllCostumeData();
         characters->LoadAllPaintedData();
-        // ParentalHUDManager::InitPlayPrefs() follows here once the parent section exists.
+        ParentSection::ParentalHUDManager::InitPlayPrefs();
     };
     steps.switchAdvertisingOff = [] { Services::AdvertisementManager::SetAdvertisementEnabled(false); };
     Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, std::move(steps));

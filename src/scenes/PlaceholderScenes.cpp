@@ -16,6 +16,5 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 
 void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
 void BuildPaintScene() { BuildBackground(Art::PAINT_BACKGROUND, FOREST_GREEN); }
-void BuildParentalScene() { BuildBackground(Art::PARENT_BACKGROUND, Engine::Color::FromHex(0x24324F)); }
 
 } // namespace Mooncap::Scenes

@@ -1,4 +1,4 @@
-# An unknown option is one line on stderr and exit code 2.
+# An unknown option, or a wrong value, is one line on stderr and exit code 2.
 execute_process(COMMAND "${PROGRAM}" --no-such-option RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
 if(NOT code EQUAL 2)
   message(FATAL_ERROR "exit code ${code}, expected 2")
@@ -11,4 +11,18 @@ endif()
 execute_process(COMMAND "${PROGRAM}" --frames abc RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
 if(NOT code EQUAL 2)
   message(FATAL_ERROR "--frames abc: exit code ${code}, expected 2")
+endif()
+foreach(size 1280 0x720 1280x 99999x720 12x12)
+  execute_process(COMMAND "${PROGRAM}" --size ${size} RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT code EQUAL 2 OR NOT err MATCHES "--size needs")
+    message(FATAL_ERROR "--size ${size}: exit code ${code}, expected 2 and what --size needs\n${err}")
+  endif()
+endforeach()
+# A good size: the headless screen is that big (the screenshot shows it).
+execute_process(COMMAND "${PROGRAM}" --headless --size 640x360 --frames 2 --data-dir "${CMAKE_CURRENT_BINARY_DIR}/size_run"
+          --screenshot "${CMAKE_CURRENT_BINARY_DIR}/size_640.png"
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+file(READ "${CMAKE_CURRENT_BINARY_DIR}/size_640.png" header LIMIT 24 HEX)
+if(NOT code EQUAL 0 OR NOT header MATCHES "0000028000000168$")
+  message(FATAL_ERROR "--size 640x360: exit code ${code}, PNG header ${header}\n${err}")
 endif()

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
 
 using namespace Engine;
 
@@ -67,6 +69,7 @@ TEST_F(SdlPlatformTest, OpensAResizableWindowWithARenderer) {
     EXPECT_NE(m_Platform->GetRenderer(), nullptr);
     EXPECT_TRUE(SDL_GetWindowFlags(m_Sdl->Window()) & SDL_WINDOW_RESIZABLE);
     EXPECT_STREQ(SDL_GetWindowTitle(m_Sdl->Window()), "Mooncap");
+    EXPECT_FALSE(m_Platform->IsPaused());
     const double t0 = m_Platform->RealTimeSeconds();
     SDL_Delay(2);
     EXPECT_GT(m_Platform->RealTimeSeconds(), t0);
@@ -155,6 +158,111 @@ TEST_F(SdlPlatformTest, OnlyWebAndStoreAddressesAreOpened) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", ""})
         EXPECT_FALSE(m_Platform->OpenURL(url)) << url;
     EXPECT_EQ(log.Count("Refused to open"), 4u);
+}
+
+TEST(SdlPlatformLetterbox, TheLargest16By9RectangleInTheMiddle) {
+    struct Case {
+        Vector2 drawable;
+        Rect area;
+    };
+    for (const Case& c : {Case{{1280, 720}, {0, 0, 1280, 720}}, Case{{1000, 1000}, {0, 218, 1000, 563}},
+                          Case{{2560, 1080}, {320, 0, 1920, 1080}}, Case{{1921, 1080}, {0, 0, 1920, 1080}},
+                          Case{{800, 600}, {0, 75, 800, 450}}, Case{{0, 600}, {}}})
+        EXPECT_EQ(SdlPlatform::LetterboxFor(c.drawable), c.area) << c.drawable.x << "x" << c.drawable.y;
+}
+
+TEST_F(SdlPlatformTest, AResizedWindowKeepsThe16By9PictureAndScalesTouchesWithIt) {
+    SDL_SetWindowSize(m_Sdl->Window(), 1000, 1000);
+    EXPECT_TRUE(m_Platform->PollEvents());
+    ASSERT_EQ(m_Platform->ScreenSize(), (Vector2{1000, 563}));
+    EXPECT_EQ(m_Sdl->GameArea(), (Rect{0, 218, 1000, 563}));
+
+    // The middle of the window is the middle of the picture; the top of the picture is 218 px down.
+    Mouse(SDL_MOUSEBUTTONDOWN, 500, 218 + 563 / 2);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{500, 563 - 281}));
+    Mouse(SDL_MOUSEBUTTONUP, 500, 218);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{500, 563})) << "the picture's top edge";
+
+    Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f); // a touch screen: 0..1 over the whole window
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "a touch screen's finger is the first touch";
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{250, 563 - (500 - 218)}));
+
+    // Drawn and read back at the picture's size, with black bars above and below.
+    Renderer* renderer = m_Platform->GetRenderer();
+    renderer->RenderFrame();
+    const std::optional<Image> frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->Width(), 1000);
+    EXPECT_EQ(frame->Height(), 563);
+    SDL_Renderer* native = static_cast<SdlRenderer*>(renderer)->Native();
+    SDL_RenderSetViewport(native, nullptr);
+    uint8_t bar[4] = {1, 1, 1, 1};
+    const SDL_Rect corner{0, 0, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(native, &corner, SDL_PIXELFORMAT_RGBA32, bar, 4), 0);
+    EXPECT_EQ(bar[0] + bar[1] + bar[2], 0) << "the bar is black";
+}
+
+TEST_F(SdlPlatformTest, F11AndAltEnterSwitchFullscreen) {
+    ASSERT_FALSE(m_Sdl->IsFullscreen());
+    EXPECT_TRUE(Key(SDL_SCANCODE_F11));
+    EXPECT_TRUE(m_Sdl->IsFullscreen());
+    EXPECT_TRUE(Key(SDL_SCANCODE_F11, true)) << "a held key does not switch back";
+    EXPECT_TRUE(m_Sdl->IsFullscreen());
+    SDL_Event altEnter{};
+    altEnter.type = SDL_KEYDOWN;
+    altEnter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    altEnter.key.keysym.mod = KMOD_LALT;
+    EXPECT_TRUE(m_Sdl->HandleEvent(altEnter));
+    EXPECT_FALSE(m_Sdl->IsFullscreen());
+    EXPECT_TRUE(Key(SDL_SCANCODE_RETURN)) << "Enter alone is no switch";
+    EXPECT_FALSE(m_Sdl->IsFullscreen());
+}
+
+TEST_F(SdlPlatformTest, LosingTheFocusPausesFreesTheScreenSaverAndLiftsTheFinger) {
+    std::vector<bool> heard;
+    m_Platform->SetPauseListener([&heard](bool paused) { heard.push_back(paused); });
+    m_Platform->SetKeepDisplayAwake(true);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Input::BeginFrame();
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(m_Sdl->HandleEvent(focus));
+    EXPECT_TRUE(m_Platform->IsPaused());
+    EXPECT_FALSE(m_Platform->IsKeepingDisplayAwake()) << "the screen saver may run while the game is in the back";
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(m_Sdl->HandleEvent(focus));
+    EXPECT_FALSE(m_Platform->IsPaused());
+    EXPECT_TRUE(m_Platform->IsKeepingDisplayAwake());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST(SdlPlatformWindow, TheWindowCarriesTheGamesTitleAndIcon) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlWindowSettings settings;
+    settings.title = "Mooncap Halloween";
+    settings.iconFile = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets/art/frame/app_icon.png";
+    {
+        LogCapture log;
+        std::unique_ptr<Platform> platform = CreateSdlPlatform(settings);
+        if (!platform) GTEST_SKIP() << "no SDL video driver";
+        EXPECT_STREQ(SDL_GetWindowTitle(static_cast<SdlPlatform*>(platform.get())->Window()), "Mooncap Halloween");
+        EXPECT_FALSE(log.Contains("icon")) << "the icon was read and set";
+    }
+    settings.iconFile = "/nonexistent/icon.png";
+    LogCapture log;
+    std::unique_ptr<Platform> platform = CreateSdlPlatform(settings);
+    EXPECT_TRUE(log.Contains("The window's icon /nonexistent/icon.png cannot be read"));
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST_F(SdlPlatformTest, KeepsTheDisplayAwakeOnRequest) {

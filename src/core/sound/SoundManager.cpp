@@ -65,6 +65,8 @@ SoundManager::ClipPtr SoundManager::FindClip(const std::string& clipName) const 
 float SoundManager::PlayBackGroundMusic(const std::string& clipName, float volume) {
     const ClipPtr clip = FindClip(clipName);
     if (!clip) return 0;
+    // One line per start: a run's log tells whether a scene restarted the music or left it playing.
+    Engine::Log::Info("Background music starts: " + clipName);
     PlayBackGroundMusic(clip, volume);
     return clip->Length();
 }
