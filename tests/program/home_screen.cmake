@@ -60,6 +60,8 @@ screenshot ${WORK}/popup.png
 tap ${PIPKIN_BUTTON}
 wait 0.6
 screenshot ${WORK}/loading.png
+wait 0.25
+screenshot ${WORK}/loading_later.png
 wait 1
 ")
 expect_line(flow "${log}" "Scene opened: MainMenuScene")
@@ -82,10 +84,12 @@ differing(changed "${WORK}/idle.png" "${WORK}/dance.png" 0 0 1920 1080)
 if(changed LESS 20000)
   message(FATAL_ERROR "flow: the dance looks like the idle (${changed} pixels differ)")
 endif()
-# The loading overlay spins over the faded screen: its orange spinner is in the middle of the last picture.
-differing(spinner "${WORK}/loading.png" "${WORK}/popup.png" 860 440 1060 640)
-if(spinner LESS 2000)
-  message(FATAL_ERROR "flow: no loading overlay over the faded screen")
+# The loading overlay spins over the faded screen: between two pictures a quarter second apart its spinner in
+# the middle has turned, while the rest of the screen stays the same shade of night.
+differing(spinner "${WORK}/loading.png" "${WORK}/loading_later.png" 860 440 1060 640)
+differing(still "${WORK}/loading.png" "${WORK}/loading_later.png" 0 0 700 1080)
+if(spinner LESS 500 OR NOT still EQUAL 0)
+  message(FATAL_ERROR "flow: no spinning overlay over the faded screen (${spinner} pixels of the spinner changed, ${still} elsewhere)")
 endif()
 
 # A saved costume: Pipkin in the pumpkin costume, written into the store before the run.
