@@ -462,6 +462,26 @@ WARDROBE = {
     'Monkey': ['Pirate', 'Prisoner', 'Satan', 'Zombie', 'Magician', 'SuperMan', 'Cat', 'Mummy'],
     'Kitten': ['Witch', 'Unicorn', 'Vampire', 'Pumpkin', 'Mummy', 'Spider', 'Satan', 'BatMan'],
 }
+# The dress-up rig's hit shapes, in rig pixels (feet on y = 0, x centred): the whole body, which costume items
+# find while they are dragged, and one box per part type a tap may name. Boxes overlap where garments do
+# (a dress over shirt and trousers, a hoodie over shirt and hat); the rig brings the box of what is worn to
+# the front. Jumpsuits are taken off through the shirt and trouser boxes.
+BODY_COLLIDER = {'Center': [0, 250], 'Size': [230, 500]}
+def body_parts(name):
+    head_w = PICS[f'{folder(name)}/{name.lower()}_head'][0]
+    return [{'Type': 'Shoes', 'Center': [0, 22], 'Size': [190, 56]},
+            {'Type': 'Pant', 'Center': [0, 102], 'Size': [160, 108]},
+            {'Type': 'Shirt', 'Center': [0, 224], 'Size': [170, 124]},
+            {'Type': 'Dress', 'Center': [0, 170], 'Size': [200, 236]},
+            {'Type': 'Hoodie', 'Center': [0, 300], 'Size': [190, 330]},
+            {'Type': 'EyeMask', 'Center': [0, 386], 'Size': [head_w - 30, 56]},
+            {'Type': 'Hat', 'Center': [0, 482], 'Size': [head_w, 110]}]
+# Where an item that leaves the body starts back to its hanger, per removing place the catalogue uses.
+REMOVING_PLACES = {'Top': [0, 470], 'Middle': [0, 230], 'Bottom': [0, 60], 'Left': [-150, 230], 'Right': [150, 230]}
+def removing_places():
+    used = sorted({place for _, place in RULES.values() if place != 'None'}, key=list(REMOVING_PLACES).index)
+    return [{'Type': t, 'Position': REMOVING_PLACES[t]} for t in used]
+
 SLOT_ORDER = ['Jumpsuit', 'Hoodie', 'Shoes', 'Pant', 'Shirt', 'Dress', 'Hat', 'EyeMask', 'InnerTshirt', 'InnerShort', 'InnerShoes', 'InnerHoodie']
 
 def outfits():
@@ -681,7 +701,8 @@ def write_catalogues():
         faces.append({'CharacterType': name, 'HeadObject': f'{name}Head', 'FaceSlot': 'face', 'FaceSlotKey': 'face',
                       'PaintedSpriteFileName': f'{name}PaintedFace', 'FaceMaskSlot': 'face_mask', 'FaceMaskSlotKey': 'face_mask'})
         selection.append({'CharacterType': name, 'CharacterName': name, 'CharacterImage': f'{folder(name)}/{name.lower()}_portrait.png'})
-        templates.append({'Name': f'{name}Character', 'Rig': 'rigs/characters/cast.json', 'Skins': skins, 'Animation': 'Idle'})
+        templates.append({'Name': f'{name}Character', 'Rig': 'rigs/characters/cast.json', 'Skins': skins, 'Animation': 'Idle',
+                          'BodyCollider': BODY_COLLIDER, 'BodyParts': body_parts(name), 'RemovingPlaces': removing_places()})
         templates.append({'Name': f'{name}Head', 'Rig': 'rigs/characters/heads.json', 'Skins': [f'{name}_Head'], 'Animation': 'Idle'})
         anims.append({'CharacterType': name, 'AnimationDatas': [
             {'AnimationState': 'Default', 'AnimationType': 'PlaySequentially', 'AnimationNames': ['Idle', 'Idle_Blink', 'Idle']},

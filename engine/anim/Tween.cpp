@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/Colored.h"
-#include "engine/core/ComponentRef.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlacedInParent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 
 namespace Engine::Anim {
 
@@ -20,7 +20,7 @@ namespace Engine::Anim {
 // through `write`. The values are up to four floats (a position, a colour).
 struct TweenState {
     using Values = std::array<float, 4>;
-    ComponentRef<Component> owner; // the component written to; none for a free value tween
+    WeakRef<Component> owner; // the component written to; none for a free value tween
     bool hasOwner = false;
     std::function<Values()> read;
     std::function<void(const Values&)> write;

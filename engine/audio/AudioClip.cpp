@@ -24,6 +24,9 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& path, st
         Log::Error("Sound file " + path + " cannot be decoded: " + error);
         return nullptr;
     }
+    if (pcm->missingBytes > 0)
+        Log::Warning("Sound file " + path + " is cut short: its data chunk claims " +
+                     std::to_string(pcm->missingBytes) + " bytes more than the file holds; it plays as far as it goes");
     return FromPcm(std::move(name), std::move(*pcm));
 }
 

@@ -94,6 +94,7 @@ std::optional<PcmData> DecodeWav(std::span<const uint8_t> bytes, std::string* er
     bool haveFormat = false;
     const uint8_t* samples = nullptr;
     size_t sampleBytes = 0;
+    size_t missingBytes = 0;
     size_t at = 12;
     while (at + 8 <= size) {
         const uint8_t* header = data + at;
@@ -110,6 +111,7 @@ std::optional<PcmData> DecodeWav(std::span<const uint8_t> bytes, std::string* er
         } else if (std::memcmp(header, "data", 4) == 0) {
             samples = body;
             sampleBytes = std::min<size_t>(declared, available);
+            missingBytes = declared - sampleBytes;
             break;
         }
         if (declared > available) break;
@@ -132,6 +134,7 @@ std::optional<PcmData> DecodeWav(std::span<const uint8_t> bytes, std::string* er
     }
 
     PcmData pcm;
+    pcm.missingBytes = missingBytes;
     pcm.sampleRate = static_cast<int>(format.rate);
     pcm.channels = std::min(format.channels, 2);
     pcm.samples.resize(frames * static_cast<size_t>(pcm.channels));

@@ -24,7 +24,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const { return m_EnabledState; }
-    bool IsDestroyed() const { return m_Destroyed; }
+    bool IsDestroyed() const override { return m_Destroyed; }
 
     template <typename T> T* GetComponent() const;
 

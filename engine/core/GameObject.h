@@ -23,7 +23,7 @@ public:
 
     Transform& transform() const { return *m_Transform; }
     int SceneHandle() const { return m_Scene; }
-    bool IsDestroyed() const { return m_Destroyed; }
+    bool IsDestroyed() const override { return m_Destroyed; }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Excerpt.h"
+
 namespace Engine {
 namespace {
 Log::Sink& CurrentSink() {
@@ -25,9 +27,11 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    // Lines often quote what came from outside; whatever they copy, the terminal gets one short printable line.
+    const std::string line = PrintableLine(raw, MAX_LINE_BYTES);
     Sink& sink = CurrentSink();
-    if (sink) sink(level, std::string(line));
+    if (sink) sink(level, line);
     if (level < g_Minimum) return;
     if (g_Echo || !sink) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());

@@ -8,9 +8,13 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// One plain line per call, to stderr. A test may install a capture that receives every line too.
+// One plain line per call, to stderr. A test may install a capture that receives every line too. Every line
+// is made printable first (control bytes and invalid UTF-8 as \xNN) and cut at MAX_LINE_BYTES; callers
+// quoting outside input use Excerpt (engine/core/Excerpt.h) to keep the quote short.
 class Log {
 public:
+    static constexpr size_t MAX_LINE_BYTES = 2048;
+
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
     static void Error(std::string_view line);

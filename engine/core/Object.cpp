@@ -13,6 +13,15 @@ uint64_t g_NextInstanceId = 1;
 
 Object::Object() : m_InstanceId(g_NextInstanceId++) {}
 
+Object::~Object() {
+    if (m_Life) m_Life->freed = true;
+}
+
+std::shared_ptr<const ObjectLife> Object::LifeBlock() const {
+    if (!m_Life) m_Life = std::make_shared<ObjectLife>();
+    return m_Life;
+}
+
 void Object::Destroy(GameObject* object) {
     if (object) World::Current().RequestDestroy(*object);
 }

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
+#include "engine/core/Excerpt.h"
 #include "engine/io/SafeFile.h"
 
 namespace Engine {
@@ -93,14 +95,14 @@ InputScriptParseResult InputScript::Parse(std::string_view text, std::string sou
         for (const Usage& u : USAGES)
             if (u.command == command) usage = &u;
         if (!usage) {
-            return fail("unknown action '" + std::string(command) +
+            return fail("unknown action '" + Excerpt(command) +
                         "' (expected wait, down, move, up, tap, drag, key or screenshot)");
         }
         if (words.size() - 1 != usage->arguments)
             return fail("'" + std::string(command) + "' takes " + std::to_string(usage->arguments) +
                         " argument(s): " + usage->form);
         if (command == "key") {
-            if (words[1] != "back") return fail("unknown key '" + std::string(words[1]) + "': key back");
+            if (words[1] != "back") return fail("unknown key '" + Excerpt(words[1]) + "': key back");
             action.kind = InputScriptAction::Kind::KeyBack;
             script.m_Actions.push_back(std::move(action));
             continue;
@@ -108,7 +110,10 @@ InputScriptParseResult InputScript::Parse(std::string_view text, std::string sou
         std::vector<double> values;
         for (size_t i = 1; i < words.size(); ++i) {
             const std::optional<double> value = Number(words[i]);
-            if (!value) return fail("'" + std::string(words[i]) + "' is not a number: " + usage->form);
+            if (!value) return fail("'" + Excerpt(words[i]) + "' is not a number: " + usage->form);
+            // Points and durations are kept as floats; a value no float can hold would become infinite.
+            if (std::abs(*value) > std::numeric_limits<float>::max())
+                return fail("'" + Excerpt(words[i]) + "' is too large: " + usage->form);
             values.push_back(*value);
         }
         const auto point = [&](size_t i) {

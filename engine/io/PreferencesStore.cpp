@@ -96,6 +96,7 @@ bool PreferencesStore::Open(const std::string& path) {
     m_Values.clear();
     m_Path = path;
     m_SaveBlocked = false;
+    m_UnopenedReported = false;
 
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
@@ -206,7 +207,8 @@ void PreferencesStore::DeleteAll() { m_Values.clear(); }
 
 bool PreferencesStore::Save() {
     if (m_Path.empty()) {
-        Log::Warning("Preferences not saved: no file has been opened");
+        if (!m_UnopenedReported) Log::Warning("Preferences not saved: no file has been opened");
+        m_UnopenedReported = true;
         return false;
     }
     if (m_SaveBlocked) {

@@ -51,7 +51,8 @@ public:
 
     // Writes every value to Path(). On failure logs one line and returns false; the file keeps its
     // previous contents and the values stay in memory. While an unreadable file could not be moved
-    // aside, saving is refused so that it is not overwritten.
+    // aside, saving is refused so that it is not overwritten. Before any Open (no data folder) nothing is
+    // written anywhere and only the first refusal is logged.
     bool Save();
 
 private:
@@ -66,6 +67,7 @@ private:
     Values m_Values;
     std::string m_Path;
     bool m_SaveBlocked = false;
+    bool m_UnopenedReported = false;
 };
 
 } // namespace Engine

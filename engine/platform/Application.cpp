@@ -92,7 +92,8 @@ void Application::RunFrame() {
 }
 
 void Application::TakeScreenshotIfDue() {
-    for (const std::string& file : g_RequestedScreenshots) WriteScreenshot(file);
+    for (const std::string& file : g_RequestedScreenshots)
+        if (!WriteScreenshot(file)) m_FailedScreenshots.push_back(file);
     g_RequestedScreenshots.clear();
     if (m_Settings.screenshotFile.empty() || m_ScreenshotWritten) return;
     const uint64_t due = m_Settings.screenshotFrame ? m_Settings.screenshotFrame : m_Settings.maxFrames;

@@ -49,6 +49,8 @@ public:
     // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
     static void RequestScreenshot(std::string file);
     bool ScreenshotWritten() const { return m_ScreenshotWritten; }
+    // Requested screenshots that could not be written (each failure was logged), in order.
+    const std::vector<std::string>& FailedScreenshots() const { return m_FailedScreenshots; }
 
 private:
     void TakeScreenshotIfDue();
@@ -58,6 +60,7 @@ private:
     ApplicationSettings m_Settings;
     double m_LastRealTime = -1;
     bool m_ScreenshotWritten = false;
+    std::vector<std::string> m_FailedScreenshots;
 };
 
 } // namespace Engine

@@ -68,7 +68,7 @@ std::optional<AtlasLayout> PackRectangles(std::span<const PackSize> sizes, int m
     std::vector<stbrp_node> nodes;
     for (const Candidate& candidate : candidates) {
         if (!TryPack(sizes, candidate.width, candidate.height, rects, nodes)) continue;
-        AtlasLayout layout{candidate.width, candidate.height, std::vector<PackSize>(sizes.size())};
+        AtlasLayout layout{candidate.width, candidate.height, std::vector<PackPosition>(sizes.size())};
         for (const stbrp_rect& r : rects) layout.positions[static_cast<size_t>(r.id)] = {r.x, r.y};
         return layout;
     }

@@ -10,10 +10,16 @@ struct PackSize {
     bool operator==(const PackSize&) const = default;
 };
 
-// Where each rectangle went: top-left corners (pixels, y down) in an atlas of width × height.
+// A rectangle's top-left corner in the atlas (pixels, y down).
+struct PackPosition {
+    int x = 0, y = 0;
+    bool operator==(const PackPosition&) const = default;
+};
+
+// Where each rectangle went in an atlas of width × height.
 struct AtlasLayout {
     int width = 0, height = 0;
-    std::vector<PackSize> positions; // x in width, y in height, in the order of the sizes given
+    std::vector<PackPosition> positions; // in the order of the sizes given
 };
 
 // Packs the rectangles without overlap into the smallest atlas of power-of-two sides (or maxSide itself) that

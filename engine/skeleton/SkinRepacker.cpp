@@ -207,9 +207,9 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
         Image atlas(layout->layout.width, layout->layout.height);
         for (size_t i = 0; i < pictures.size(); ++i) {
             SourcePicture& picture = pictures[i];
-            const PackSize cell = layout->layout.positions[i];
+            const PackPosition cell = layout->layout.positions[i];
             const PackSize inner = layout->innerSizes[i];
-            picture.placed = {cell.width + settings.padding, cell.height + settings.padding, inner.width, inner.height};
+            picture.placed = {cell.x + settings.padding, cell.y + settings.padding, inner.width, inner.height};
             if (layout->scale < 1)
                 CopyScaled(picture.texture->Pixels(), picture.rect, atlas, picture.placed.x, picture.placed.y,
                            inner.width, inner.height, settings.padding);

@@ -6,10 +6,10 @@
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/ComponentRef.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -21,9 +21,9 @@ struct PointerState {
     int fingerId = 0;
     Vector2 pressPosition;
     Vector2 lastPosition;
-    ComponentRef<Graphic> pressedGraphic;
-    ComponentRef<IPointerPressHandler> press;
-    ComponentRef<IDragHandler> drag;
+    WeakRef<Graphic> pressedGraphic;
+    WeakRef<IPointerPressHandler> press;
+    WeakRef<IDragHandler> drag;
     bool dragging = false;
 };
 

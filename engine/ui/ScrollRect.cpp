@@ -39,7 +39,7 @@ void ScrollRect::SetViewport(RectTransform* viewport) { m_Viewport.Set(viewport)
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
     m_HorizontalBar.Set(bar);
-    if (bar) bar->OnValueChanged().AddListener([this, ref = ComponentRef<ScrollRect>(this)](float v) {
+    if (bar) bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
         if (ref.Get()) FromScrollbar(true, v);
     });
     m_Published = {-1, -1};
@@ -48,7 +48,7 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     m_VerticalBar.Set(bar);
-    if (bar) bar->OnValueChanged().AddListener([this, ref = ComponentRef<ScrollRect>(this)](float v) {
+    if (bar) bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
         if (ref.Get()) FromScrollbar(false, v);
     });
     m_Published = {-1, -1};

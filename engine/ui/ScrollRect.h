@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ComponentRef.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -61,10 +61,10 @@ private:
     void Publish();
     void FromScrollbar(bool horizontal, float value);
 
-    ComponentRef<RectTransform> m_Content;
-    ComponentRef<RectTransform> m_Viewport;
-    ComponentRef<Scrollbar> m_HorizontalBar;
-    ComponentRef<Scrollbar> m_VerticalBar;
+    WeakRef<RectTransform> m_Content;
+    WeakRef<RectTransform> m_Viewport;
+    WeakRef<Scrollbar> m_HorizontalBar;
+    WeakRef<Scrollbar> m_VerticalBar;
     bool m_Horizontal = true;
     bool m_Vertical = true;
     bool m_Publishing = false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/ComponentRef.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 
@@ -48,7 +48,7 @@ private:
     float m_Value = 0;
     float m_Size = 0.2f;
     Direction m_Direction = Direction::LeftToRight;
-    ComponentRef<RectTransform> m_Handle;
+    WeakRef<RectTransform> m_Handle;
     float m_GrabOffset = 0; // track fraction between the finger and the handle's centre when it was grabbed
     Listeners<float> m_OnValueChanged;
 };

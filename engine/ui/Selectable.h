@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ComponentRef.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine::UI {
@@ -50,7 +50,7 @@ private:
     bool m_Inside = false;
     bool m_ClickArmed = false; // the press that just ended began while interactable
     bool m_TargetChosen = false;
-    mutable ComponentRef<Graphic> m_Target;
+    mutable WeakRef<Graphic> m_Target;
     ColorBlock m_Colors;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/ComponentRef.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 
@@ -29,8 +29,8 @@ private:
     void ShowState();
 
     bool m_IsOn = false;
-    ComponentRef<Graphic> m_OnGraphic;
-    ComponentRef<Graphic> m_OffGraphic;
+    WeakRef<Graphic> m_OnGraphic;
+    WeakRef<Graphic> m_OffGraphic;
     Listeners<bool> m_OnValueChanged;
 };
 

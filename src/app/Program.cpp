@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AssetCheck.h"
 #include "character/CastContactSheets.h"
-#include "core/AssetCheck.h"
+#include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
+#include "services/AdvertisementManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Excerpt.h"
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -65,13 +68,23 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
     }
     return MOONCAP_SOURCE_ASSETS_DIR;
 }
+
+// Empties the world when it goes out of scope, so no object outlives the registries its components leave,
+// whichever way the program returns. Declared after the platform and the application, it runs before they go.
+struct WorldEmptier {
+    WorldEmptier() = default;
+    WorldEmptier(const WorldEmptier&) = delete;
+    WorldEmptier& operator=(const WorldEmptier&) = delete;
+    ~WorldEmptier() { Engine::World::Current().Reset(); }
+};
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
+    const WorldEmptier emptyAtReturn;
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
     Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
-    if (options.checkAssets) return Helper::RunAssetCheck();
+    if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     if (!dataFolder) {
@@ -114,7 +127,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (options.scriptFile) {
         Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
         if (!loaded.script) {
-            std::fprintf(stderr, "mooncap: %s\n", loaded.error.ToString().c_str());
+            std::fprintf(stderr, "mooncap: %s\n",
+                         Engine::PrintableLine(loaded.error.ToString(), Engine::Log::MAX_LINE_BYTES).c_str());
             return 2;
         }
         Engine::InputScriptPlayer::Hooks hooks;
@@ -144,22 +158,28 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
     Engine::Application app(*platform, settings);
+    const WorldEmptier emptyBeforeTheApplicationGoes;
 
+    if (options.character) {
+        Utilities::GameDataContainer::CharacterType = *options.character;
+        Engine::Log::Info("Selected character: " + std::string(ToString(*options.character)));
+    }
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
         if (!Engine::SceneManager::IsRegistered(*options.scene)) {
-            Engine::Log::Error("There is no scene named '" + *options.scene + "'");
+            Engine::Log::Error("There is no scene named '" + Engine::Excerpt(*options.scene) + "'");
             return 2;
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
         Scenes::CreatePersistentObjects();
         ParentSection::ParentalHUDManager::InitPlayPrefs();
         Utilities::GameDataContainer::Init();
-        if (options.character) {
-            Utilities::GameDataContainer::CharacterType = *options.character;
-            Engine::Log::Info("Selected character: " + std::string(ToString(*options.character)));
-        }
+        // What the loading scene does at every start: saved costumes, faces and masks, advertising off.
+        Character::CastCatalogues& cast = Character::SharedCastCatalogues();
+        cast.characters->LoadAllCostumeData();
+        cast.characters->LoadAllPaintedData();
+        Services::AdvertisementManager::SetAdvertisementEnabled(false);
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);
@@ -180,6 +200,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
+        return 1;
+    }
+    // A script's screenshot that could not be written fails the run as --screenshot does.
+    if (!app.FailedScreenshots().empty()) {
+        Engine::Log::Error("The screenshot could not be written to " + app.FailedScreenshots().front());
         return 1;
     }
     return code;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Excerpt.h"
+
 namespace Mooncap::App {
 
 namespace {
@@ -28,8 +30,8 @@ const char* ProgramUsage() {
            "  --size WxH          window size (default 1280x720), or the headless screen's (default 1920x1080)\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
            "  --scene NAME        open a scene directly (development)\n"
-           "  --character NAME    the selected character of a scene opened with --scene (Pipkin, Mabble, ...)\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
+           "  --character NAME    the chosen character (Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten)\n"
            "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
@@ -65,28 +67,27 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--frames") {
             if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
             auto n = ParseNumber<uint64_t>(v);
-            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + v + "'"};
+            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
             o.frames = *n;
         } else if (arg == "--dt") {
             if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
             auto dt = ParseNumber<float>(v);
             if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
-                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + v + "'"};
+                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + Engine::Excerpt(v) + "'"};
             o.stepSeconds = *dt;
         } else if (arg == "--seed") {
             if (!value(v)) return {std::nullopt, "--seed needs a number"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
         } else if (arg == "--character") {
             std::string names;
             for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
-                if (entry.value != Character::CharacterType::None)
-                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
-            if (!value(v)) return {std::nullopt, "--character needs a character's name: one of " + names};
+                if (entry.value != Character::CharacterType::None) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
             const auto type = Helper::EnumFromName<Character::CharacterType>(v);
             if (!type || *type == Character::CharacterType::None)
-                return {std::nullopt, "--character: there is no character named '" + v + "'; one of " + names};
+                return {std::nullopt, "--character needs one of " + names + ", not '" + v + "'"};
             o.character = *type;
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
@@ -103,10 +104,9 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {
-            return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+            return {std::nullopt, "unknown option '" + Engine::Excerpt(arg) + "' (see --help)"};
         }
     }
-    if (o.character && !o.scene) return {std::nullopt, "--character needs --scene NAME (the scene that reads it)"};
     if (o.monkeySeed && o.scriptFile) return {std::nullopt, "--monkey and --script both play the pointer; pick one"};
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};
     return {o, {}};

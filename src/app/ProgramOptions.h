@@ -18,10 +18,10 @@ struct ProgramOptions {
     std::optional<std::string> screenshotFile;
     std::optional<uint32_t> seed;
     std::optional<std::string> scene;
-    // The selected character for a scene opened with --scene, as the character selection would set it.
-    std::optional<Character::CharacterType> character;
     std::optional<std::string> scriptFile;
     std::optional<std::string> renderCastDir;
+    // The character the scenes build (GameDataContainer::CharacterType), as a CharacterType name.
+    std::optional<Character::CharacterType> character;
     std::optional<std::pair<int, int>> size; // window size, or the headless screen's, in pixels
     bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed

@@ -46,7 +46,7 @@ public:
             m_CastRig = CharacterTemplates::LoadRig(m_Folder, CAST_RIG);
             m_HeadRig = CharacterTemplates::LoadRig(m_Folder, HEADS_RIG);
             for (const auto& line : capture.Lines())
-                if (line.level == Engine::LogLevel::Error) Report("data", "catalogue", line.text);
+                if (line.level != Engine::LogLevel::Info) Report("data", "catalogue", line.text);
         }
         if (!m_CastRig) Report(CAST_RIG, "rig", "cannot be loaded");
         if (!m_HeadRig) Report(HEADS_RIG, "rig", "cannot be loaded");
@@ -57,6 +57,7 @@ public:
         CheckAnimations();
         CheckPaint();
         CheckCostumeItems();
+        CheckDressupTemplates();
         return std::move(m_Problems);
     }
 
@@ -274,6 +275,32 @@ private:
             for (const auto& c : d.AllCostumesData)
                 if (c->IsOnHanger && !pictured.contains({std::string(ToString(c->MainCostumeType)), std::string(ToString(c->SubCostumeType))}))
                     Report(COSTUME_ITEMS_FILE, std::string(ToString(c->MainCostumeType)) + " " + std::string(ToString(c->SubCostumeType)), "goes on a hanger but has no hanger picture");
+    }
+
+    // A dress-up template needs a box for every part a tap may name and a marker for every removing place its
+    // character's costumes use.
+    void CheckDressupTemplates() {
+        static constexpr CostumePartType TAPPABLE[] = {CostumePartType::Hat, CostumePartType::EyeMask, CostumePartType::Hoodie,
+                                                       CostumePartType::Shirt, CostumePartType::Dress, CostumePartType::Pant,
+                                                       CostumePartType::Shoes};
+        for (const auto& d : *m_Cast.characters->DressupDatas) {
+            if (!d.CharacterTemplate) continue;
+            const std::string who = Name(d.CharacterType) + " template " + d.CharacterTemplate.name;
+            const auto& all = m_Cast.templates.All();
+            const auto t = std::find_if(all.begin(), all.end(), [&](const CharacterTemplate& c) { return c.Name == d.CharacterTemplate.name; });
+            if (t == all.end()) continue;
+            if (!t->BodyCollider) Report(CHARACTER_TEMPLATES_FILE, who, "has no BodyCollider: it is no dress-up rig");
+            for (CostumePartType p : TAPPABLE)
+                if (std::count_if(t->BodyParts.begin(), t->BodyParts.end(), [&](const auto& b) { return b.Type == p; }) != 1)
+                    Report(CHARACTER_TEMPLATES_FILE, who, "needs exactly one body part of type " + std::string(ToString(p)));
+            std::set<CostumeRemovingPlaceType> used;
+            for (const auto* list : {&d.AllCostumesData, &d.CurrentCostumeDatas})
+                for (const auto& c : *list)
+                    if (c->RemovingPlaceType != CostumeRemovingPlaceType::None) used.insert(c->RemovingPlaceType);
+            for (CostumeRemovingPlaceType place : used)
+                if (std::none_of(t->RemovingPlaces.begin(), t->RemovingPlaces.end(), [&](const auto& r) { return r.Type == place; }))
+                    Report(CHARACTER_TEMPLATES_FILE, who, "has no removing place " + std::string(ToString(place)) + ", which its costumes use");
+        }
     }
 
     std::string m_Folder;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AssetCheck.h"
+#include "core/AssetProblem.h"
 
 namespace Mooncap::Character {
 

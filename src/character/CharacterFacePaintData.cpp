@@ -10,8 +10,10 @@ namespace Mooncap::Character {
 
 std::shared_ptr<Engine::Sprite> CharacterFacePaintData::GetPaintedFaceSprite() {
     if (PaintedCharacterSprite) return PaintedCharacterSprite;
+    const std::string path = GetPaintedSpriteFilePath();
+    if (path.empty()) return nullptr; // no data folder: nothing was saved, nothing is read
     Engine::Log::Info("Loading sprite from file path");
-    PaintedCharacterSprite = FileIOManager::SpriteCreator::LoadSpriteFromPath(GetPaintedSpriteFilePath());
+    PaintedCharacterSprite = FileIOManager::SpriteCreator::LoadSpriteFromPath(path);
     return PaintedCharacterSprite;
 }
 
@@ -29,6 +31,8 @@ void CharacterFacePaintData::SetFaceMask(Paint::MaskType maskType) {
 }
 
 std::string CharacterFacePaintData::GetPaintedSpriteFilePath() const {
+    // Without a data folder the name alone would land in the working folder.
+    if (Engine::DataFolder::Path().empty()) return {};
     return FileIOManager::FileManager::CreateFilePath(Engine::DataFolder::Path(), PaintedSpriteFileName,
                                                      FileIOManager::FileManager::EXTENSION_PNG);
 }

@@ -41,7 +41,7 @@ public:
     Paint::MaskType GetFaceMask();
     // Stores the mask in memory and in the preferences store, saved to disk at once.
     void SetFaceMask(Paint::MaskType maskType);
-    // <data folder>/<PaintedSpriteFileName>.png
+    // <data folder>/<PaintedSpriteFileName>.png; empty while there is no data folder.
     std::string GetPaintedSpriteFilePath() const;
 
 private:

@@ -2,7 +2,12 @@
 
 #include <filesystem>
 
+#include "character/CharacterBehavior.h"
+#include "character/CharacterCostumePart.h"
+#include "core/Constants.h"
 #include "core/data/DataFileReader.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/skeleton/Attachment.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/RigFile.h"
@@ -36,6 +41,43 @@ void BuildFromTemplate(Engine::GameObject& root, const CharacterTemplate& t, con
     rig->GetSkeleton()->SetSkin(skin);
     rig->GetSkeleton()->SetSlotsToSetupPose();
     if (!t.Animation.empty() && data->FindAnimation(t.Animation)) rig->GetAnimationState()->SetAnimation(0, t.Animation, true);
+    if (!t.BodyCollider) return;
+    constexpr float unit = Engine::Skeleton::RIG_PIXELS_PER_UNIT;
+    auto box = [&](Engine::GameObject& object, const CharacterBodyPartBox& b) {
+        auto* collider = object.AddComponent<Engine::BoxCollider2D>();
+        collider->SetOffset({b.Center.x / unit, b.Center.y / unit});
+        collider->SetSize({b.Size.x / unit, b.Size.y / unit});
+        collider->SetEnabled(false);
+    };
+    root.SetLayer(Helper::Constants::CHARACTER_LAYER);
+    box(root, *t.BodyCollider);
+    std::vector<CostumeRemovingPlaceData> places;
+    for (const CharacterBodyPartBox& part : t.BodyParts) {
+        Engine::GameObject* object = Engine::GameObject::Create("BodyPart" + std::string(ToString(part.Type)), &root);
+        object->SetLayer(Helper::Constants::CHARACTER_LAYER);
+        box(*object, part);
+        object->AddComponent<CharacterCostumePart>(part.Type);
+    }
+    for (const CharacterRemovingPlace& place : t.RemovingPlaces) {
+        Engine::GameObject* marker = Engine::GameObject::Create("RemovingPlace" + std::string(ToString(place.Type)), &root);
+        marker->transform().SetLocalPosition({place.Position.x / unit, place.Position.y / unit, 0});
+        places.push_back({place.Type, &marker->transform()});
+    }
+    root.AddComponent<CharacterBehavior>()->SetRemovingPlaces(std::move(places));
+}
+
+CharacterBodyPartBox ReadBox(const nlohmann::json& json, const std::string& place) {
+    using R = Data::DataFileReader;
+    CharacterBodyPartBox box;
+    auto pair = [&](const char* key) {
+        const std::string at = R::At(place, key);
+        const auto& values = R::Array(R::Member(json, key, place), at);
+        if (values.size() != 2) throw R::Malformed(at, "[x, y]");
+        return Engine::Vector2{R::Number(values[0], R::At(at, 0)), R::Number(values[1], R::At(at, 1))};
+    };
+    box.Center = pair("Center");
+    box.Size = pair("Size");
+    return box;
 }
 } // namespace
 
@@ -52,6 +94,30 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
             t.Rig = R::Text(R::Member(list[i], "Rig", place), R::At(place, "Rig"));
             if (const auto* skins = R::OptionalMember(list[i], "Skins", place)) t.Skins = R::TextList(*skins, R::At(place, "Skins"));
             if (const auto* anim = R::OptionalMember(list[i], "Animation", place)) t.Animation = R::Text(*anim, R::At(place, "Animation"));
+            if (const auto* body = R::OptionalMember(list[i], "BodyCollider", place))
+                t.BodyCollider = ReadBox(*body, R::At(place, "BodyCollider"));
+            if (const auto* parts = R::OptionalMember(list[i], "BodyParts", place)) {
+                const std::string at = R::At(place, "BodyParts");
+                const auto& items = R::Array(*parts, at);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    CharacterBodyPartBox box = ReadBox(items[k], R::At(at, k));
+                    box.Type = R::Enum<CostumePartType>(R::Member(items[k], "Type", R::At(at, k)), R::At(R::At(at, k), "Type"), "CostumePartType");
+                    t.BodyParts.push_back(box);
+                }
+            }
+            if (const auto* places = R::OptionalMember(list[i], "RemovingPlaces", place)) {
+                const std::string at = R::At(place, "RemovingPlaces");
+                const auto& items = R::Array(*places, at);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    const std::string here = R::At(at, k);
+                    CharacterRemovingPlace marker;
+                    marker.Type = R::Enum<CostumeRemovingPlaceType>(R::Member(items[k], "Type", here), R::At(here, "Type"), "CostumeRemovingPlaceType");
+                    const auto& xy = R::Array(R::Member(items[k], "Position", here), R::At(here, "Position"));
+                    if (xy.size() != 2) throw R::Malformed(R::At(here, "Position"), "[x, y]");
+                    marker.Position = {R::Number(xy[0], R::At(here, "Position[0]")), R::Number(xy[1], R::At(here, "Position[1]"))};
+                    t.RemovingPlaces.push_back(marker);
+                }
+            }
             for (const auto& other : templates)
                 if (other.Name == t.Name) throw R::Malformed(R::At(place, "Name"), "a name no other template has");
             templates.push_back(std::move(t));

@@ -32,6 +32,11 @@ std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& fil
 }
 
 bool FileManager::WriteFile(const std::string& filePath, std::span<const uint8_t> data) {
+    // Saved files live in the data folder, an absolute path; anything else would land in the working folder.
+    if (filePath.empty() || !std::filesystem::path(filePath).is_absolute()) {
+        Engine::Log::Error("WriteFile refused '" + filePath + "': saved files go only into the data folder");
+        return false;
+    }
     std::string error;
     bool written = false;
     try {

@@ -26,7 +26,8 @@ public:
     // Replaces the file as a whole: the bytes go to a temporary file beside it, which is flushed and renamed
     // over the old one, so a crash in the middle leaves either the old file or the new one, never a mix.
     // Logs "File write on path <path>" on success and "WriteFile <what went wrong>" on failure, in which
-    // case the old file stays as it was. Returns whether the new bytes are in place.
+    // case the old file stays as it was. Returns whether the new bytes are in place. An empty or relative
+    // path (no data folder) is refused, so nothing is written into the working folder.
     static bool WriteFile(const std::string& filePath, std::span<const uint8_t> data);
 };
 

@@ -1,29 +1,13 @@
 #include "input/InputManager.h"
 
-#include <algorithm>
-
 #include "core/Constants.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Corvane::Inputs {
-
-namespace {
-template <typename Interface> Engine::Component* OwnerOf(Interface* found) {
-    return dynamic_cast<Engine::Component*>(found);
-}
-} // namespace
-
-bool InputManager::Target::Alive() const {
-    if (!component) return false;
-    // Compare addresses first: the memory of a destroyed component may already hold another one.
-    const auto& live = Engine::World::Current().Components();
-    if (std::find(live.begin(), live.end(), component) == live.end()) return false;
-    return component->InstanceId() == instanceId && !component->IsDestroyed();
-}
 
 InputManager::InputManager() { Engine::Input::SetMultiTouchEnabled(false); }
 
@@ -50,6 +34,8 @@ void InputManager::Update() {
 }
 
 InputType InputManager::ClassifyTouch(Engine::Vector2 screenPosition) {
+    // A button over the scene takes the touch; nothing under it is picked up.
+    if (Engine::UI::EventSystem::IsPointerOverUI(screenPosition)) return InputType::None;
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return InputType::None;
     const Engine::Ray ray = Engine::ScreenPointToRay(*camera, screenPosition);
@@ -59,25 +45,19 @@ InputType InputManager::ClassifyTouch(Engine::Vector2 screenPosition) {
     if (!hit) return InputType::None;
 
     const Engine::GameObject& object = hit.collider->gameObject();
-    m_Draggable = object.GetComponent<IDraggable>();
-    m_Touchable = object.GetComponent<ITapable>();
-    Engine::Component* draggableOwner = OwnerOf(m_Draggable);
-    Engine::Component* touchableOwner = OwnerOf(m_Touchable);
-    m_DraggableTarget = {draggableOwner, draggableOwner ? draggableOwner->InstanceId() : 0};
-    m_TouchableTarget = {touchableOwner, touchableOwner ? touchableOwner->InstanceId() : 0};
+    IDraggable* draggable = object.GetComponent<IDraggable>();
+    ITapable* touchable = object.GetComponent<ITapable>();
+    m_Draggable.Set(draggable);
+    m_Touchable.Set(touchable);
 
     // A draggable object decides alone, even when it is tappable too.
-    if (m_Draggable) return m_Draggable->IsDraggable() ? InputType::DraggingElement : InputType::None;
-    if (m_Touchable) return m_Touchable->IsTapable() ? InputType::TappedElement : InputType::None;
+    if (draggable) return draggable->IsDraggable() ? InputType::DraggingElement : InputType::None;
+    if (touchable) return touchable->IsTapable() ? InputType::TappedElement : InputType::None;
     return InputType::None;
 }
 
-IDraggable* InputManager::LiveDraggable() const { return m_DraggableTarget.Alive() ? m_Draggable : nullptr; }
-
-ITapable* InputManager::LiveTouchable() const { return m_TouchableTarget.Alive() ? m_Touchable : nullptr; }
-
 void InputManager::SendDragEvents(Engine::TouchPhase phase, Engine::Vector3 position) {
-    IDraggable* draggable = LiveDraggable();
+    IDraggable* draggable = m_Draggable.Get();
     // Not draggable any more (or gone): the rest of this touch sends nothing, DragEnded included.
     if (!draggable || !draggable->IsDraggable()) return;
     switch (phase) {
@@ -100,7 +80,7 @@ void InputManager::SendDragEvents(Engine::TouchPhase phase, Engine::Vector3 posi
 }
 
 void InputManager::SendTap(Engine::Vector3 position) {
-    ITapable* touchable = LiveTouchable();
+    ITapable* touchable = m_Touchable.Get();
     if (touchable && touchable->IsTapable()) touchable->OnTap(position);
 }
 

@@ -6,6 +6,7 @@
 #include "input/InputType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/Input.h"
 
 namespace Corvane::Inputs {
@@ -13,7 +14,8 @@ namespace Corvane::Inputs {
 // The scene's drag-and-tap input, one per scene. Each frame it publishes the pointer's world position; when
 // the first finger goes down it finds the touchable object under it (a 2D collider on the layers of
 // Constants::COLLISION_LAYER with an IDraggable or ITapable on the same object) and decides once whether the
-// touch is a drag or a tap; then it sends that object the drag calls every frame, or the tap at release.
+// touch is a drag or a tap; then it sends that object the drag calls every frame, or the tap at release. A
+// touch that begins on a UI element (a button over the scene) belongs to the UI and reaches no object.
 // Creating it switches multi-touch reporting off, so a second finger is never seen.
 class InputManager : public Engine::Component {
 public:
@@ -38,26 +40,15 @@ protected:
     void Update() override;
 
 private:
-    // A component found under a touch, with the id that tells whether it still exists in a later frame.
-    struct Target {
-        Engine::Component* component = nullptr;
-        uint64_t instanceId = 0;
-        bool Alive() const;
-    };
-
     InputType ClassifyTouch(Engine::Vector2 screenPosition);
     void SendDragEvents(Engine::TouchPhase phase, Engine::Vector3 position);
     void SendTap(Engine::Vector3 position);
-    IDraggable* LiveDraggable() const;
-    ITapable* LiveTouchable() const;
 
-    ITapable* m_Touchable = nullptr;
-    IDraggable* m_Draggable = nullptr;
+    // The objects found under the touch; they may be destroyed while it lasts.
+    Engine::WeakRef<ITapable> m_Touchable;
+    Engine::WeakRef<IDraggable> m_Draggable;
     InputType m_InputType = InputType::None;
     static inline Engine::Vector3 m_MouseWorldPosition;
-
-    Target m_TouchableTarget;
-    Target m_DraggableTarget;
 };
 
 } // namespace Corvane::Inputs

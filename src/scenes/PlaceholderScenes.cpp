@@ -14,7 +14,6 @@ void BuildBackground(const char* art, Engine::Color fallback) {
 }
 } // namespace
 
-void BuildDressUpScene() { BuildBackground(Art::DRESSUP_BACKGROUND, DEEP_PURPLE); }
 void BuildPaintScene() { BuildBackground(Art::PAINT_BACKGROUND, FOREST_GREEN); }
 
 } // namespace Mooncap::Scenes

@@ -1,5 +1,6 @@
 #include "services/AnalyticsManager.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@
 namespace Mooncap::Services {
 
 namespace {
-bool g_Enabled = true;
+bool g_Enabled = false;
 AnalyticsCapture* g_Capture = nullptr;
 
 std::string DescribeForLog(const AnalyticsEvent& event) {
@@ -32,15 +33,31 @@ std::string ToJsonLine(const AnalyticsEvent& event) {
 void Append(const AnalyticsEvent& event) {
     const std::string path = AnalyticsManager::EventsFilePath();
     if (path.empty()) return;
+    const std::string line = ToJsonLine(event) + '\n';
+    if (line.size() > AnalyticsManager::MAX_FILE_BYTES) {
+        Engine::Log::Warning("Analytics: an event of " + std::to_string(line.size()) + " bytes was not written");
+        return;
+    }
+    // A full file becomes the older one of the pair (replacing it), so the two never hold more than twice the
+    // limit however long the game is played.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size + line.size() > AnalyticsManager::MAX_FILE_BYTES) {
+        std::filesystem::rename(path, AnalyticsManager::OlderEventsFilePath(), ec);
+        if (ec) {
+            Engine::Log::Warning("Analytics: could not move " + path + " aside (" + ec.message() +
+                                 "); the event was not written");
+            return;
+        }
+    }
     std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (file) file << ToJsonLine(event) << '\n';
+    if (file) file << line;
     if (!file) Engine::Log::Warning("Analytics: could not append the event to " + path);
 }
 } // namespace
 
 void AnalyticsManager::TriggerProgressEvent(ProgressionStatus status, std::string_view name1, std::string_view name2,
                                             std::string_view name3) {
-    if (!g_Enabled) return;
     if (name1.empty()) {
         Engine::Log::Warning("Analytics: a progression event needs a name; nothing was sent");
         return;
@@ -51,7 +68,10 @@ void AnalyticsManager::TriggerProgressEvent(ProgressionStatus status, std::strin
     for (std::string_view name : {name1, name2, name3})
         if (!name.empty()) event.names.emplace_back(name);
 
+    // The log line is the program's own record of what the child did (scripts and tests read it); only an
+    // enabled recorder keeps events.
     Engine::Log::Info(DescribeForLog(event));
+    if (!g_Enabled) return;
     Append(event);
     if (g_Capture) g_Capture->m_Events.push_back(event);
 }
@@ -64,6 +84,12 @@ std::string AnalyticsManager::EventsFilePath() {
     const std::string& folder = Engine::DataFolder::Path();
     if (folder.empty()) return {};
     return folder + "/" + EVENTS_FILE_NAME;
+}
+
+std::string AnalyticsManager::OlderEventsFilePath() {
+    const std::string& folder = Engine::DataFolder::Path();
+    if (folder.empty()) return {};
+    return folder + "/" + OLDER_EVENTS_FILE_NAME;
 }
 
 AnalyticsCapture::AnalyticsCapture() : m_Outer(g_Capture) { g_Capture = this; }

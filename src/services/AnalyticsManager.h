@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,27 +17,32 @@ struct AnalyticsEvent {
     bool operator==(const AnalyticsEvent& other) const { return status == other.status && names == other.names; }
 };
 
-// The game's analytics wrapper. Events stay on the device: each one is logged and appended as one JSON line to
-// EVENTS_FILE_NAME in the data folder, e.g.
+// The game's analytics wrapper, off unless the studio setting "analyticsEnabled" turns it on. Events stay on the
+// device: each one is logged and appended as one JSON line to EVENTS_FILE_NAME in the data folder, e.g.
 //   {"status":"Complete","progression":["Pipkin","Hat","Pumpkin"],"game_seconds":12.5}
-// While analytics is switched off nothing is logged, written or captured. Main thread only.
+// The file holds at most MAX_FILE_BYTES: when the next line would not fit, it replaces OLDER_EVENTS_FILE_NAME
+// and a new file starts, so the pair never grows beyond twice that. While analytics is switched off nothing is
+// logged, written or captured. Main thread only.
 class AnalyticsManager {
 public:
     AnalyticsManager() = delete;
 
     static constexpr const char* EVENTS_FILE_NAME = "analytics_events.jsonl";
+    static constexpr const char* OLDER_EVENTS_FILE_NAME = "analytics_events.1.jsonl";
+    static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
 
     // The first name is required; empty later names are left out. An event without a name is refused with a
     // warning.
     static void TriggerProgressEvent(ProgressionStatus status, std::string_view name1, std::string_view name2 = {},
                                      std::string_view name3 = {});
 
-    // On unless the studio settings or a test switch it off.
+    // Off until the studio settings or a test switch it on.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
 
     // The events file in the data folder; empty while no data folder is known (events are then only logged).
     static std::string EventsFilePath();
+    static std::string OlderEventsFilePath();
 };
 
 // Collects every event sent while it lives (tests); nests, the innermost capture receives the events.

@@ -8,7 +8,7 @@
 namespace Corvane::Studio {
 
 // The studio packages' settings, read from the data file "data/studio_settings.json" of the asset folder:
-//   {"analyticsEnabled": true,
+//   {"analyticsEnabled": false,
 //    "reachability": {"address": "1.1.1.1:443", "timeoutSeconds": 3},
 //    "storeLinks": {"android": "https://...", "ios": "https://..."},
 //    "aboutUsLinks": {"Website": "https://...", "PrivacyPolicy": "https://...", ...},
@@ -18,7 +18,7 @@ struct StudioSettings {
     static constexpr const char* FILE = "data/studio_settings.json";
     static constexpr float DEFAULT_REACHABILITY_TIMEOUT = 3.0f; // seconds
 
-    bool analyticsEnabled = true;
+    bool analyticsEnabled = false; // on-device analytics of a children's game: off unless a parent turns it on
     std::string reachabilityAddress; // numeric "host:port"; empty: the internet counts as unreachable
     float reachabilityTimeoutSeconds = DEFAULT_REACHABILITY_TIMEOUT;
     std::string androidStoreLink;

@@ -13,3 +13,18 @@ execute_process(COMMAND "${PROGRAM}" --headless --script "${WORK}/bad.script" RE
 if(NOT code EQUAL 2 OR NOT err MATCHES "bad.script:3:")
   message(FATAL_ERROR "bad script: exit code ${code}, expected 2 and the line number 3\n${err}")
 endif()
+# A script's screenshot that cannot be written fails the run like --screenshot does.
+file(WRITE "${WORK}/unwritable.script" "wait 0.1\nscreenshot ${WORK}/no/such/folder/shot.png\n")
+execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --script "${WORK}/unwritable.script"
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+if(code EQUAL 0 OR NOT err MATCHES "could not be written to ${WORK}/no/such/folder/shot.png")
+  message(FATAL_ERROR "unwritable screenshot: exit code ${code}, expected a failure naming the file\n${err}")
+endif()
+# A bad word is quoted short and printable, never whole.
+string(REPEAT "x" 100000 long)
+file(WRITE "${WORK}/long.script" "tap 1 ${long}\n")
+execute_process(COMMAND "${PROGRAM}" --headless --script "${WORK}/long.script" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+string(LENGTH "${err}" errLength)
+if(NOT code EQUAL 2 OR errLength GREATER 2000 OR NOT err MATCHES "long.script:1: 'x+[.][.][.] \\(100000 bytes\\)' is not a number")
+  message(FATAL_ERROR "long word: exit code ${code}, ${errLength} bytes of errors\n${err}")
+endif()

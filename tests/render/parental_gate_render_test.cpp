@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Png.h"
 #include "engine/ui/RectTransform.h"
@@ -64,10 +63,7 @@ protected:
         ASSERT_NE(key, nullptr);
         const Engine::Rect rect = key->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
         const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        Engine::Input::PointerDown(0, middle);
-        RunFrames(1);
-        Engine::Input::PointerUp(0, middle);
-        RunFrames(1);
+        Tap(middle.x, middle.y);
     }
     Columns ScanQuestion() {
         Engine::GameObject* label = Engine::GameObject::Find("RandomNumberText");

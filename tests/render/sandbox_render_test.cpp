@@ -6,9 +6,9 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/ui/EventSystem.h"
+#include "core/sound/CreateSoundManager.h"
 #include "scenes/dev/SandboxScene.h"
 #include "support/HeadlessFixture.h"
 
@@ -73,26 +73,26 @@ TEST_F(SandboxRenderTest, TheTitleShowsItsColourTagsInColourAndTheBurstIsOnScree
 }
 
 TEST_F(SandboxRenderTest, TheBurstButtonPlaysAnotherBurstAndThePanelAppearsOnItsTrigger) {
+    Corvane::Sound::CreateSoundManager();
     RunSeconds(2.0);
     auto pinkish = [](Color c) { return c.r > 0.55f && c.b > 0.6f && c.g < 0.45f; };
     // The burst button at (-700, 300) from the centre of the 1920×1080 screen.
-    Engine::Input::PointerDown(0, {260, 840});
-    RunFrames(1);
-    Engine::Input::PointerUp(0, {260, 840});
-    RunFrames(6);
+    Tap(260, 840);
+    RunFrames(5);
     EXPECT_GT(Count(Screenshot(), 660, 180, 1260, 780, pinkish), 200);
+    EXPECT_TRUE(WasPlayed("HomeScreenClickSFX", Corvane::Sound::SoundChannel::SFX));
 
     // The animated panel at (620, -120) starts hidden (scale 0) and shows its plum after "Appear".
     auto plum = [&](Color c) { return Near(c, Color::FromHex(0x4A2C6E), 0.05f); };
     EXPECT_EQ(Count(Screenshot(), 1580 - 100, 420 - 60, 1580 + 100, 420 + 60, plum), 0);
-    Engine::Input::PointerDown(0, {260, 710});
-    RunFrames(1);
-    Engine::Input::PointerUp(0, {260, 710});
-    RunSeconds(0.8);
+    Tap(260, 710);
+    RunSeconds(0.8 - 1.0 / 60);
     EXPECT_GT(Count(Screenshot(), 1580 - 100, 420 - 60, 1580 + 100, 420 + 60, plum), 2000);
+    EXPECT_EQ(Sounds().back(), (Played{Corvane::Sound::SoundChannel::SFX, "PopupOpenSFX"}));
 }
 
 TEST_F(SandboxRenderTest, ThePumpkinFollowsADragAndFliesHomeWhileTheUiIgnoresIt) {
+    Corvane::Sound::CreateSoundManager();
     RunFrames(2);
     Engine::GameObject* pumpkin = Engine::GameObject::Find("Pumpkin");
     ASSERT_NE(pumpkin, nullptr);
@@ -100,16 +100,15 @@ TEST_F(SandboxRenderTest, ThePumpkinFollowsADragAndFliesHomeWhileTheUiIgnoresIt)
     // World (-3.5, -1.2) is 350 px left of and 120 px below the centre.
     const Engine::Vector2 start{960 - 350, 540 - 120};
     EXPECT_FALSE(Engine::UI::EventSystem::IsPointerOverUI(start));
-    Engine::Input::PointerDown(0, start);
-    RunFrames(1);
-    for (int step = 1; step <= 4; ++step) {
-        Engine::Input::PointerMove(0, {start.x + 50.0f * static_cast<float>(step), start.y});
-        RunFrames(1);
-    }
+    FingerDown(start.x, start.y);
+    for (int step = 1; step <= 4; ++step) FingerMove(start.x + 50.0f * static_cast<float>(step), start.y);
     EXPECT_NEAR(pumpkin->transform().Position().x, home.x + 2, 0.05f);
-    Engine::Input::PointerUp(0, {start.x + 200, start.y});
-    RunSeconds(0.5);
+    FingerUp(start.x + 200, start.y);
+    RunSeconds(0.5 - 1.0 / 60);
     EXPECT_NEAR(pumpkin->transform().Position().x, home.x, 1e-4f);
+    using Corvane::Sound::SoundChannel;
+    EXPECT_EQ(Sounds(), (std::vector<Played>{{SoundChannel::SFX, "PickCostumeSFX"},
+                                             {SoundChannel::SFX, "DropAnywhereCostumeSFX"}}));
 }
 
 } // namespace

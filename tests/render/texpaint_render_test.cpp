@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/io/Png.h"
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
@@ -37,16 +36,11 @@ protected:
 
     // Presses at the first point, moves through the others one frame each, lifts at the last.
     void Stroke(const std::vector<Vector2>& points) {
-        Input::PointerDown(0, points.front());
-        RunFrames(1);
-        for (size_t i = 1; i < points.size(); ++i) {
-            Input::PointerMove(0, points[i]);
-            RunFrames(1);
-        }
-        Input::PointerUp(0, points.back());
-        RunFrames(1);
+        FingerDown(points.front().x, points.front().y);
+        for (size_t i = 1; i < points.size(); ++i) FingerMove(points[i].x, points[i].y);
+        FingerUp(points.back().x, points.back().y);
     }
-    void Tap(Vector2 point) { Stroke({point}); }
+    void Tap(Vector2 point) { HeadlessFixture::Tap(point.x, point.y); }
 };
 
 const Color SKIN = Color::FromHex(0xF6C9A0);

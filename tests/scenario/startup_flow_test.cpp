@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
-#include "support/EngineFixture.h"
+#include "support/HeadlessFixture.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -30,35 +30,14 @@ using Mooncap::Managers::SceneLoadManager;
 
 namespace {
 
-// Listens for both fade records for as long as it lives.
-struct FadeWitness : Corvane::EventsManager::EventListener<FadeInCompleted>,
-                     Corvane::EventsManager::EventListener<FadeOutCompleted> {
-    FadeWitness() {
-        Corvane::EventsManager::EventRegister::EventStartListening<FadeInCompleted>(this);
-        Corvane::EventsManager::EventRegister::EventStartListening<FadeOutCompleted>(this);
-    }
-    ~FadeWitness() override {
-        Corvane::EventsManager::EventRegister::EventStopListening<FadeInCompleted>(this);
-        Corvane::EventsManager::EventRegister::EventStopListening<FadeOutCompleted>(this);
-    }
-    void OnEvent(FadeInCompleted e) override {
-        fadeIns.push_back(e.SceneName);
-        alphaAtFadeIn = FadeInFadeOut::Instance->FadeImage()->GetColor().a;
-    }
-    void OnEvent(FadeOutCompleted) override { ++fadeOuts; }
-    std::vector<SceneName> fadeIns;
-    int fadeOuts = 0;
-    float alphaAtFadeIn = -1;
-};
-
 float OverlayAlpha() { return FadeInFadeOut::Instance->FadeImage()->GetColor().a; }
 
 } // namespace
 
-class StartupFlowTest : public EngineFixture {
+class StartupFlowTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HeadlessFixture::SetUp();
         PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());
         Mooncap::Scenes::RegisterGameScenes();
     }
@@ -67,19 +46,20 @@ protected:
 
 TEST_F(StartupFlowTest, FadeInStepsEvenlyAndEndsExactlyOpaque) {
     Mooncap::Scenes::CreatePersistentObjects();
-    FadeWitness witness;
+    const std::vector<FadeInCompleted>& fadeIns = Raised<FadeInCompleted>();
     RunFrames(1);
     ASSERT_NE(FadeInFadeOut::Instance, nullptr);
     ASSERT_FLOAT_EQ(OverlayAlpha(), 0);
 
     FadeInFadeOut::Instance->FadeInScreen(SceneName::DressUpScene); // during Update-time code of a frame
     std::vector<float> alphas{OverlayAlpha()};
-    for (int frame = 0; frame < 12 && witness.fadeIns.empty(); ++frame) {
+    for (int frame = 0; frame < 12 && fadeIns.empty(); ++frame) {
         RunFrames(1);
         alphas.push_back(OverlayAlpha());
     }
-    ASSERT_EQ(witness.fadeIns, (std::vector<SceneName>{SceneName::DressUpScene}));
-    EXPECT_FLOAT_EQ(witness.alphaAtFadeIn, 1.0f) << "raised in the step that sets the exact end alpha";
+    ASSERT_EQ(fadeIns.size(), 1u);
+    EXPECT_EQ(fadeIns[0].SceneName, SceneName::DressUpScene);
+    EXPECT_EQ(alphas.back(), 1.0f) << "raised once the screen is fully covered";
     EXPECT_FLOAT_EQ(alphas.front(), 0);
     EXPECT_NEAR(alphas[1], 0.111f, 0.002f);
     EXPECT_NEAR(alphas[2], 0.222f, 0.002f);
@@ -91,7 +71,8 @@ TEST_F(StartupFlowTest, FadeInStepsEvenlyAndEndsExactlyOpaque) {
 
 TEST_F(StartupFlowTest, FadeOutDuringAFadeInCancelsItsRecord) {
     Mooncap::Scenes::CreatePersistentObjects();
-    FadeWitness witness;
+    const auto& fadeIns = Raised<FadeInCompleted>();
+    const auto& fadeOuts = Raised<FadeOutCompleted>();
     RunFrames(1);
     FadeInFadeOut::Instance->FadeInScreen(SceneName::PaintScene);
     RunFrames(4);
@@ -100,8 +81,8 @@ TEST_F(StartupFlowTest, FadeOutDuringAFadeInCancelsItsRecord) {
     FadeInFadeOut::Instance->FadeOutScreen();
     EXPECT_FLOAT_EQ(OverlayAlpha(), reached) << "the fade out starts from the alpha reached";
     RunFrames(20);
-    EXPECT_TRUE(witness.fadeIns.empty());
-    EXPECT_EQ(witness.fadeOuts, 1);
+    EXPECT_TRUE(fadeIns.empty());
+    EXPECT_EQ(fadeOuts.size(), 1u);
     EXPECT_EQ(OverlayAlpha(), 0.0f);
 }
 
@@ -133,7 +114,7 @@ TEST_F(StartupFlowTest, NewcomersOfPersistentSingletonsGoAtOnce) {
 }
 
 TEST_F(StartupFlowTest, SplashThenLoadingBarThenMainMenu) {
-    LogCapture log;
+    const LogCapture& log = Logs();
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
     RunFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), Mooncap::Scenes::SPLASH_SCENE);

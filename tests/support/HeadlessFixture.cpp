@@ -1,9 +1,12 @@
 #include "support/HeadlessFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -16,6 +19,11 @@ void HeadlessFixture::ResetWorld() {
 }
 
 void HeadlessFixture::SetUp() {
+    m_Log.emplace();
+    m_Sounds.emplace();
+    m_Analytics.emplace();
+    m_AnalyticsWasEnabled = Mooncap::Services::AnalyticsManager::IsEnabled();
+    Mooncap::Services::AnalyticsManager::SetEnabled(true);
     ResetWorld();
     m_Platform = std::make_unique<Engine::HeadlessPlatform>();
     Engine::ApplicationSettings settings;
@@ -29,6 +37,11 @@ void HeadlessFixture::TearDown() {
     ResetWorld();
     m_App.reset();
     m_Platform.reset();
+    m_Watches.clear();
+    Mooncap::Services::AnalyticsManager::SetEnabled(m_AnalyticsWasEnabled);
+    m_Analytics.reset();
+    m_Sounds.reset();
+    m_Log.reset();
 }
 
 void HeadlessFixture::RunFrames(int count) {
@@ -38,6 +51,92 @@ void HeadlessFixture::RunFrames(int count) {
 void HeadlessFixture::RunSeconds(double seconds) {
     const double end = Engine::Time::TimeSinceStart() + seconds - 1e-9;
     while (Engine::Time::TimeSinceStart() < end) m_App->RunFrame();
+}
+
+Engine::Vector2 HeadlessFixture::ToScreen(float x, float y) {
+    const Engine::Vector2 screen = Engine::Platform::Current().ScreenSize();
+    return {x * screen.x / Engine::InputScript::REFERENCE_SIZE.x, y * screen.y / Engine::InputScript::REFERENCE_SIZE.y};
+}
+
+void HeadlessFixture::FingerDown(float x, float y, int finger) {
+    Engine::Input::PointerDown(finger, ToScreen(x, y));
+    RunFrames(1);
+}
+
+void HeadlessFixture::FingerMove(float x, float y, int finger) {
+    Engine::Input::PointerMove(finger, ToScreen(x, y));
+    RunFrames(1);
+}
+
+void HeadlessFixture::FingerUp(float x, float y, int finger) {
+    Engine::Input::PointerUp(finger, ToScreen(x, y));
+    RunFrames(1);
+}
+
+void HeadlessFixture::FingerCancel(int finger) {
+    Engine::Input::PointerCancel(finger);
+    RunFrames(1);
+}
+
+void HeadlessFixture::Tap(float x, float y) {
+    FingerDown(x, y);
+    FingerUp(x, y);
+}
+
+void HeadlessFixture::PressAndHold(float x, float y, double seconds) {
+    FingerDown(x, y);
+    RunSeconds(seconds);
+    FingerUp(x, y);
+}
+
+void HeadlessFixture::PressBack() {
+    Engine::Input::BackKey();
+    RunFrames(1);
+}
+
+namespace {
+// The point a fraction 0..1 of the way along a path, by length.
+Engine::Vector2 AlongPath(const std::vector<Engine::Vector2>& path, double fraction) {
+    double total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += (path[i] - path[i - 1]).Length();
+    double left = std::clamp(fraction, 0.0, 1.0) * total;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double length = (path[i] - path[i - 1]).Length();
+        if (left <= length && length > 0) {
+            const float t = static_cast<float>(left / length);
+            return path[i - 1] + (path[i] - path[i - 1]) * t;
+        }
+        left -= length;
+    }
+    return path.back();
+}
+} // namespace
+
+void HeadlessFixture::Drag(const std::vector<Engine::Vector2>& path, double seconds) {
+    if (path.empty()) {
+        ADD_FAILURE() << "Drag needs at least one point";
+        return;
+    }
+    FingerDown(path.front().x, path.front().y);
+    const double start = Engine::Time::TimeSinceStart();
+    double fraction = 0;
+    while (fraction < 1) {
+        // The move queued now shows in the next frame, which ends one step later.
+        const double elapsed = Engine::Time::TimeSinceStart() + Engine::Time::DEFAULT_FIXED_STEP - start;
+        fraction = seconds > 0 && elapsed < seconds - 1e-6 ? elapsed / seconds : 1.0;
+        const Engine::Vector2 at = AlongPath(path, fraction);
+        FingerMove(at.x, at.y);
+    }
+    FingerUp(path.back().x, path.back().y);
+}
+
+bool HeadlessFixture::WasPlayed(std::string_view name) const {
+    return std::any_of(Sounds().begin(), Sounds().end(), [&](const Played& p) { return p.name == name; });
+}
+
+bool HeadlessFixture::WasPlayed(std::string_view name, Corvane::Sound::SoundChannel channel) const {
+    return std::any_of(Sounds().begin(), Sounds().end(),
+                       [&](const Played& p) { return p.name == name && p.channel == channel; });
 }
 
 Engine::Image HeadlessFixture::Screenshot() {

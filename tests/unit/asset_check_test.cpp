@@ -1,8 +1,9 @@
-#include "core/AssetCheck.h"
+#include "app/AssetCheck.h"
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -13,11 +14,14 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Png.h"
+#include "scenes/SceneKit.h"
 #include "support/TempFolder.h"
 
 namespace Mooncap::Helper {
 namespace {
 namespace fs = std::filesystem;
+using App::CheckAssets;
+using App::RunAssetCheck;
 using AudioClipNames::AudioClipName;
 using ::testing::ElementsAre;
 using ::testing::Field;
@@ -157,6 +161,62 @@ TEST(BuiltAssetsTest, TheBuiltAssetFolderPassesTheCheck) {
     EXPECT_EQ(RunAssetCheck(), 0);
     Engine::AssetFolder::Set(previous);
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// A copy of the built asset folder with one fault the game's loaders refuse (or only half accept) per case:
+// the check fails and names the file.
+TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
+    const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
+    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    const auto readJson = [](const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); };
+    const auto cut = [](const fs::path& path, uintmax_t less) { fs::resize_file(path, fs::file_size(path) - less); };
+    const std::string wav = readJson(built / "data/audio_clips.json")["m_ClipBindings"][0]["audioClip"];
+    const std::string frameArt = Scenes::Art::ALL[0];
+    const struct {
+        const char* fault;
+        std::string file; // named in the check's report
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a truncated rig", "rigs/figure.json", [&](const fs::path& root) { cut(root / "rigs/figure.json", 200); }},
+        {"a truncated character rig", "rigs/characters/heads.json",
+         [&](const fs::path& root) { cut(root / "rigs/characters/heads.json", 1000); }},
+        {"a bone cycle", "rigs/hand.json",
+         [&](const fs::path& root) {
+             nlohmann::json rig = readJson(root / "rigs/hand.json");
+             rig["bones"][1]["parent"] = "thumb"; // finger under thumb under hand ... and thumb under finger
+             rig["bones"][2]["parent"] = "finger";
+             WriteFile(root / "rigs/hand.json", rig.dump());
+         }},
+        {"a missing rig picture", "rigs/hand.json", [&](const fs::path& root) { fs::remove(root / "rigs/pictures/palm.png"); }},
+        {"settings of the wrong shape", "data/studio_settings.json",
+         [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"([{"analyticsEnabled": false}])"); }},
+        {"a setting of the wrong type", "data/studio_settings.json",
+         [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"({"reachability": 3})"); }},
+        {"a scene layout that is no JSON", "data/scenes/home.json",
+         [&](const fs::path& root) { WriteFile(root / "data/scenes/home.json", R"({"Jukebox": {"Position": [1, )"); }},
+        {"a WAV whose header claims more than it holds", wav, [&](const fs::path& root) { cut(root / wav, 1000); }},
+        {"an oversized picture", frameArt,
+         [&](const fs::path& root) {
+             Engine::PngLimits large;
+             large.maxDimension = 9000;
+             const auto bytes = Engine::EncodePng(Engine::Image(8193, 2), large);
+             ASSERT_TRUE(bytes);
+             WriteFile(root / frameArt, std::string(bytes->begin(), bytes->end()));
+         }},
+    };
+    const std::string previous = Engine::AssetFolder::Path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        fs::copy(built, copy.Path() / "assets", fs::copy_options::recursive);
+        const fs::path root = copy.Path() / "assets";
+        c.make(root);
+        Engine::LogCapture log;
+        Engine::AssetFolder::Set(root.string());
+        EXPECT_EQ(RunAssetCheck(), 1);
+        EXPECT_TRUE(log.Contains("Asset check: " + c.file + " (")) << c.file;
+    }
+    Engine::AssetFolder::Set(previous);
 }
 
 } // namespace

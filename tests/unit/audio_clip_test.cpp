@@ -62,6 +62,7 @@ TEST(AudioWavDecoder, ADataChunkLongerThanTheFileIsCutToWholeFrames) {
     auto pcm = Engine::DecodeWav(wav);
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->samples.size(), 2u) << "the cut frame is dropped whole";
+    EXPECT_EQ(pcm->missingBytes, 1u) << "and how much was missing is told";
 }
 
 TEST(AudioWavDecoder, RefusesWhatItCannotDecodeAndSaysWhy) {

@@ -80,6 +80,22 @@ TEST_F(CastCheckTest, NamesTheRigDoesNotHaveAreReported) {
     EXPECT_THAT(problems, ::testing::HasSubstr("Wow | animation is missing"));
 }
 
+TEST_F(CastCheckTest, DressUpTemplatesWithoutABodyPartOrARemovingPlaceAreReported) {
+    Edit("data/characters/templates.json", [](json& d) {
+        auto& pipkin = d["Templates"][0];
+        ASSERT_EQ(pipkin["Name"], "PipkinCharacter");
+        auto& parts = pipkin["BodyParts"];
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i]["Type"] == "Hat") parts.erase(i);
+        auto& places = pipkin["RemovingPlaces"];
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i]["Type"] == "Bottom") places.erase(i);
+    });
+    const std::string problems = Check();
+    EXPECT_THAT(problems, ::testing::HasSubstr("Pipkin template PipkinCharacter | needs exactly one body part of type Hat"));
+    EXPECT_THAT(problems, ::testing::HasSubstr("Pipkin template PipkinCharacter | has no removing place Bottom"));
+}
+
 TEST_F(CastCheckTest, PaletteAndMaskRulesAreReported) {
     Edit("data/paint/paint.json", [](json& d) {
         std::swap(d["m_Colors"][0], d["m_Colors"][1]);

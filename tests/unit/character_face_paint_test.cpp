@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/FileManager.h"
 #include "core/SpriteCreator.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -107,6 +111,42 @@ TEST_F(CharacterFacePaintTest, FaceLookupsAnswerEmptyTextForAMissingCharacter) {
     EXPECT_EQ(log.Count("GetPaintedFaceFilePath LookupFailure"), 1u);
     EXPECT_EQ(log.Count("GetCharacterHeadObject LookupFailure"), 1u);
     EXPECT_EQ(log.Count("GetPaintedCharacterSprite LookupFailure"), 1u);
+}
+
+} // namespace
+} // namespace Mooncap::Character
+
+namespace Mooncap::Character {
+namespace {
+
+// With no data folder the game runs with nothing saved: no painted face is looked for or written, the
+// store writes nothing, and the working folder stays untouched.
+TEST_F(CharacterFacePaintTest, WithoutADataFolderNothingIsReadOrWrittenInTheWorkingFolder) {
+    TempFolder working;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    std::ofstream(working.Path() / "PipkinFace.png") << "not a picture"; // a stray file of the same name
+    Engine::DataFolder::Set("");
+    Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
+    store.Open(""); // as when no data folder could be resolved
+    Engine::LogCapture log;
+
+    EXPECT_EQ(Record(0).GetPaintedSpriteFilePath(), "");
+    EXPECT_EQ(Record(0).GetPaintedFaceSprite(), nullptr);
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    EXPECT_FALSE(FileIOManager::FileManager::WriteFile(Record(0).GetPaintedSpriteFilePath(), bytes));
+    EXPECT_FALSE(FileIOManager::FileManager::WriteFile("FrogFace.png", bytes));
+    Record(1).SetFaceMask(MaskType::FrogMask3);
+    Record(1).SetFaceMask(MaskType::FrogMask3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count("Preferences not saved"), 1u) << "one line, not one per save";
+    EXPECT_EQ(log.Count("File not available"), 0u) << "no face was looked for";
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(working.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"PipkinFace.png"});
+    std::filesystem::current_path(previous);
 }
 
 } // namespace

@@ -9,8 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/ColliderBuilder.h"
-#include "support/EngineFixture.h"
+#include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
 
 using namespace Corvane::Inputs;
@@ -27,13 +31,13 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4);
 }
 
-// Camera at the origin on the 1920×1080 null screen: world (x, y) is screen (960 + 100 x, 540 + 100 y).
+// Camera at the origin on the 1920×1080 screen: world (x, y) is screen (960 + 100 x, 540 + 100 y).
 Vector2 Screen(float worldX, float worldY) { return {960 + 100 * worldX, 540 + 100 * worldY}; }
 
-class InputManagerTest : public EngineFixture {
+class InputManagerTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HeadlessFixture::SetUp();
         Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
         m_Input = Engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     }
@@ -44,9 +48,10 @@ protected:
         return box->gameObject().AddComponent<T>();
     }
 
-    void Down(Vector2 at, int finger = 0) { Input::PointerDown(finger, at), RunFrames(1); }
-    void Move(Vector2 to, int finger = 0) { Input::PointerMove(finger, to), RunFrames(1); }
-    void Up(Vector2 at, int finger = 0) { Input::PointerUp(finger, at), RunFrames(1); }
+    void Down(Vector2 at, int finger = 0) { FingerDown(at.x, at.y, finger); }
+    void Move(Vector2 to, int finger = 0) { FingerMove(to.x, to.y, finger); }
+    void Up(Vector2 at, int finger = 0) { FingerUp(at.x, at.y, finger); }
+    void TapAt(Vector2 at) { Tap(at.x, at.y); }
 
     InputManager* m_Input = nullptr;
 };
@@ -61,6 +66,17 @@ TEST_F(InputManagerTest, ADragSendsStartEveryMoveAndEndInScreenPixels) {
     Up(Screen(5, 2));
     EXPECT_EQ(item->calls, (CallLog{"DragStarted 980 550 DragStarted", "Dragging 1260 740 Dragging",
                                     "Dragging 1360 740 Dragging", "DragEnded 1460 740 None"}));
+    EXPECT_EQ(item->State(), DraggingState::None);
+
+    // A drag along a path over a time: one move a frame, evenly, ending on the last point.
+    item->calls.clear();
+    const Vector2 from = Screen(0, 0), to = Screen(3, 0);
+    Drag({from, to}, 0.5);
+    ASSERT_EQ(item->calls.size(), 2u + 30u);
+    EXPECT_EQ(item->calls.front(), "DragStarted 960 540 DragStarted");
+    EXPECT_EQ(item->calls[15], "Dragging 1110 540 Dragging");
+    EXPECT_EQ(item->calls[30], "Dragging 1260 540 Dragging");
+    EXPECT_EQ(item->calls.back(), "DragEnded 1260 540 None");
     EXPECT_EQ(item->State(), DraggingState::None);
     EXPECT_EQ(m_Input->CurrentInputType(), InputType::None);
 }
@@ -79,6 +95,10 @@ TEST_F(InputManagerTest, ATapIsReportedOnReleaseAnywhereOnlyWhileStillTappable) 
     item->SetIsTapable(false);
     Up(Screen(0, 0));
     EXPECT_TRUE(item->calls.empty());
+
+    item->SetIsTapable(true);
+    PressAndHold(Screen(0, 0).x, Screen(0, 0).y, 2.0); // a long press is a tap too
+    EXPECT_EQ(item->calls, (CallLog{"OnTap 960 540"}));
 }
 
 TEST_F(InputManagerTest, ADraggableDecidesAloneEvenWhenItIsAlsoTappable) {
@@ -93,8 +113,7 @@ TEST_F(InputManagerTest, ADraggableDecidesAloneEvenWhenItIsAlsoTappable) {
     EXPECT_TRUE(tap->calls.empty());
 
     drag->SetIsDraggable(true); // draggable now: a drag, never a tap
-    Down(Screen(0, 0));
-    Up(Screen(0, 0));
+    TapAt(Screen(0, 0));
     EXPECT_EQ(drag->calls.size(), 2u);
     EXPECT_TRUE(tap->calls.empty());
 }
@@ -111,8 +130,7 @@ TEST_F(InputManagerTest, ATouchBegunOnEmptySpaceDoesNotPickUpWhatItSlidesOnto) {
 
     // An object on a layer that touches do not search is empty space too.
     auto* elsewhere = Item<FakeTapable>(-6, "Default");
-    Down(Screen(-6, 0));
-    Up(Screen(-6, 0));
+    TapAt(Screen(-6, 0));
     EXPECT_TRUE(elsewhere->calls.empty());
 }
 
@@ -155,8 +173,8 @@ TEST_F(InputManagerTest, ACancelledDragEndsButKeepsItsTypeUntilTheNextTouch) {
     auto* item = Item<FakeDraggable>(0);
     auto* tap = Item<FakeTapable>(3);
     Down(Screen(0, 0));
-    Input::PointerCancel(0);
-    RunFrames(2);
+    FingerCancel();
+    RunFrames(1);
     EXPECT_EQ(item->calls.back(), "DragEnded 960 540 None");
     EXPECT_EQ(m_Input->CurrentInputType(), InputType::DraggingElement);
     Down(Screen(3, 0));
@@ -203,6 +221,29 @@ TEST_F(InputManagerTest, ThePointerWorldPositionFollowsEveryFrameWhileEnabled) {
     m_Input->Enable(true);
     RunFrames(1);
     ExpectNear(InputManager::MousePositionAtWorldPoint(), Vector3{0, 0, 10});
+}
+
+TEST_F(InputManagerTest, ATouchBegunOnAButtonBelongsToTheButtonNotToWhatIsUnderIt) {
+    auto* drag = Item<FakeDraggable>(0);
+    auto* tap = Item<FakeTapable>(3);
+    // A 300 × 200 button over the screen's centre, on a canvas whose units are pixels.
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Engine::GameObject* face = Engine::GameObject::Create("Button", canvas);
+    face->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({300, 200});
+    face->AddComponent<Engine::UI::Image>();
+    int clicks = 0;
+    face->AddComponent<Engine::UI::Button>()->OnClick().AddListener([&] { ++clicks; });
+    RunFrames(1);
+
+    TapAt(Screen(0, 0));
+    Drag({Screen(0, 0), Screen(3, 0)}, 0.2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(drag->calls.empty());
+    EXPECT_TRUE(tap->calls.empty()) << "a touch that slides off the button onto a tappable is not a tap";
+
+    TapAt(Screen(3, 0)); // beside the button the scene is touched as before
+    EXPECT_EQ(tap->calls, (CallLog{"OnTap 1260 540"}));
 }
 
 TEST_F(InputManagerTest, CreatingItSwitchesMultiTouchOff) {

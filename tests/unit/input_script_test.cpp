@@ -14,7 +14,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Camera.h"
 #include "support/ColliderBuilder.h"
-#include "support/EngineFixture.h"
+#include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
 #include "support/TempFolder.h"
 
@@ -68,7 +68,7 @@ TEST(InputScriptParse, ABadLineIsReportedWithItsNumber) {
     const std::vector<std::string> bad{
         "jump 1 2",  "wait",          "wait -1",    "wait nan", "wait 1e999", "tap 1",      "tap 1 x",
         "tap 1 2 3", "drag 1 2 3 4",  "key home",   "key",      "up now",     "screenshot", "screenshot   ",
-        "Tap 1 2",   "move 1.5.2 3",  "down 0x10 1",
+        "Tap 1 2",   "move 1.5.2 3",  "down 0x10 1", "tap 1e39 2", "down 5 -3.5e38", "drag 0 0 1 1 1e300",
     };
     for (const std::string& line : bad) {
         const InputScriptParseResult result = InputScript::Parse("wait 0\n# fine so far\n" + line + "\nup\n", "s.txt");
@@ -77,6 +77,23 @@ TEST(InputScriptParse, ABadLineIsReportedWithItsNumber) {
         EXPECT_EQ(result.error.ToString().rfind("s.txt:3: ", 0), 0u) << result.error.ToString();
     }
     EXPECT_NE(InputScript::Parse("drag 1 2 3 4").error.message.find("drag X1 Y1 X2 Y2 S"), std::string::npos);
+    EXPECT_EQ(Parsed("tap 3.4e38 -3.4e38").Actions()[0].from, (Vector2{3.4e38f, -3.4e38f})) << "a float holds these";
+}
+
+TEST(InputScriptParse, ABadWordIsQuotedShortAndPrintable) {
+    const std::string huge(1 << 20, 'w');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"tap 1 " + huge, "'" + std::string(48, 'w') + "... (1048576 bytes)' is not a number"},
+        {"jump\x1B[31mred\x07", R"(unknown action 'jump\x1B[31mred\x07')"},
+        {"jump\\x41", R"(unknown action 'jump\\x41')"}, // a backslash in the word cannot pose as an escape
+        {"key b\xC3\x28\xFF", R"(unknown key 'b\xC3(\xFF')"},
+        {"key h\xC3\xA9", "unknown key 'h\xC3\xA9'"}, // valid UTF-8 is kept
+    };
+    for (const auto& [line, expected] : cases) {
+        const std::string message = InputScript::Parse(line).error.message;
+        EXPECT_LT(message.size(), 200u);
+        EXPECT_NE(message.find(expected), std::string::npos) << message;
+    }
 }
 
 TEST(InputScriptParse, AFileThatCannotBeReadIsAnErrorWithoutALine) {
@@ -112,15 +129,15 @@ protected:
     }
 };
 
-class InputScriptPlayerTest : public EngineFixture {
+class InputScriptPlayerTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HeadlessFixture::SetUp();
         m_Watcher = GameObject::Create("watcher")->AddComponent<TouchWatcher>();
     }
     void TearDown() override {
         InputScriptPlayer::Uninstall();
-        EngineFixture::TearDown();
+        HeadlessFixture::TearDown();
     }
     std::shared_ptr<InputScriptPlayer> Play(std::string_view text, InputScriptPlayer::Hooks hooks = {}) {
         return InputScriptPlayer::Install(Parsed(text), std::move(hooks));
@@ -137,7 +154,7 @@ TEST_F(InputScriptPlayerTest, ActionsRunInGameTimeAndShowInTheNextFrame) {
 }
 
 TEST_F(InputScriptPlayerTest, ReferencePixelsAreScaledToTheScreen) {
-    m_Platform.SetScreenSize({960, 720});
+    ASSERT_TRUE(SetScreenSize(960, 720));
     Play("tap 1920 1080\ntap 480 270");
     RunFrames(6);
     EXPECT_EQ(m_Watcher->seen,

@@ -7,6 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
+#include "studio/StudioSettings.h"
 #include "support/TempFolder.h"
 
 using Mooncap::Services::AnalyticsCapture;
@@ -71,13 +72,14 @@ TEST_F(AnalyticsTest, NamesAreOneToThreeAndTheFirstIsRequired) {
     EXPECT_EQ(capture.Events()[0].names, (std::vector<std::string>{"Pipkin", "Costume_Removed"}));
 }
 
-TEST_F(AnalyticsTest, SwitchedOffSendsNothingAnywhere) {
+TEST_F(AnalyticsTest, SwitchedOffKeepsNothingAndOnlyLogsTheEvent) {
     AnalyticsManager::SetEnabled(false);
     Engine::LogCapture log;
     AnalyticsCapture capture;
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "Parent_Section_Opened");
     EXPECT_TRUE(capture.Events().empty());
-    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Parent_Section_Opened"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(AnalyticsManager::EventsFilePath()));
 }
 
@@ -98,6 +100,40 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsOneWarningAndTheEventStillCounts) {
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
     EXPECT_EQ(capture.Events().size(), 1u);
     EXPECT_EQ(log.Count("could not append"), 1u);
+}
+
+TEST_F(AnalyticsTest, TheFileIsOneOfARotatingPairOfAtMostAMebibyteEach) {
+    const std::string current = AnalyticsManager::EventsFilePath();
+    const std::string older = AnalyticsManager::OlderEventsFilePath();
+    const auto fill = [&](size_t bytes) { std::ofstream(current, std::ios::binary) << std::string(bytes, '\n'); };
+    const auto size = [](const std::string& path) { return std::filesystem::file_size(path); };
+
+    fill(AnalyticsManager::MAX_FILE_BYTES - 10); // the next line does not fit
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
+    EXPECT_EQ(size(older), AnalyticsManager::MAX_FILE_BYTES - 10);
+    ASSERT_EQ(FileLines().size(), 1u);
+    EXPECT_EQ(FileLines()[0]["progression"], nlohmann::json({"MainMenu_Opened"}));
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, "Pipkin");
+    EXPECT_EQ(FileLines().size(), 2u) << "appended while it fits";
+
+    fill(AnalyticsManager::MAX_FILE_BYTES); // exactly full: the older file is replaced, never a third one
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "Paint_Opened");
+    EXPECT_EQ(size(older), AnalyticsManager::MAX_FILE_BYTES);
+    EXPECT_EQ(FileLines().size(), 1u);
+    EXPECT_LE(size(current), AnalyticsManager::MAX_FILE_BYTES);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_Folder.Path())) ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+TEST(AnalyticsDefaultTest, OnDeviceAnalyticsIsOffUnlessTheSettingTurnsItOn) {
+    EXPECT_FALSE(Corvane::Studio::StudioSettings{}.analyticsEnabled);
+    const std::string shipped = std::string(MOONCAP_SOURCE_ASSETS_DIR) + "/" + Corvane::Studio::StudioSettings::FILE;
+    EXPECT_FALSE(Corvane::Studio::StudioSettings::Load(shipped).analyticsEnabled);
+    TempFolder folder;
+    const std::string on = (folder.Path() / "settings.json").string();
+    std::ofstream(on) << R"({"analyticsEnabled": true})";
+    EXPECT_TRUE(Corvane::Studio::StudioSettings::Load(on).analyticsEnabled);
 }
 
 } // namespace

@@ -330,3 +330,22 @@ TEST_F(SoundManagerTest, TheFirstManagerStaysAndSurvivesSceneChanges) {
     RunFrames(1);
     EXPECT_EQ(Engine::GameObject::Find("SoundManager"), &first->gameObject());
 }
+
+TEST_F(SoundManagerTest, ACaptureHearsEveryStartedSoundByTheNameAskedAndItsChannel) {
+    using Corvane::Sound::SoundCapture;
+    using Corvane::Sound::SoundChannel;
+    SoundManager* sound = Build(2);
+    SoundCapture heard;
+    sound->PlayBackGroundMusic("D");
+    sound->PlaySFX("PaintingSFX");
+    sound->PlaySFX("Missing"); // found nowhere: nothing is heard
+    sound->PlayVoiceOver(std::vector<std::string>{"A", "Missing", "B"});
+    RunSeconds(1.2);
+    sound->PlayVoiceOver("C");
+    RunFrames(1);
+    EXPECT_EQ(heard.Sounds(), (std::vector<SoundCapture::Played>{{SoundChannel::BackGround, "D"},
+                                                                 {SoundChannel::SFX, "PaintingSFX"},
+                                                                 {SoundChannel::VoiceOver, "A"},
+                                                                 {SoundChannel::VoiceOver, "B"},
+                                                                 {SoundChannel::VoiceOver, "C"}}));
+}

@@ -41,7 +41,7 @@ TEST(StudioSettingsTest, WrongEntriesKeepTheirDefaultsAndNameTheFile) {
     })");
     Engine::LogCapture log;
     const StudioSettings settings = StudioSettings::Load(path);
-    EXPECT_TRUE(settings.analyticsEnabled);
+    EXPECT_FALSE(settings.analyticsEnabled) << "off unless turned on";
     EXPECT_EQ(settings.reachabilityAddress, "10.0.0.1:80");
     EXPECT_EQ(settings.reachabilityTimeoutSeconds, StudioSettings::DEFAULT_REACHABILITY_TIMEOUT);
     EXPECT_EQ(settings.androidStoreLink, "");

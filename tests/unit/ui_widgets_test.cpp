@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,20 +16,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
-#include "support/EngineFixture.h"
 #include "support/HeadlessFixture.h"
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::Input;
 using Engine::LogCapture;
 using Engine::Vector2;
 using namespace Engine::UI;
 
 namespace {
 
-// The null platform's screen is 1920×1080 and a canvas matches its height, so canvas units are pixels and
-// the canvas centre is at (960, 540).
+// The screen is 1920×1080 and a canvas matches its height, so canvas units are pixels and the canvas centre is
+// at (960, 540).
 constexpr Vector2 CENTRE{960, 540};
 
 GameObject* MakeCanvasObject(int sortOrder = 0) {
@@ -47,35 +44,23 @@ Image* MakeBox(GameObject* parent, const std::string& name, Vector2 position, Ve
     return object->AddComponent<Image>();
 }
 
-class UiWidgetsTest : public EngineFixture {
+class UiWidgetsTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HeadlessFixture::SetUp();
         EventSystem::Reset();
         m_Canvas = MakeCanvasObject();
     }
     void TearDown() override {
         EventSystem::Reset();
-        EngineFixture::TearDown();
+        HeadlessFixture::TearDown();
     }
     // Canvas position (from the centre) to screen pixels.
     static Vector2 At(Vector2 canvas) { return CENTRE + canvas; }
-    void Down(Vector2 canvas) {
-        Input::PointerDown(0, At(canvas));
-        RunFrames(1);
-    }
-    void Move(Vector2 canvas) {
-        Input::PointerMove(0, At(canvas));
-        RunFrames(1);
-    }
-    void Up(Vector2 canvas) {
-        Input::PointerUp(0, At(canvas));
-        RunFrames(1);
-    }
-    void Tap(Vector2 canvas) {
-        Down(canvas);
-        Up(canvas);
-    }
+    void Down(Vector2 canvas) { FingerDown(At(canvas).x, At(canvas).y); }
+    void Move(Vector2 canvas) { FingerMove(At(canvas).x, At(canvas).y); }
+    void Up(Vector2 canvas) { FingerUp(At(canvas).x, At(canvas).y); }
+    void Tap(Vector2 canvas) { HeadlessFixture::Tap(At(canvas).x, At(canvas).y); }
     Button* MakeButton(Vector2 position, int* clicks) {
         Image* face = MakeBox(m_Canvas, "Button", position, {200, 100});
         auto* button = face->gameObject().AddComponent<Button>();

@@ -26,7 +26,17 @@ bool ValidVolume(float& volume, const char* what) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     return true;
 }
+
+SoundCapture* g_SoundCapture = nullptr;
 } // namespace
+
+SoundCapture::SoundCapture() : m_Outer(g_SoundCapture) { g_SoundCapture = this; }
+
+SoundCapture::~SoundCapture() { g_SoundCapture = m_Outer; }
+
+void SoundManager::ReportPlayed(SoundChannel channel, const std::string& name) {
+    if (g_SoundCapture) g_SoundCapture->m_Sounds.push_back({channel, name});
+}
 
 void SoundManager::Awake() {
     m_BackGroundVolume = StoredVolume(BACKGROUND_VOLUME);
@@ -67,13 +77,18 @@ float SoundManager::PlayBackGroundMusic(const std::string& clipName, float volum
     if (!clip) return 0;
     // One line per start: a run's log tells whether a scene restarted the music or left it playing.
     Engine::Log::Info("Background music starts: " + clipName);
-    PlayBackGroundMusic(clip, volume);
+    PlayBackGroundMusic(clip, volume, clipName);
     return clip->Length();
 }
 
 void SoundManager::PlayBackGroundMusic(const ClipPtr& clip, float volume) {
+    PlayBackGroundMusic(clip, volume, clip ? clip->Name() : std::string());
+}
+
+void SoundManager::PlayBackGroundMusic(const ClipPtr& clip, float volume, const std::string& name) {
     AudioSource* channel = m_BackGroundAudioSource;
     if (!channel) return;
+    ReportPlayed(SoundChannel::BackGround, name);
     channel->Stop();
     channel->SetVolume(m_BackGroundVolume * volume);
     channel->SetClip(clip);
@@ -94,13 +109,18 @@ AudioSource* SoundManager::GetUnusedAudioSourceForSFX() {
 float SoundManager::PlaySFX(const std::string& clipName, bool loop, float volume) {
     const ClipPtr clip = FindClip(clipName);
     if (!clip) return 0;
-    PlaySFX(clip, loop, volume);
+    PlaySFX(clip, loop, volume, clipName);
     return clip->Length();
 }
 
 void SoundManager::PlaySFX(const ClipPtr& clip, bool loop, float volume) {
+    PlaySFX(clip, loop, volume, clip ? clip->Name() : std::string());
+}
+
+void SoundManager::PlaySFX(const ClipPtr& clip, bool loop, float volume, const std::string& name) {
     AudioSource* source = GetUnusedAudioSourceForSFX();
     if (!source) return;
+    ReportPlayed(SoundChannel::SFX, name);
     source->Stop();
     source->SetVolume(m_SFXVolume * volume);
     source->SetClip(clip);
@@ -146,12 +166,13 @@ void SoundManager::PlayVoiceOver(const std::string& clipName, Callback callback,
     if (!m_VoiceOverAudioSource) return;
     StopVoiceOverRoutine();
     ClipPtr clip = FindClip(clipName);
-    StartVoiceOver(SingleVoiceOver(std::move(clip), std::move(callback), volume));
+    StartVoiceOver(SingleVoiceOver(std::move(clip), clipName, std::move(callback), volume));
 }
 
-Engine::Routine SoundManager::SingleVoiceOver(ClipPtr clip, Callback callback, float volume) {
+Engine::Routine SoundManager::SingleVoiceOver(ClipPtr clip, std::string name, Callback callback, float volume) {
     if (clip) {
         if (AudioSource* channel = m_VoiceOverAudioSource) {
+            ReportPlayed(SoundChannel::VoiceOver, name);
             channel->Stop();
             channel->SetVolume(volume * m_VoiceOverVolume);
             channel->SetClip(clip);
@@ -187,12 +208,12 @@ void SoundManager::PlaySequence(const std::vector<std::string>& clipTypes, std::
         Engine::Log::Warning("Not able to find clips: ");
         return;
     }
-    StartVoiceOver(VoiceOverSequence((*binder)->GetAudioClips(clipTypes), std::move(delays), std::move(callback),
-                                     volume));
+    StartVoiceOver(VoiceOverSequence((*binder)->GetAudioClips(clipTypes), clipTypes, std::move(delays),
+                                     std::move(callback), volume));
 }
 
-Engine::Routine SoundManager::VoiceOverSequence(std::vector<ClipPtr> clips, std::vector<float> delays,
-                                                Callback callback, float volume) {
+Engine::Routine SoundManager::VoiceOverSequence(std::vector<ClipPtr> clips, std::vector<std::string> names,
+                                                std::vector<float> delays, Callback callback, float volume) {
     if (AudioSource* channel = m_VoiceOverAudioSource) {
         channel->Stop();
         channel->SetVolume(volume * m_VoiceOverVolume);
@@ -200,6 +221,7 @@ Engine::Routine SoundManager::VoiceOverSequence(std::vector<ClipPtr> clips, std:
     for (size_t i = 0; i < clips.size(); ++i) {
         if (!clips[i]) continue; // a missing clip takes no time
         if (AudioSource* channel = m_VoiceOverAudioSource) {
+            ReportPlayed(SoundChannel::VoiceOver, i < names.size() ? names[i] : clips[i]->Name());
             channel->SetClip(clips[i]);
             channel->Play();
         }

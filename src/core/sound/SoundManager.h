@@ -12,6 +12,31 @@
 
 namespace Corvane::Sound {
 
+enum class SoundChannel { BackGround, SFX, VoiceOver };
+
+// Every sound started while it lives, with its channel and the name it was asked for (the clip's own name
+// when it was given as a clip), in the order they started (tests); nests, the innermost capture receives them.
+class SoundCapture {
+public:
+    struct Played {
+        SoundChannel channel = SoundChannel::SFX;
+        std::string name;
+        bool operator==(const Played&) const = default;
+    };
+    SoundCapture();
+    ~SoundCapture();
+    SoundCapture(const SoundCapture&) = delete;
+    SoundCapture& operator=(const SoundCapture&) = delete;
+
+    const std::vector<Played>& Sounds() const { return m_Sounds; }
+    void Clear() { m_Sounds.clear(); }
+
+private:
+    friend class SoundManager;
+    std::vector<Played> m_Sounds;
+    SoundCapture* m_Outer = nullptr;
+};
+
 // All the game's sound, on three channels: background music (one source), sound effects (a pool of sources
 // so that several can sound at once) and voice-over (one source playing single clips or sequences, calling
 // back when done). Sounds are asked for by name and found in the clip binders, first to last. One
@@ -92,13 +117,17 @@ protected:
 private:
     // The first sound any binder has for the name, or none with the warning "Not able to find clip: <name>".
     ClipPtr FindClip(const std::string& clipName) const;
+    // Tells the capture, if one is alive, that a sound started.
+    static void ReportPlayed(SoundChannel channel, const std::string& name);
+    void PlayBackGroundMusic(const ClipPtr& clip, float volume, const std::string& name);
+    void PlaySFX(const ClipPtr& clip, bool loop, float volume, const std::string& name);
     void StopVoiceOverRoutine();
     void StartVoiceOver(Engine::Routine routine);
     void PlaySequence(const std::vector<std::string>& clipTypes, std::vector<float> delays, Callback callback,
                       float volume);
-    Engine::Routine SingleVoiceOver(ClipPtr clip, Callback callback, float volume);
-    Engine::Routine VoiceOverSequence(std::vector<ClipPtr> clips, std::vector<float> delays, Callback callback,
-                                      float volume);
+    Engine::Routine SingleVoiceOver(ClipPtr clip, std::string name, Callback callback, float volume);
+    Engine::Routine VoiceOverSequence(std::vector<ClipPtr> clips, std::vector<std::string> names,
+                                      std::vector<float> delays, Callback callback, float volume);
 
     Engine::AudioSource* m_BackGroundAudioSource = nullptr;
     Engine::AudioSource* m_VoiceOverAudioSource = nullptr;

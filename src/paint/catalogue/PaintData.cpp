@@ -69,15 +69,18 @@ std::shared_ptr<Engine::Texture> PaintData::GetColorTexture(ColorName colorType)
 }
 
 std::shared_ptr<Engine::Sprite> PaintData::GetGlitterSprite(GlitterType glitterType) const {
+    // "GetColorTexture " is deliberate: the glitter lookups log with the colour lookup's prefix.
     const auto* glitter = Find(m_Glitters, GLITTER_KEY, glitterType, "GetColorTexture ");
     return glitter ? Required(glitter->GlitterSprite, glitterType, "GetColorTexture ", "sprite") : nullptr;
 }
 
 const GlitterData* PaintData::GetGlitterData(GlitterType glitterType) const {
+    // "GetColorData " is deliberate: the glitter lookups log with the colour lookup's prefix.
     return Find(m_Glitters, GLITTER_KEY, glitterType, "GetColorData ");
 }
 
 std::shared_ptr<Engine::Texture> PaintData::GetGlitterTexture(GlitterType glitterType) const {
+    // "GetColorTexture " is deliberate: the glitter lookups log with the colour lookup's prefix.
     const auto* glitter = Find(m_Glitters, GLITTER_KEY, glitterType, "GetColorTexture ");
     return glitter ? Required(glitter->GetGlitterTexture(), glitterType, "GetColorTexture ", "sprite") : nullptr;
 }
@@ -87,6 +90,7 @@ const StampData* PaintData::GetStampData(StampType stampType) const {
 }
 
 std::shared_ptr<Engine::Texture> PaintData::GetStampTexture(StampType stampType) const {
+    // "Get Brush Color " is deliberate: the stamp texture lookup logs with the brush colour lookup's prefix.
     const auto* stamp = Find(m_Stamps, STAMP_KEY, stampType, "Get Brush Color ");
     return stamp ? Required(stamp->GetStampTexture(), stampType, "Get Brush Color ", "sprite") : nullptr;
 }

@@ -1,34 +1,54 @@
-#include "core/AssetCheck.h"
+#include "app/AssetCheck.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-
 #include "character/CastAssetCheck.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/ClipBinderData.h"
 #include "core/sound/CreateSoundManager.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
+#include "engine/io/LayoutFile.h"
 #include "engine/io/Png.h"
+#include "engine/io/SafeFile.h"
+#include "engine/skeleton/RigFile.h"
+#include "studio/OtherApp.h"
+#include "studio/StudioSettings.h"
 #include "uikit/UiKit.h"
 
-namespace Mooncap::Helper {
+namespace Mooncap::App {
 
 namespace {
 namespace fs = std::filesystem;
 
 // Runs a load that logs its own failure and returns that line instead, so each problem is reported once,
-// in the check's words.
+// in the check's words. A load that logs a warning or an error is not in order even when it returns something:
+// the game would run with a default or a part of what the file says.
 template <typename Load>
 std::string Quietly(Load load, bool& ok) {
     Engine::LogCapture capture;
     ok = load();
-    return capture.Lines().empty() ? std::string("cannot be loaded") : capture.Lines().back().text;
+    std::string said;
+    for (const auto& line : capture.Lines())
+        if (line.level != Engine::LogLevel::Info) said = line.text;
+    if (!said.empty()) ok = false;
+    return !said.empty() ? said : std::string("cannot be loaded");
+}
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return files;
+    for (const auto& item : fs::recursive_directory_iterator(folder, ec))
+        if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
+    std::sort(files.begin(), files.end()); // the report reads the same on every machine
+    return files;
 }
 
 class Checker {
@@ -63,14 +83,8 @@ public:
     }
 
     void CheckDataPictures() {
-        const fs::path data = m_Folder / "data";
         std::error_code ec;
-        if (!fs::is_directory(data, ec)) return;
-        std::vector<fs::path> files;
-        for (const auto& item : fs::recursive_directory_iterator(data, ec))
-            if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
-        std::sort(files.begin(), files.end()); // the report reads the same on every machine
-        for (const fs::path& file : files) {
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data")) {
             const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
             // The kit's depth limit bounds the walk below; its size limit keeps a huge file from being read.
             std::string error;
@@ -85,6 +99,73 @@ public:
 
     void CheckRequiredArt(std::span<const char* const> art) {
         for (const char* picture : art) CheckPicture(picture, "frame art");
+    }
+
+    // Every rig, loaded as the game loads it: those at the top of rigs/ are the development viewer's (pictures
+    // from rigs/pictures/); the scenes' rigs in sub-folders name their pictures from the asset folder. The
+    // characters' rigs are the cast check's.
+    void CheckRigs() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "rigs")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            if (relative.starts_with("rigs/characters/")) continue;
+            bool ok = false;
+            const bool viewers = file.parent_path() == m_Folder / "rigs";
+            const std::string pictures = viewers ? std::string() : m_Folder.string();
+            const std::string why =
+                Quietly([&] { return Engine::Skeleton::LoadRigFile(file.string(), pictures) != nullptr; }, ok);
+            if (!ok) Report(relative, "rig", why);
+        }
+    }
+
+    void CheckAnimators() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data/animators")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            bool ok = false;
+            const std::string why =
+                Quietly([&] { return Engine::Anim::LoadAnimatorController(file.string()) != nullptr; }, ok);
+            if (!ok) Report(relative, "animator controller", why);
+        }
+    }
+
+    // Each scene's layout file reads as a layout; its fields are checked when the scene's builder asks.
+    void CheckLayouts() {
+        std::error_code ec;
+        for (const fs::path& file : JsonFilesUnder(m_Folder / "data/scenes")) {
+            const std::string relative = fs::relative(file, m_Folder, ec).generic_string();
+            bool ok = false;
+            const std::string why = Quietly(
+                [&] {
+                    std::string error;
+                    const auto bytes = Engine::ReadWholeFile(file.string(), &error);
+                    if (!bytes) Engine::Log::Warning("cannot be read: " + error);
+                    const std::string_view text(reinterpret_cast<const char*>(bytes ? bytes->data() : nullptr),
+                                                bytes ? bytes->size() : 0);
+                    return bytes && Engine::LayoutFile::FromText(relative, text).IsLoaded();
+                },
+                ok);
+            if (!ok) Report(relative, "scene layout", why);
+        }
+    }
+
+    void CheckStudioSettings() {
+        const std::string file = Corvane::Studio::StudioSettings::FILE;
+        Corvane::Studio::StudioSettings settings;
+        bool ok = false;
+        const std::string why = Quietly(
+            [&] {
+                settings = Corvane::Studio::StudioSettings::Load((m_Folder / file).string());
+                return true;
+            },
+            ok);
+        if (!ok) Report(file, "studio settings", why);
+        if (settings.otherAppsFile.empty()) return;
+        std::string problem;
+        const std::string apps = Quietly(
+            [&] { return Corvane::CrossAdvertisement::LoadOtherApps((m_Folder / settings.otherAppsFile).string(), &problem).has_value(); },
+            ok);
+        if (!ok) Report(settings.otherAppsFile, "cross-promotion apps", problem.empty() ? apps : problem);
     }
 
     std::vector<AssetProblem> TakeProblems() { return std::move(m_Problems); }
@@ -138,9 +219,19 @@ std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<
     return checker.TakeProblems();
 }
 
+std::vector<AssetProblem> CheckGameLoads(const std::string& assetFolder) {
+    Checker checker(assetFolder);
+    checker.CheckRigs();
+    checker.CheckAnimators();
+    checker.CheckLayouts();
+    checker.CheckStudioSettings();
+    return checker.TakeProblems();
+}
+
 int RunAssetCheck() {
     const std::string& folder = Engine::AssetFolder::Path();
     auto problems = CheckAssets(folder, Scenes::Art::ALL);
+    for (AssetProblem& p : CheckGameLoads(folder)) problems.push_back(std::move(p));
     for (AssetProblem& p : Character::CheckCastAssets(folder)) problems.push_back(std::move(p));
     for (const AssetProblem& p : problems)
         Engine::Log::Error("Asset check: " + p.file + " (" + p.name + "): " + p.what);
@@ -152,4 +243,4 @@ int RunAssetCheck() {
     return 1;
 }
 
-} // namespace Mooncap::Helper
+} // namespace Mooncap::App

@@ -1,0 +1,254 @@
+#include "dressup/DressUpTutorial.h"
+
+#include "core/GameDataContainer.h"
+#include "core/MultiResolution.h"
+#include "core/events/EventRegister.h"
+#include "core/sound/AudioClipName.h"
+#include "core/sound/SoundManager.h"
+#include "dressup/DressupElement.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace Mooncap::Dressup {
+
+using namespace Corvane::Dressup::Events;
+using AudioClipNames::AudioClipName;
+using Character::AnimationClipName;
+using Character::AnimationState;
+using Character::CostumePartType;
+using Character::CostumeType;
+using Corvane::EventsManager::EventRegister;
+using Step = DressUpTutorialStep;
+
+void DressUpTutorial::OnEnable() { EventRegister::EventStartListening<CostumeStateEvent>(this); }
+void DressUpTutorial::OnDisable() { EventRegister::EventStopListening<CostumeStateEvent>(this); }
+
+void DressUpTutorial::Start() {
+    m_TutorialStartVOList = {AudioClipName::HelpPipkinToSelectBestCostume, AudioClipName::LetsDressUpPipkinInPumpkin};
+    m_TutorialEndVOList = {AudioClipName::PipkinIsReadyToVisitParty, AudioClipName::OtherCostumesAsWell};
+    ActiveArrow(false, {});
+    if (m_Setup.hand) m_Setup.hand->SetActive(false);
+    if (Utilities::GameDataContainer::IsDressUpTutorialCompleted()) {
+        TutorialEnable(false);
+        return;
+    }
+    // The tutorial teaches with the pumpkin's four parts; a character without them (not the lead character of
+    // the selection's tutorial) gets the wardrobe at once, and the tutorial stays to be done.
+    if (!m_Setup.pumpkinShirt || !m_Setup.pumpkinPant || !m_Setup.pumpkinHat || !m_Setup.pumpkinShoes) {
+        Engine::Log::Warning("Dress up tutorial: the character has not all four pumpkin items; the wardrobe opens without it");
+        TutorialEnable(false);
+        CompleteDressUpTutorial::Trigger();
+        EnableInteraction::Trigger(true);
+        return;
+    }
+    Engine::Log::Info("Dress up tutorial started");
+    StartRoutine(TutorialRoutine());
+}
+
+Engine::Vector3 DressUpTutorial::HangerOf(const Elements::DressupElement* item) {
+    return item ? item->GetInitialPosition() : Engine::Vector3{};
+}
+Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) { return place ? place->Position() : Engine::Vector3{}; }
+
+void DressUpTutorial::PlayVoiceOver(const std::string& clip, std::function<void()> done) {
+    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
+        sound->PlayVoiceOver(clip, std::move(done), 1.0f);
+    } else if (done) {
+        done(); // no sound at all: the steps still go on
+    }
+}
+
+void DressUpTutorial::PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done) {
+    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
+        sound->PlayVoiceOver(clips, std::move(done), 1.0f);
+    } else if (done) {
+        done();
+    }
+}
+
+Engine::Routine DressUpTutorial::TutorialRoutine() {
+    EnableInteraction::Trigger(false);
+    co_await Engine::WaitForSeconds{TUTORIAL_START_DELAY};
+    while (true) {
+        if (m_IgnoreStep) {
+            co_await Engine::EndOfFrame{};
+            continue;
+        }
+        switch (m_CurrentStep) {
+        case Step::Step1:
+            StartDressUpTutorial::Trigger();
+            m_CurrentStep = Step::Step2;
+            co_await Engine::WaitForSeconds{DELAY_OF_HI_ANIMATION};
+            continue;
+        case Step::Step2:
+            m_IgnoreStep = true;
+            PlayVoiceOvers(m_TutorialStartVOList, [this] {
+                m_IgnoreStep = false;
+                m_CurrentStep = Step::Step3;
+                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinTopAndDropOnPipkin);
+                EnableInteraction::Trigger(false);
+                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shirt, true);
+            });
+            break;
+        case Step::Step3:
+            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShirt), PlaceOf(m_Setup.shirtOnPipkin));
+            m_IgnoreStep = true;
+            break;
+        case Step::Step4:
+            StopHandAnimation();
+            ActiveArrow(true, m_ArrowPosition);
+            m_IgnoreStep = true;
+            break;
+        case Step::Step5:
+            m_IgnoreStep = true;
+            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Wow);
+            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
+            PlayVoiceOver(AudioClipName::VeryGood, [this] {
+                m_IgnoreStep = false;
+                m_CurrentStep = Step::Step6;
+                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinSkirtAndDropOnPipkin);
+                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Pant, true);
+            });
+            continue;
+        case Step::Step6:
+            PlayHandAnaimation(HangerOf(m_Setup.pumpkinPant), PlaceOf(m_Setup.pantOnPipkin));
+            m_IgnoreStep = true;
+            break;
+        case Step::Step7:
+            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
+            co_await Engine::WaitForSeconds{DELAY_ONE_SEC};
+            m_CurrentStep = Step::Step8;
+            PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinHatAndDropOnPipkin);
+            DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Hat, true);
+            continue;
+        case Step::Step8:
+            PlayHandAnaimation(HangerOf(m_Setup.pumpkinHat), PlaceOf(m_Setup.hatOnPipkin));
+            m_IgnoreStep = true;
+            break;
+        case Step::Step9:
+            m_IgnoreStep = true;
+            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Boo);
+            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
+            PlayVoiceOver(AudioClipName::PipkinLooksBeutyful, [this] {
+                m_IgnoreStep = false;
+                m_CurrentStep = Step::Step10;
+                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinShoesAndDropOnPipkin);
+                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shoes, true);
+            });
+            continue;
+        case Step::Step10:
+            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShoes), PlaceOf(m_Setup.shoesOnPipkin));
+            m_IgnoreStep = true;
+            break;
+        case Step::Step11:
+            m_IgnoreStep = true;
+            ActiveArrow(false, {});
+            StopHandAnimation();
+            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
+            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
+            PlayVoiceOvers(m_TutorialEndVOList, [this] {
+                PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
+                    Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
+                    TutorialEnable(false);
+                    CompleteDressUpTutorial::Trigger();
+                    EnableInteraction::Trigger(true);
+                });
+            });
+            Engine::Log::Info("Dress up tutorial completed");
+            continue;
+        default:
+            break;
+        }
+        co_await Engine::EndOfFrame{};
+    }
+}
+
+void DressUpTutorial::OnEvent(CostumeStateEvent record) {
+    if (m_CurrentStep == Step::Step11) return;
+    Engine::Log::Info("Event listenining " + std::string(ToString(record.CostumeState)) + " " +
+                      std::string(ToString(record.CostumePartType)));
+    const CostumePartType part = record.CostumePartType;
+    switch (record.CostumeState) {
+    case CostumeState::StartDragging: {
+        const Engine::Transform* place = part == CostumePartType::Shirt ? m_Setup.shirtOnPipkin
+                                         : part == CostumePartType::Pant ? m_Setup.pantOnPipkin
+                                         : part == CostumePartType::Hat  ? m_Setup.hatOnPipkin
+                                         : part == CostumePartType::Shoes ? m_Setup.shoesOnPipkin
+                                                                           : nullptr;
+        if (place) m_ArrowPosition = place->Position();
+        m_CurrentStep = Step::Step4;
+        m_IgnoreStep = false;
+        break;
+    }
+    case CostumeState::DropCostume:
+        if (part == CostumePartType::Shirt) m_CurrentStep = Step::Step3;
+        if (part == CostumePartType::Pant) m_CurrentStep = Step::Step6;
+        if (part == CostumePartType::Hat) m_CurrentStep = Step::Step8;
+        if (part == CostumePartType::Shoes) m_CurrentStep = Step::Step10;
+        m_IgnoreStep = false;
+        break;
+    case CostumeState::WearCostume:
+        if (m_CurrentStep == Step::Step1) return; // items worn at the scene's start
+        StopVOAlongWithHandAnimation();
+        ActiveArrow(false, {});
+        StopHandAnimation();
+        if (part == CostumePartType::Shirt) m_CurrentStep = Step::Step5;
+        if (part == CostumePartType::Pant) m_CurrentStep = Step::Step7;
+        if (part == CostumePartType::Hat) m_CurrentStep = Step::Step9;
+        if (part == CostumePartType::Shoes) m_CurrentStep = Step::Step11;
+        m_IgnoreStep = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void DressUpTutorial::TutorialEnable(bool enable) {
+    StopHandAnimation();
+    ActiveArrow(false, {});
+    gameObject().SetActive(enable);
+}
+
+void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
+    if (!m_Setup.arrow) return;
+    if (active) {
+        const float offset = CHARACTER_POSITION_OFFSET * Corvane::Utilities::MultiResolution::ScaleFactor;
+        m_Setup.arrow->transform().SetPosition({position.x - offset, position.y, position.z});
+    }
+    m_Setup.arrow->SetActive(active);
+}
+
+void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end) {
+    ActiveArrow(false, {});
+    if (!m_Setup.hand) return;
+    m_HandAnimation.Kill();
+    m_Setup.hand->transform().SetPosition(start);
+    m_Setup.hand->SetActive(true);
+    m_HandAnimation = Engine::Anim::Tween::MoveWorld(m_Setup.hand->transform(), end, HAND_MOVE_DURATION);
+    m_HandAnimation.OnComplete([this, start, end] {
+        m_Setup.hand->SetActive(false);
+        PlayHandAnaimation(start, end);
+    });
+}
+
+void DressUpTutorial::StopHandAnimation() {
+    m_HandAnimation.Kill();
+    if (m_Setup.hand) m_Setup.hand->SetActive(false);
+}
+
+void DressUpTutorial::PlayVOAlongWithHandAnimation(std::string clipName) {
+    StopVOAlongWithHandAnimation();
+    m_InstructionRoutine = StartRoutine(RepeatInstruction(std::move(clipName)));
+}
+
+void DressUpTutorial::StopVOAlongWithHandAnimation() { StopRoutine(m_InstructionRoutine); }
+
+Engine::Routine DressUpTutorial::RepeatInstruction(std::string clipName) {
+    while (true) {
+        if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(clipName, nullptr, 1.0f);
+        co_await Engine::WaitForSeconds{INSTRUCTION_VO_REPEATE_DELAY};
+    }
+}
+
+} // namespace Mooncap::Dressup

@@ -1,0 +1,46 @@
+# The first dress-up played headless from a fresh data folder: the hand shows each pumpkin part in turn, a part
+# let go halfway brings the hand back, the four parts are worn, the flag is stored and the wardrobe opens. A
+# second run shows no tutorial, the back button and every item.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+                        --script "${SCRIPT}"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 120)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "first run: exit code ${code}\n${log}")
+endif()
+function(expect_in text what)
+  string(FIND "${text}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected \"${what}\" in the log:\n${text}")
+  endif()
+endfunction()
+foreach(line "Dress up tutorial started" "Event listenining DropCostume Shirt" "Costume item Pumpkin Shirt is worn" "Costume item Pumpkin Pant is worn"
+             "Costume item Pumpkin Hat is worn" "Costume item Pumpkin Shoes is worn" "Dress up tutorial completed"
+             "Scene opened: MainMenuScene")
+  expect_in("${log}" "${line}")
+endforeach()
+foreach(shot 1_hand_shows_the_top 2_hand_again 3_hand_shows_the_skirt 4_hand_shows_the_hat 5_hand_shows_the_shoes
+             6_arrow_while_dragging 7_completed)
+  if(NOT EXISTS "${WORK}/tutorial_${shot}.png")
+    message(FATAL_ERROR "no screenshot tutorial_${shot}.png\n${log}")
+  endif()
+endforeach()
+file(READ "${WORK}/data/preferences.json" saved)
+foreach(key "\"DressUpTutorialCompletedKey\": 1" "\"PipkinHatMainCostume\": 11" "\"PipkinShoesskin\": \"Pumpkin_Shoes\"")
+  string(FIND "${saved}" "${key}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected ${key} in the saved preferences:\n${saved}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+                        --frames 40 --screenshot "${WORK}/tutorial_8_second_run.png"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 60)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "second run: exit code ${code}\n${log}")
+endif()
+string(FIND "${log}" "Dress up tutorial started" tutorial)
+if(NOT tutorial EQUAL -1)
+  message(FATAL_ERROR "the second run starts the tutorial again:\n${log}")
+endif()

@@ -1,0 +1,26 @@
+# When no data folder can be made, the game runs with nothing saved and writes nothing into the working
+# folder: here the chosen folder lies under a plain file, and the run goes through start-up to the main menu.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/cwd")
+file(WRITE "${WORK}/plain-file" "not a folder")
+execute_process(
+  COMMAND "${PROGRAM}" --headless --frames 400 --data-dir "${WORK}/plain-file/data"
+  WORKING_DIRECTORY "${WORK}/cwd" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit code ${code}\n${err}")
+endif()
+foreach(line "nothing will be remembered" "Scene opened: MainMenuScene")
+  string(FIND "${err}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing log line '${line}'\n${err}")
+  endif()
+endforeach()
+file(GLOB left RELATIVE "${WORK}/cwd" "${WORK}/cwd/*")
+if(left)
+  message(FATAL_ERROR "the working folder was written to: ${left}\n${err}")
+endif()
+string(REGEX MATCHALL "Preferences not saved" refusals "${err}")
+list(LENGTH refusals count)
+if(count GREATER 1)
+  message(FATAL_ERROR "${count} lines about unsaved preferences, expected at most one\n${err}")
+endif()

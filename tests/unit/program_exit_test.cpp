@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/PreferencesStore.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whichever way the program returns, no object is left in the world to outlive the registries its
+// components leave at exit.
+TEST(ProgramExitTest, EveryReturnPathLeavesAnEmptyWorld) {
+    const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
+    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    TempFolder work;
+    const std::string data = (work.Path() / "data").string();
+    const std::string assets = built.string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--assets", assets, "--render-cast", (work.Path() / "cast").string()},
+        {"--assets", assets, "--check-assets"},
+        {"--assets", assets, "--headless", "--data-dir", data, "--scene", "NoSuchScene"},
+        {"--assets", assets, "--headless", "--data-dir", data, "--frames", "3"},
+    };
+    const std::string previousAssets = Engine::AssetFolder::Path();
+    for (const auto& arguments : cases) {
+        ResetEngineState();
+        const Mooncap::App::ParseResult parsed = Mooncap::App::ParseProgramOptions(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        Engine::LogCapture quiet;
+        Mooncap::App::RunProgram(*parsed.options, "mooncap");
+        EXPECT_EQ(Engine::World::Current().ObjectCount(), 0u) << arguments[2];
+    }
+    ResetEngineState();
+    Engine::AssetFolder::Set(previousAssets);
+}
+
+} // namespace
