@@ -58,10 +58,24 @@ tap ${DRESS_UP}
 wait 7.5
 screenshot ${WORK}/popup.png
 tap ${PIPKIN_BUTTON}
-wait 0.6
-screenshot ${WORK}/loading.png
-wait 0.25
-screenshot ${WORK}/loading_later.png
+wait 0.0166
+screenshot ${WORK}/loading1.png
+wait 0.0166
+screenshot ${WORK}/loading2.png
+wait 0.0166
+screenshot ${WORK}/loading3.png
+wait 0.0166
+screenshot ${WORK}/loading4.png
+wait 0.0166
+screenshot ${WORK}/loading5.png
+wait 0.0166
+screenshot ${WORK}/loading6.png
+wait 0.0166
+screenshot ${WORK}/loading7.png
+wait 0.0166
+screenshot ${WORK}/loading8.png
+wait 0.0166
+screenshot ${WORK}/loading9.png
 wait 1
 ")
 expect_line(flow "${log}" "Scene opened: MainMenuScene")
@@ -84,12 +98,18 @@ differing(changed "${WORK}/idle.png" "${WORK}/dance.png" 0 0 1920 1080)
 if(changed LESS 20000)
   message(FATAL_ERROR "flow: the dance looks like the idle (${changed} pixels differ)")
 endif()
-# The loading overlay spins over the faded screen: between two pictures a quarter second apart its spinner in
-# the middle has turned, while the rest of the screen stays the same shade of night.
-differing(spinner "${WORK}/loading.png" "${WORK}/loading_later.png" 860 440 1060 640)
-differing(still "${WORK}/loading.png" "${WORK}/loading_later.png" 0 0 700 1080)
-if(spinner LESS 500 OR NOT still EQUAL 0)
-  message(FATAL_ERROR "flow: no spinning overlay over the faded screen (${spinner} pixels of the spinner changed, ${still} elsewhere)")
+# The loading overlay is drawn over the fader: in every frame of the fade towards the dress-up scene (the fader
+# nearly opaque by the last of them) its orange spinner shows in the middle of the screen, and it turns.
+foreach(i RANGE 1 9)
+  execute_process(COMMAND "${DIFF}" --colour F28C28 "${WORK}/loading${i}.png" 860 440 1060 640 OUTPUT_VARIABLE orange)
+  string(STRIP "${orange}" orange)
+  if(orange LESS 300)
+    message(FATAL_ERROR "flow: frame ${i} of the fade shows no loading spinner over it (${orange} orange pixels)")
+  endif()
+endforeach()
+differing(turned "${WORK}/loading1.png" "${WORK}/loading2.png" 860 440 1060 640)
+if(turned LESS 500)
+  message(FATAL_ERROR "flow: the loading spinner does not turn")
 endif()
 
 # A saved costume: Pipkin in the pumpkin costume, written into the store before the run.
