@@ -312,7 +312,8 @@ void BuildHud(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
 }
 
 // The garden, as a world picture behind everything (the world is drawn under every canvas): 19.2 x 10.8 units,
-// the camera's view at 16:9, stretched sideways on wider screens.
+// the camera's view at 16:9, stretched sideways on wider screens and squeezed on narrower ones, so it always
+// fills the view exactly (the camera shows 10.8 units of height on every screen).
 void BuildBackground() {
     GameObject* background = GameObject::Create("Background");
     auto* renderer = background->AddComponent<Engine::SpriteRenderer>();
@@ -320,7 +321,7 @@ void BuildBackground() {
     renderer->SetOrderInLayer(BACKGROUND_ORDER);
     renderer->SetSprite(LoadArt(Art::HOME_BACKGROUND));
     const Vector2 screen = Engine::Platform::Current().ScreenSize();
-    const float stretch = screen.y > 0 ? std::max(1.0f, (screen.x / screen.y) / (16.0f / 9.0f)) : 1.0f;
+    const float stretch = screen.y > 0 && screen.x > 0 ? (screen.x / screen.y) / (16.0f / 9.0f) : 1.0f;
     background->transform().SetLocalScale({stretch, 1, 1});
 }
 

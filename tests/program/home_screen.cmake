@@ -40,10 +40,10 @@ endfunction()
 # Places on the 1920x1080 screen (script coordinates): the jukebox, the dress-up item, Pipkin's button in the
 # popup, the parent-section button; Pipkin stands in the box PIPKIN_BOX.
 set(JUKEBOX "960 640")
-set(DRESS_UP "300 590")
+set(DRESS_UP "395 630")
 set(PIPKIN_BUTTON "450 660")
 set(PARENT_BUTTON "1804 964")
-set(PIPKIN_BOX 770 30 930 310)
+set(PIPKIN_BOX 795 30 945 290)
 
 run(flow "wait 4
 screenshot ${WORK}/idle.png
