@@ -1,5 +1,5 @@
 // Start-up cost of the cast: LoadAllCostumeData plus LoadAllPaintedData for all eight characters, each with
-// a saved 512×512 painted face. Reads the built assets beside the program (<build>/src/assets).
+// its saved painted face (the head's face picture's size, as the game keeps them). Reads the built assets beside the program (<build>/src/assets).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,14 +18,18 @@ namespace {
 
 std::filesystem::path g_DataFolder;
 
-// Eight saved faces of 512×512 with some structure, so the PNGs are not trivially small.
+// Eight saved faces with some structure, so the PNGs are not trivially small.
 void SaveEightFaces(const Mooncap::Character::CharacterData& characters) {
-    Engine::Image face(512, 512);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            face.SetPixel(x, y, Engine::Color(x / 511.0f, y / 511.0f, ((x ^ y) & 255) / 255.0f, 1));
-    for (int t = 0; t < 8; ++t) {
-        const std::string path = characters.GetPaintedFaceFilePath(static_cast<Mooncap::Character::CharacterType>(t));
+    const auto* records = characters.GetCharacterFaces();
+    if (!records) return;
+    for (const auto& record : *records) {
+        const int w = record.FaceWidth, h = record.FaceHeight;
+        if (w <= 0 || h <= 0) continue;
+        Engine::Image face(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                face.SetPixel(x, y, Engine::Color(x / float(w), y / float(h), ((x ^ y) & 255) / 255.0f, 1));
+        const std::string path = characters.GetPaintedFaceFilePath(record.CharacterType);
         if (!path.empty()) Engine::SavePngFile(path, face);
     }
 }

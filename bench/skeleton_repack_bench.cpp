@@ -82,16 +82,16 @@ BENCHMARK(Repack)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RepackWithoutLayoutCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Memcpy4MiB)->Unit(benchmark::kMicrosecond);
 
-template <typename Work> double MedianMicroseconds(int runs, Work&& work) {
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<size_t>(runs / 2)];
+double Median(std::vector<double> times) {
+    if (times.empty()) return 0;
+    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+template <typename Work> double Microseconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -101,21 +101,26 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // The ratio itself, medians over many interleaved-free runs of each.
+    // The ratio itself: medians of runs taken in turn (memcpy, repack, fresh repack, memcpy, ...), so a
+    // busy moment on a shared machine weighs on all of them alike.
     RepackFixture& fixture = Fixture();
     std::vector<uint8_t> from(ATLAS_BYTES, 7), to(ATLAS_BYTES);
-    const double memcpyUs = MedianMicroseconds(301, [&] {
-        std::memcpy(to.data(), from.data(), ATLAS_BYTES);
-        benchmark::ClobberMemory();
-    });
-    int atlasSide = 0;
-    const double repackUs = MedianMicroseconds(301, [&] {
-        RepackResult result = RepackSkin(fixture.skin, "CharacterSkin", nullptr);
-        atlasSide = result.atlas ? result.atlas->Width() : 0;
-    });
     RepackSettings fresh;
     fresh.clearCache = true;
-    const double freshUs = MedianMicroseconds(101, [&] { RepackSkin(fixture.skin, "CharacterSkin", nullptr, fresh); });
+    int atlasSide = 0;
+    std::vector<double> memcpyTimes, repackTimes, freshTimes;
+    for (int i = 0; i < 301; ++i) {
+        memcpyTimes.push_back(Microseconds([&] {
+            std::memcpy(to.data(), from.data(), ATLAS_BYTES);
+            benchmark::ClobberMemory();
+        }));
+        repackTimes.push_back(Microseconds([&] {
+            RepackResult result = RepackSkin(fixture.skin, "CharacterSkin", nullptr);
+            atlasSide = result.atlas ? result.atlas->Width() : 0;
+        }));
+        if (i % 3 == 0) freshTimes.push_back(Microseconds([&] { RepackSkin(fixture.skin, "CharacterSkin", nullptr, fresh); }));
+    }
+    const double memcpyUs = Median(memcpyTimes), repackUs = Median(repackTimes), freshUs = Median(freshTimes);
     std::printf("repack of %d pictures covering %.0f%% of 1024x1024 (atlas %d px): median %.1f us\n", REGIONS,
                 fixture.CoveredFraction() * 100, atlasSide, repackUs);
     std::printf("memcpy of 4 MiB: median %.1f us\n", memcpyUs);

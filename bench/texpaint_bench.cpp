@@ -53,6 +53,18 @@ Image StampImage() {
     return stamp;
 }
 
+// A 256 px picture with hard edges and colour everywhere, like a stamp drawn at its largest.
+Image StampImage256() {
+    Image stamp(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const float dx = static_cast<float>(x) - 127.5f, dy = static_cast<float>(y) - 127.5f;
+            const float a = dx * dx + dy * dy < 120.0f * 120.0f ? 1.0f : 0.0f;
+            stamp.SetPixel(x, y, {static_cast<float>(x) / 255, static_cast<float>(y) / 255, 0.5f, a});
+        }
+    return stamp;
+}
+
 // Dab centres wandering over the picture so that every dab lies wholly on it (its full pixel count is laid).
 std::vector<Vector2> Centres(int dabSide) {
     std::vector<Vector2> centres;
@@ -109,6 +121,18 @@ void Stamp(benchmark::State& state) {
     LayDabs(state, dab);
 }
 
+// Preparing a brush tip (a tool, tip or size change): the built-in 64 px tip and a 256 px stamp picture made
+// ready at 256 px, the largest dab the paint screen asks for. Goal: at most 2 ms.
+void PrepareTip(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const Image tip = state.range(1) == 0 ? MakeSoftRoundTip(64) : StampImage256();
+    BrushDab dab;
+    for (auto _ : state) {
+        dab.Prepare(tip, side, side, {0.9f, 0.3f, 0.2f, 1}, false);
+        benchmark::DoNotOptimize(dab.ColourRow(0));
+    }
+}
+
 // One frame's painting: a stroke of 64 dabs of 128 pixels walked along the finger's path, then the changed
 // rectangle handed to the texture.
 void FrameOf64Dabs(benchmark::State& state) {
@@ -139,9 +163,10 @@ void FrameOf64Dabs(benchmark::State& state) {
 
 BENCHMARK(MemcpySurface);
 BENCHMARK(SoftRoundDab)->Arg(64)->Arg(128);
-BENCHMARK(EraseDab)->Arg(128);
+BENCHMARK(EraseDab)->Arg(32)->Arg(64)->Arg(128);
 BENCHMARK(Stamp)->Arg(128);
 BENCHMARK(FrameOf64Dabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareTip)->Args({256, 0})->Args({256, 1})->Args({64, 1})->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then each painting rate as a multiple of memcpy's and the frame time.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -150,9 +175,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
+            // With repetitions, the median stands for the case; the mean, spread and other aggregates are no
+            // rates or times of a run.
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
+            const std::string name = run.run_name.str();
             const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end()) m_Rates[run.benchmark_name()] = items->second.value;
-            if (run.benchmark_name().rfind("FrameOf64Dabs", 0) == 0) m_FrameMs = run.GetAdjustedRealTime();
+            if (items != run.counters.end()) m_Rates[name] = items->second.value;
+            if (name.rfind("FrameOf64Dabs", 0) == 0) m_FrameMs = run.GetAdjustedRealTime();
         }
     }
     void Summary() const {

@@ -17,7 +17,8 @@ if (( ${#targets[@]} == 0 )); then
   echo "bench.sh: no benchmark sources in $root/bench" >&2
   exit 1
 fi
-cmake --build "$build" --parallel --target "${targets[@]}"
+# The cast benchmarks read the built assets beside the program (<build>/src/assets).
+cmake --build "$build" --parallel 6 --target mooncap_assets "${targets[@]}"
 
 status=0
 for target in "${targets[@]}"; do

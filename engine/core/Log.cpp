@@ -11,6 +11,7 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 bool g_Echo = true;
+thread_local std::vector<Log::HeldLine>* t_Held = nullptr;
 LogLevel g_Minimum = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
@@ -27,9 +28,15 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
+void Log::HoldLinesOfThisThread(std::vector<HeldLine>* into) { t_Held = into; }
+
 void Log::Write(LogLevel level, std::string_view raw) {
     // Lines often quote what came from outside; whatever they copy, the terminal gets one short printable line.
     const std::string line = PrintableLine(raw, MAX_LINE_BYTES);
+    if (t_Held) {
+        t_Held->push_back({level, line});
+        return;
+    }
     Sink& sink = CurrentSink();
     if (sink) sink(level, line);
     if (level < g_Minimum) return;

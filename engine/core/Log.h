@@ -28,6 +28,15 @@ public:
     static Sink SetSink(Sink sink);
     // When false, lines only reach the sink (tests keep their output readable).
     static void SetEchoToStderr(bool echo);
+
+    struct HeldLine {
+        LogLevel level;
+        std::string text;
+    };
+    // Lines written on the calling thread are kept in `into` instead of being written (nullptr: written
+    // again). A worker thread holds its lines this way and the main thread writes them, so sinks and the
+    // order of the log stay the main thread's.
+    static void HoldLinesOfThisThread(std::vector<HeldLine>* into);
 };
 
 // Collects log lines for as long as it lives; nests (the outer capture sees nothing while an inner one is alive).

@@ -99,7 +99,8 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    std::vector<Event> later;
+    std::vector<Event>& later = s.spare;
+    later.clear();
     std::set<int> waiting; // fingers whose events wait for the next frame, so they keep their order
     for (const Event& e : s.queued) {
         if (e.kind != Event::Hover && waiting.count(e.finger)) {
@@ -111,7 +112,7 @@ void Input::BeginFrame() {
             waiting.insert(e.finger);
         }
     }
-    s.queued = std::move(later);
+    std::swap(s.queued, later);
     if (!s.touches.empty()) s.mouse = s.touches.front().position;
     s.backDown = s.backQueued;
     s.backQueued = false;

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 
 #include "engine/core/FrameSystems.h"
@@ -17,6 +18,8 @@
 namespace Engine {
 
 namespace {
+// Frames longer than this are named in the log when frame figures are kept (a stall a child notices).
+constexpr double LONG_FRAME_MS = 50;
 // Atomic: a signal handler may set it (the program quits cleanly on SIGINT and SIGTERM).
 std::atomic<bool> g_QuitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -114,7 +117,15 @@ bool Application::WriteScreenshot(const std::string& file) {
 
 int Application::Run() {
     while (!g_QuitRequested) {
+        const auto start = std::chrono::steady_clock::now();
         RunFrame();
+        if (m_Settings.keepFrameStats) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            m_Stats.Add(ms);
+            if (ms > LONG_FRAME_MS)
+                Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " + std::to_string(static_cast<int>(ms)) + " ms");
+        }
+        m_Platform.WaitForNextFrame();
         if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
     }
     return 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameStats.h"
+
 namespace Engine {
 
 class Platform;
@@ -16,6 +18,8 @@ struct ApplicationSettings {
     // Write the frame numbered screenshotFrame (or the last frame when 0) to this PNG file.
     std::string screenshotFile;
     uint64_t screenshotFrame = 0;
+    // Keep the wall-clock duration of every frame (see Stats).
+    bool keepFrameStats = false;
 };
 
 // The frame loop. One frame, in this order:
@@ -49,6 +53,8 @@ public:
     // Writes the frame being run, once drawn, to a PNG file (e.g. a script's "screenshot" line).
     static void RequestScreenshot(std::string file);
     bool ScreenshotWritten() const { return m_ScreenshotWritten; }
+    // Frames run by Run so far, when the settings ask to keep them.
+    const FrameStats& Stats() const { return m_Stats; }
     // Requested screenshots that could not be written (each failure was logged), in order.
     const std::vector<std::string>& FailedScreenshots() const { return m_FailedScreenshots; }
 
@@ -60,6 +66,7 @@ private:
     ApplicationSettings m_Settings;
     double m_LastRealTime = -1;
     bool m_ScreenshotWritten = false;
+    FrameStats m_Stats;
     std::vector<std::string> m_FailedScreenshots;
 };
 

@@ -40,7 +40,7 @@ bool HeadlessPlatform::SetScreenSize(int width, int height) {
     m_Renderer.reset(); // frees the textures made on the old renderer before the old surface goes
     if (m_Surface) SDL_FreeSurface(m_Surface);
     m_Surface = surface;
-    m_Renderer = std::make_unique<SdlRenderer>(native);
+    m_Renderer = std::make_unique<SdlRenderer>(native, surface);
     m_Width = width;
     m_Height = height;
     return true;

@@ -54,6 +54,9 @@ public:
     virtual std::string AppVersion() const;
     // Nullptr when nothing is drawn.
     virtual Renderer* GetRenderer() { return nullptr; }
+    // Called between frames: waits out the rest of the display's refresh interval when presenting does not
+    // wait for it (so a window does not spin a processor core drawing frames nobody sees).
+    virtual void WaitForNextFrame() {}
     // Runtime permissions by their system name (e.g. "android.permission.WRITE_EXTERNAL_STORAGE"). A desktop
     // grants everything, so the base answers true and a request does nothing; a mobile backend asks the user,
     // and the answer shows in later calls of IsPermissionGranted.

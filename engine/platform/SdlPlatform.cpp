@@ -11,6 +11,7 @@
 #include "engine/io/Png.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -19,6 +20,17 @@ std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->Open(settings)) return nullptr;
     return platform;
+}
+
+void SdlPlatform::UseWindowFormatForSoftwareDrawing(SDL_Renderer* native) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(native, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
+    if (!surface) return;
+    // Blits between surfaces with the same colour masks take SDL's fast paths.
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ARGB8888);
+    if (format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888) Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ABGR8888);
 }
 
 bool SdlPlatform::Open(const SdlWindowSettings& settings) {
@@ -47,6 +59,36 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
     if (!native) {
         Log::Error(std::string("The window cannot open: no renderer: ") + SDL_GetError());
         return false;
+    }
+    // On a software OpenGL driver (no graphics hardware), SDL's own software renderer fed pictures in the
+    // window's pixel format takes a fraction of the processor time per frame. SDL_RENDER_DRIVER still
+    // chooses when set.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((!chosen || !*chosen) && !SdlRenderer::IsAccelerated(native)) {
+        SDL_RendererInfo info;
+        const bool alreadySoftware = SDL_GetRendererInfo(native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (!alreadySoftware) {
+            SDL_DestroyRenderer(native);
+            // Otherwise SDL may show the window's surface through that same OpenGL driver.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+            if (!native) native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!native) {
+                Log::Error(std::string("The window cannot open: no renderer: ") + SDL_GetError());
+                return false;
+            }
+        }
+    }
+    UseWindowFormatForSoftwareDrawing(native);
+    SDL_RendererInfo chosenInfo;
+    // SDL's software renderer may claim vsync, but presenting to a window surface never waits.
+    if (SDL_GetRendererInfo(native, &chosenInfo) == 0 &&
+        ((chosenInfo.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (chosenInfo.flags & SDL_RENDERER_SOFTWARE) != 0)) {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(m_Window);
+        const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        m_FrameInterval = 1.0 / hz;
+        Log::Info("Presenting does not wait for the display: frames paced to " + std::to_string(hz) + " Hz");
     }
     m_Renderer = std::make_unique<SdlRenderer>(native);
     m_FontsAcquired = FontLibrary::Acquire();
@@ -215,6 +257,19 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         break;
     }
     return true;
+}
+
+void SdlPlatform::WaitForNextFrame() {
+    if (m_FrameInterval <= 0) return;
+    const double now = RealTimeSeconds();
+    // A frame that ran late starts the next interval from now rather than rushing to catch up.
+    if (m_NextFrameAt <= now) {
+        m_NextFrameAt = now + m_FrameInterval;
+        return;
+    }
+    const double wait = m_NextFrameAt - now;
+    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    m_NextFrameAt += m_FrameInterval;
 }
 
 double SdlPlatform::RealTimeSeconds() const {

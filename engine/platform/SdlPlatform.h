@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
+struct SDL_Renderer;
 union SDL_Event;
 
 namespace Engine {
@@ -45,6 +46,7 @@ public:
     bool IsHeadless() const override { return false; }
     bool PollEvents() override;
     double RealTimeSeconds() const override;
+    void WaitForNextFrame() override;
     Vector2 ScreenSize() const override { return {m_GameArea.width, m_GameArea.height}; }
     std::vector<DisplayMode> SupportedResolutions() const override;
     void SetKeepDisplayAwake(bool awake) override;
@@ -71,6 +73,7 @@ private:
     friend std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings);
     SdlPlatform() = default;
     bool Open(const SdlWindowSettings& settings);
+    void UseWindowFormatForSoftwareDrawing(SDL_Renderer* native);
     void RefreshDrawableSize();
     void SetIcon(const std::string& file);
     Vector2 FromDrawablePoint(float x, float y) const;
@@ -93,6 +96,8 @@ private:
     bool m_KeepAwakeRequested = false;
     std::function<void(bool)> m_PauseListener;
     uint64_t m_CounterStart = 0;
+    double m_FrameInterval = 0;  // seconds between frames when presenting does not wait (0: it does)
+    double m_NextFrameAt = 0;    // RealTimeSeconds of the next frame's start
     double m_CounterFrequency = 1;
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };

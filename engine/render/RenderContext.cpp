@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -76,12 +77,51 @@ bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 }
 } // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize) : m_Renderer(renderer), m_OutputSize(outputSize) {
+RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget)
+    : m_Renderer(renderer), m_OutputSize(outputSize) {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (m_Software) m_Target = softwareTarget;
+}
+
+bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    if (!m_Target) return false;
+    if (texture && texture->Pixels().Format() != PixelFormat::RGBA8) return false;
+    m_Soft.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& v = vertices[i];
+        const Vector3 screen = m_View.Point({v.position.x, v.position.y, 0});
+        m_Soft[i] = {screen.x, m_OutputSize.y - screen.y, std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f),
+                     ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+    }
+    // What SDL has queued lies below these triangles.
+    SDL_RenderFlush(m_Renderer);
+    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
+    SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
+    if (!DrawSoftwareTriangles(m_Target, viewport.x, viewport.y, viewport.x, viewport.y, viewport.w, viewport.h,
+                               texture ? &texture->Pixels() : nullptr, m_Soft, indices))
+        return false;
+    ++m_DrawCalls;
+    return true;
 }
 
 RenderContext::~RenderContext() = default;
+
+void RenderContext::ClearBeforeFirstDraw(Color color) {
+    m_ClearPending = m_Renderer != nullptr;
+    m_ClearColor = color;
+}
+
+void RenderContext::ClearIfPending() {
+    if (!m_ClearPending) return;
+    m_ClearPending = false;
+    // The screen is opaque whatever alpha the colour has, so screenshots are too.
+    SDL_SetRenderDrawColor(m_Renderer, ToByte(m_ClearColor.r), ToByte(m_ClearColor.g), ToByte(m_ClearColor.b), 255);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
 
 void RenderContext::UseWorldSpace(const Camera& camera) { m_View = camera.WorldToScreenMatrix(m_OutputSize); }
 
@@ -115,6 +155,8 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                                   {uv.x, uv.y}};
     }
     if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
+    ClearIfPending();
+    if (FillOnTarget(texture, vertices, indices)) return;
 
     m_Indices.clear();
     if (indices.empty())
@@ -128,21 +170,14 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
 
     if (native) {
         // SDL's software renderer leaves the tint of its last rectangle copy on the texture; tints come from
-        // the vertices here.
+        // the vertices here. Rectangle copies may have switched blending off.
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        if (m_Software) SeparateWronglyCopiedPairs();
     }
-    const int vertexCount = static_cast<int>(m_Scratch.size());
-    int result = 0;
-    if (native && m_Software && HasTriangleCopiedWrongly()) {
-        for (size_t t = 0; t + 2 < m_Indices.size() && result == 0; t += 3) {
-            const SDL_Vertex triangle[3] = {m_Scratch[m_Indices[t]], m_Scratch[m_Indices[t + 1]], m_Scratch[m_Indices[t + 2]]};
-            result = SDL_RenderGeometry(m_Renderer, native, triangle, 3, nullptr, 0);
-        }
-    } else {
-        result = SDL_RenderGeometry(m_Renderer, native, m_Scratch.data(), vertexCount, m_Indices.data(),
-                                    static_cast<int>(m_Indices.size()));
-    }
+    const int result = SDL_RenderGeometry(m_Renderer, native, m_Scratch.data(), static_cast<int>(m_Scratch.size()),
+                                          m_Indices.data(), static_cast<int>(m_Indices.size()));
     if (result != 0) {
         static bool reported = false;
         if (!reported) Log::Error(std::string("Drawing triangles failed: ") + SDL_GetError());
@@ -185,13 +220,105 @@ void RenderContext::ClipToGuardBand() {
     m_Indices.swap(kept);
 }
 
-bool RenderContext::HasTriangleCopiedWrongly() const {
-    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
-        if (MightBeCopiedWrongly(m_Scratch[m_Indices[t]], m_Scratch[m_Indices[t + 1]], m_Scratch[m_Indices[t + 2]])) return true;
-    return false;
+void RenderContext::SeparateWronglyCopiedPairs() {
+    // SDL's software renderer takes two triangles in a row that share two corner indices and make an upright
+    // rectangle for one rectangle copy. A triangle that could be taken so but is not mapped straight gets
+    // corners of its own, so it is never paired: the list stays one submission.
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3) {
+        int* corner = &m_Indices[t];
+        if (!MightBeCopiedWrongly(m_Scratch[corner[0]], m_Scratch[corner[1]], m_Scratch[corner[2]])) continue;
+        for (int k = 0; k < 3; ++k) {
+            m_Scratch.push_back(m_Scratch[corner[k]]);
+            corner[k] = static_cast<int>(m_Scratch.size()) - 1;
+        }
+    }
+}
+
+bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
+    // Screen pixels, origin top left.
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 q = m_View.Point({corners[i].x, corners[i].y, 0});
+        p[i] = {q.x, m_OutputSize.y - q.y};
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    }
+    const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x &&
+                         p[0].x != p[1].x && p[0].y != p[3].y;
+    if (!upright) return false;
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    const float top = std::min(p[0].y, p[3].y), bottom = std::max(p[0].y, p[3].y);
+    if (right < 0 || bottom < 0 || left > m_OutputSize.x || top > m_OutputSize.y) return true; // off the screen
+    // Texture coordinates at the screen's left and top edges (corner 0 shows u0 and v1, corner 3 u0 and v0).
+    const float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
+    const float uLeft = p[0].x < p[1].x ? u0 : u1, uRight = p[0].x < p[1].x ? u1 : u0;
+    const float vAtTop = p[3].y < p[0].y ? vTop : vBottom, vAtBottom = p[3].y < p[0].y ? vBottom : vTop;
+    const bool flipX = uLeft > uRight, flipY = vAtTop > vAtBottom;
+    if (m_Software && (flipX || flipY)) return false; // SDL's software mirror copy goes through spare surfaces
+    const SDL_FRect target{left, top, right - left, bottom - top};
+    const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+    const bool coversScreen = left <= 0 && top <= 0 && right >= m_OutputSize.x && bottom >= m_OutputSize.y;
+    if (!texture) {
+        if (coversScreen && a == 255) m_ClearPending = false;
+        ClearIfPending();
+        SDL_SetRenderDrawBlendMode(m_Renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
+        const int result = SDL_RenderFillRectF(m_Renderer, &target);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        if (result == 0) ++m_DrawCalls, ++m_RectangleCopies;
+        return true;
+    }
+    SDL_Texture* native = texture->Prepare(m_Renderer);
+    if (!native) return true;
+    if (coversScreen && a == 255 && texture->IsOpaque() && !flipX && !flipY) m_ClearPending = false;
+    ClearIfPending();
+    int nativeW = 0, nativeH = 0;
+    SDL_QueryTexture(native, nullptr, nullptr, &nativeW, &nativeH);
+    const Vector2 a0 = texture->NativeUv({std::min(uLeft, uRight), std::min(vAtTop, vAtBottom)});
+    const Vector2 a1 = texture->NativeUv({std::max(uLeft, uRight), std::max(vAtTop, vAtBottom)});
+    // Whole texels, cut the way SDL cuts a rectangle it finds among triangles, so both paths agree.
+    SDL_Rect source;
+    source.x = static_cast<int>(a0.x * static_cast<float>(nativeW));
+    source.y = static_cast<int>(a0.y * static_cast<float>(nativeH));
+    source.w = static_cast<int>(a1.x * static_cast<float>(nativeW)) - source.x;
+    source.h = static_cast<int>(a1.y * static_cast<float>(nativeH)) - source.y;
+    if (source.w <= 0 || source.h <= 0) return true;
+    SDL_SetTextureColorMod(native, r, g, b);
+    SDL_SetTextureAlphaMod(native, a);
+    SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (m_Software) {
+        // SDL's software renderer stretches a scaled copy through spare surfaces every time: copy a stretched
+        // picture made once instead. SDL cuts the target to whole pixels the same way.
+        const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+        const int border = (nativeW - texture->Width()) / 2;
+        if ((w != source.w || h != source.h) && w > 0 && h > 0 && w <= 2 * static_cast<int>(m_OutputSize.x) &&
+            h <= 2 * static_cast<int>(m_OutputSize.y)) {
+            const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
+                               static_cast<float>(source.w), static_cast<float>(source.h)};
+            if (SDL_Texture* scaled = texture->PrepareScaled(m_Renderer, picture, w, h)) {
+                native = scaled;
+                source = {0, 0, w, h};
+                SDL_SetTextureColorMod(native, r, g, b);
+                SDL_SetTextureAlphaMod(native, a);
+                SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    const int result = flip ? SDL_RenderCopyExF(m_Renderer, native, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
+                            : SDL_RenderCopyF(m_Renderer, native, &source, &target);
+    if (result != 0) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("Copying a picture failed: ") + SDL_GetError());
+        reported = true;
+        return true;
+    }
+    ++m_DrawCalls, ++m_RectangleCopies;
+    return true;
 }
 
 void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
+    if (!m_Renderer) return;
+    if (CopyRectangle(texture, corners, uv, color)) return;
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     const RenderVertex vertices[4] = {
         {corners[0], {u0, v1}, color},

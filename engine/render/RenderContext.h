@@ -5,9 +5,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SoftwareTriangles.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -26,10 +28,17 @@ struct RenderVertex {
 // through a camera while the world is drawn, screen pixels (origin bottom left) while the UI is drawn.
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* renderer, Vector2 outputSize);
+    // softwareTarget: the surface a software renderer draws on, when known; triangles are then filled by our
+    // own filler (SoftwareTriangles.h) instead of SDL's.
+    RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget = nullptr);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
+
+    // The screen is cleared to this colour before the first draw, unless that draw is an opaque copy covering
+    // the whole screen (a background), which makes the clear needless. Finish does it when nothing was drawn.
+    void ClearBeforeFirstDraw(Color color);
+    void Finish() { ClearIfPending(); }
 
     void UseWorldSpace(const Camera& camera);
     void UseScreenSpace();
@@ -41,24 +50,36 @@ public:
     // vertices (a bad list is refused with a log line). Lists wholly off the screen are skipped.
     void DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     // corners: bottom left, bottom right, top right, top left; uv: the texture rectangle (x = u of the left
-    // edge, y = v of the top edge, v down) drawn onto them.
+    // edge, y = v of the top edge, v down) drawn onto them. A quad that lands upright on the screen with the
+    // picture along the screen's axes is drawn as a rectangle copy (the renderer's fastest path; an opaque
+    // picture with an opaque tint is copied without blending); any other goes through DrawTriangles.
     void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
     SDL_Renderer* Native() const { return m_Renderer; }
-    // Triangle lists handed to SDL since the context was made (skipped ones do not count).
+    // Triangle lists and rectangle copies handed to SDL since the context was made (skipped ones do not
+    // count), and the rectangle copies among them.
     int DrawCalls() const { return m_DrawCalls; }
+    int RectangleCopies() const { return m_RectangleCopies; }
 
 private:
     void ClipToGuardBand();
-    bool HasTriangleCopiedWrongly() const;
+    void SeparateWronglyCopiedPairs();
+    void ClearIfPending();
+    bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
+    bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
 
     SDL_Renderer* m_Renderer;
     bool m_Software = false;
+    SDL_Surface* m_Target = nullptr;
     Vector2 m_OutputSize;
     Affine m_View;
     std::vector<SDL_Vertex> m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
     std::vector<int> m_Indices;
+    std::vector<SoftwareVertex> m_Soft;
     int m_DrawCalls = 0;
+    int m_RectangleCopies = 0;
+    bool m_ClearPending = false;
+    Color m_ClearColor;
 };
 
 } // namespace Engine

@@ -34,12 +34,59 @@ template <typename T> void Guarded(T& item, const char* what, auto&& draw) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : m_Renderer(renderer), m_SoftwareTarget(softwareTarget) {}
+
+SDL_Surface* SdlRenderer::SoftwareTarget() const {
+    if (m_SoftwareTarget) return m_SoftwareTarget;
+    SDL_RendererInfo info;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+    // SDL's software renderer on a window draws on the window's surface (made again when the window is resized).
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (!m_Renderer) return;
     Texture::ReleaseAllOn(m_Renderer);
     SDL_DestroyRenderer(m_Renderer);
+}
+
+namespace {
+// The OpenGL driver's own name (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"); empty when not OpenGL.
+std::string OpenGlDriver(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* driver = get ? get(GL_RENDERER_NAME) : nullptr;
+    return driver ? reinterpret_cast<const char*>(driver) : "";
+}
+} // namespace
+
+bool SdlRenderer::IsAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
+    // SDL calls every OpenGL renderer accelerated; a software GL driver is not.
+    const std::string driver = OpenGlDriver(renderer);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(soft) != std::string::npos) return false;
+    return true;
+}
+
+std::string SdlRenderer::Describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "no renderer";
+    std::string name = info.name ? info.name : "unknown";
+    if (const std::string driver = OpenGlDriver(renderer); !driver.empty()) name += " (" + driver + ")";
+    // A renderer drawing into memory (headless) presents to no display, and SDL's software renderer never
+    // waits for one, whatever their flags say.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                       SDL_RenderGetWindow(renderer) != nullptr;
+    return name + (IsAccelerated(renderer) ? ", accelerated" : ", not accelerated") + (vsync ? ", vsync on" : ", vsync off");
 }
 
 Vector2 SdlRenderer::OutputSize() const {
@@ -61,21 +108,20 @@ void SdlRenderer::RenderFrame() {
     Camera* camera = Camera::Main();
     // The screen is opaque whatever alpha the background colour has, so screenshots are too.
     const Color background = camera ? camera->BackgroundColor() : Color::Black();
-    if (size != OutputSize()) {
+    const bool letterboxed = size != OutputSize();
+    if (letterboxed) {
         // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
-    } else {
-        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-        SDL_RenderClear(m_Renderer);
     }
     // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-
-    RenderContext context(m_Renderer, size);
+    RenderContext context(m_Renderer, size, SoftwareTarget());
+    // Unless letterboxed, the clear waits for the first draw: under an opaque full-screen background it is needless.
+    if (!letterboxed) context.ClearBeforeFirstDraw(background);
     if (camera) {
         std::vector<WorldRenderable*> visible;
         for (WorldRenderable* r : WorldRenderable::All())
@@ -92,6 +138,7 @@ void SdlRenderer::RenderFrame() {
 
     context.UseScreenSpace();
     if (ScreenPass pass = CurrentScreenPass()) pass(context);
+    context.Finish();
     m_LastDrawCalls = context.DrawCalls();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -14,7 +16,9 @@ namespace Engine {
 class SdlRenderer final : public Renderer {
 public:
     // Takes ownership of the SDL renderer and destroys it (after freeing the textures made on it).
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // softwareTarget: the surface a software renderer made with SDL_CreateSoftwareRenderer draws on (a window's
+    // software renderer finds its surface itself).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -26,6 +30,14 @@ public:
     SDL_Renderer* Native() const { return m_Renderer; }
     // Drawable size in pixels.
     Vector2 OutputSize() const;
+    // One line naming the SDL renderer, whether it draws on graphics hardware and whether presenting waits
+    // for the display's refresh, e.g. "opengl (llvmpipe), not accelerated, vsync on".
+    std::string Describe() const { return Describe(m_Renderer); }
+    static std::string Describe(SDL_Renderer* renderer);
+    // Whether the renderer draws on graphics hardware (SDL's flag, corrected for software OpenGL drivers).
+    static bool IsAccelerated(SDL_Renderer* renderer);
+    // The surface a software renderer draws on (nullptr for others), which our triangle filler draws on too.
+    SDL_Surface* SoftwareTarget() const;
     // Size of the picture drawn: the viewport (a window keeps a 16:9 picture inside black bars), else the
     // whole output. Screen-space drawing and ReadPixels use it.
     Vector2 FrameSize() const;
@@ -34,6 +46,7 @@ public:
 
 private:
     SDL_Renderer* m_Renderer;
+    SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
 };
 

@@ -24,6 +24,19 @@ std::vector<Texture*>& Registry() {
     return *textures;
 }
 
+// Renderers whose GPU copies use another format than RGBA32 (guarded by the registry's mutex).
+std::vector<std::pair<SDL_Renderer*, Uint32>>& NativeFormats() {
+    static auto* formats = new std::vector<std::pair<SDL_Renderer*, Uint32>>();
+    return *formats;
+}
+
+Uint32 NativeFormatOf(SDL_Renderer* renderer) {
+    std::lock_guard lock(RegistryMutex());
+    for (const auto& [r, format] : NativeFormats())
+        if (r == renderer) return format;
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
 std::string Describe(const std::string& name) { return name.empty() ? std::string("a texture") : "texture '" + name + "'"; }
 } // namespace
 
@@ -54,7 +67,21 @@ Texture::~Texture() {
     ReleaseNative();
 }
 
+void Texture::SetNativeFormat(SDL_Renderer* renderer, uint32_t sdlPixelFormat) {
+    std::lock_guard lock(RegistryMutex());
+    auto& formats = NativeFormats();
+    std::erase_if(formats, [&](const auto& entry) { return entry.first == renderer; });
+    if (sdlPixelFormat != SDL_PIXELFORMAT_RGBA32) formats.emplace_back(renderer, sdlPixelFormat);
+}
+
+void Texture::ReleaseScaled() {
+    if (m_Scaled) SDL_DestroyTexture(m_Scaled);
+    m_Scaled = nullptr;
+    m_ScaledW = m_ScaledH = 0;
+}
+
 void Texture::ReleaseNative() {
+    ReleaseScaled();
     if (m_Native) SDL_DestroyTexture(m_Native);
     m_Native = nullptr;
     m_Renderer = nullptr;
@@ -68,6 +95,7 @@ void Texture::ReleaseAllOn(SDL_Renderer* renderer) {
         // A later renderer may be given the same address.
         if (t->m_RefusedBy == renderer) t->m_RefusedBy = nullptr;
     }
+    std::erase_if(NativeFormats(), [&](const auto& entry) { return entry.first == renderer; });
 }
 
 void Texture::MarkDirty(int x, int y, int width, int height) {
@@ -83,6 +111,25 @@ void Texture::MarkDirty(int x, int y, int width, int height) {
     m_DirtyX = ux0, m_DirtyY = uy0, m_DirtyW = ux1 - ux0, m_DirtyH = uy1 - uy0;
 }
 
+bool Texture::RectOpaque(int x, int y, int width, int height) const {
+    const uint8_t* bytes = m_Pixels.Bytes().data();
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    for (int row = y; row < y + height; ++row) {
+        const uint8_t* p = bytes + static_cast<size_t>(row) * pitch + static_cast<size_t>(x) * 4 + 3;
+        for (int column = 0; column < width; ++column, p += 4)
+            if (*p != 255) return false;
+    }
+    return true;
+}
+
+int Texture::UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch) {
+    if (m_NativeFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(native, &rect, rgba, pitch);
+    std::vector<uint8_t> converted(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h) * 4);
+    if (SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, m_NativeFormat, converted.data(), rect.w * 4) != 0)
+        return -1;
+    return SDL_UpdateTexture(native, &rect, converted.data(), rect.w * 4);
+}
+
 bool Texture::Upload(int x, int y, int width, int height) {
     const int pitch = Width() * 4;
     const int b = m_Border;
@@ -91,7 +138,7 @@ bool Texture::Upload(int x, int y, int width, int height) {
     if (b == 0 || !touchesEdge) {
         const SDL_Rect rect{x + b, y + b, width, height};
         const uint8_t* first = m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
-        result = SDL_UpdateTexture(m_Native, &rect, first, pitch);
+        result = UpdateNative(m_Native, rect, first, pitch);
     } else {
         // A rectangle touching an edge takes the border beyond that edge along, filled with the edge pixels.
         const int x0 = x == 0 ? -b : x, y0 = y == 0 ? -b : y;
@@ -110,7 +157,7 @@ bool Texture::Upload(int x, int y, int width, int height) {
             for (int column = inside1; column < x1; ++column, target += 4) std::memcpy(target, pixel(column), 4);
         }
         const SDL_Rect rect{x0 + b, y0 + b, x1 - x0, y1 - y0};
-        result = SDL_UpdateTexture(m_Native, &rect, block.data(), static_cast<int>(rowBytes));
+        result = UpdateNative(m_Native, rect, block.data(), static_cast<int>(rowBytes));
     }
     if (result != 0) {
         Log::Error("Uploading " + Describe(m_Name) + " failed: " + SDL_GetError());
@@ -140,7 +187,8 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         SDL_RendererInfo info;
         const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         m_Border = software ? SOFTWARE_BORDER : 0;
-        m_Native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Width() + 2 * m_Border,
+        m_NativeFormat = NativeFormatOf(renderer);
+        m_Native = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STATIC, Width() + 2 * m_Border,
                                      Height() + 2 * m_Border);
         if (!m_Native) {
             m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
@@ -154,6 +202,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
         m_DirtyW = m_DirtyH = 0;
+        m_Opaque = RectOpaque(0, 0, Width(), Height());
         if (!Upload(0, 0, Width(), Height())) {
             ReleaseNative();
             m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
@@ -162,10 +211,39 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         return m_Native;
     }
     if (IsDirty()) {
+        if (m_Opaque) m_Opaque = RectOpaque(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
+        ReleaseScaled();
         Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         m_DirtyW = m_DirtyH = 0;
     }
     return m_Native;
+}
+
+SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height) {
+    if (!m_Native || m_Renderer != renderer || width <= 0 || height <= 0) return nullptr;
+    if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
+    ReleaseScaled();
+    const int sx = std::clamp(static_cast<int>(source.x), 0, Width() - 1), sy = std::clamp(static_cast<int>(source.y), 0, Height() - 1);
+    SDL_Rect from{sx, sy, std::clamp(static_cast<int>(source.width), 1, Width() - sx), std::clamp(static_cast<int>(source.height), 1, Height() - sy)};
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(m_Pixels.Bytes().data(), Width(), Height(), 32, Width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = picture && stretched && SDL_SoftStretchLinear(picture, &from, stretched, nullptr) == 0;
+    if (ok) {
+        m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        const SDL_Rect all{0, 0, width, height};
+        ok = m_Scaled && UpdateNative(m_Scaled, all, static_cast<const uint8_t*>(stretched->pixels), stretched->pitch) == 0;
+    }
+    if (picture) SDL_FreeSurface(picture);
+    if (stretched) SDL_FreeSurface(stretched);
+    if (!ok) {
+        ReleaseScaled();
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(m_Scaled, SDL_ScaleModeLinear);
+    m_ScaledSource = source;
+    m_ScaledW = width, m_ScaledH = height;
+    return m_Scaled;
 }
 
 } // namespace Engine

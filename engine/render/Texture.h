@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -42,6 +44,17 @@ public:
     // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
     // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
     Vector2 NativeUv(Vector2 uv) const;
+    // For SDL's software renderer, which copies rectangles by blitting surfaces: a copy of the picture's
+    // rectangle `source` (image pixels, row 0 at the top) stretched to width x height with linear filtering,
+    // so drawing it scaled is a plain copy. One such copy is kept and made again when the request or the
+    // pixels change; nullptr when it cannot be made. Prepare first.
+    SDL_Texture* PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height);
+    // The pixel format of the GPU copies made on a renderer (RGBA32 unless set): a software renderer blits
+    // fastest from the format of the surface it draws on. Set before the first texture is prepared on it.
+    static void SetNativeFormat(SDL_Renderer* renderer, uint32_t sdlPixelFormat);
+
+    // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
+    bool IsOpaque() const { return m_Opaque; }
     // Textures alive in the process (soak runs and tests check that nothing piles up).
     static size_t LiveCount();
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
@@ -50,7 +63,10 @@ public:
 private:
     Texture(Image image, std::string name);
     void ReleaseNative();
+    bool RectOpaque(int x, int y, int width, int height) const;
     bool Upload(int x, int y, int width, int height);
+    int UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch);
+    void ReleaseScaled();
 
     static constexpr int SOFTWARE_BORDER = 2;
 
@@ -60,6 +76,11 @@ private:
     SDL_Texture* m_Native = nullptr;
     int m_NativeW = 0, m_NativeH = 0; // the image's size when the GPU copy was made
     int m_Border = 0;                 // pixels of repeated edge around the image on the GPU copy
+    bool m_Opaque = false;
+    uint32_t m_NativeFormat = 0;
+    SDL_Texture* m_Scaled = nullptr; // see PrepareScaled
+    Rect m_ScaledSource;
+    int m_ScaledW = 0, m_ScaledH = 0;
     int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
     // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
     SDL_Renderer* m_RefusedBy = nullptr;

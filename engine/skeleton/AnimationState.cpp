@@ -14,35 +14,13 @@ namespace {
 // A huge step (a stalled frame) must not queue thousands of loops.
 constexpr int MAX_LOOPS_PER_STEP = 64;
 constexpr size_t RESERVED_NOTICES = 32;
-// Replaced entries kept for reuse: a rig that switches animations every few seconds (a dance, an idle with
-// blinks) then allocates no new entry after its first switches.
-constexpr size_t RETIRED_ENTRIES = 4;
 } // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_Data(std::move(data)) {
     m_Tracks.reserve(4);
+    m_SpareEntries.reserve(MAX_SPARE_ENTRIES);
     m_Queued.reserve(RESERVED_NOTICES);
     m_Delivering.reserve(RESERVED_NOTICES);
-    m_Retired.reserve(RETIRED_ENTRIES);
-}
-
-void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {
-    entry->m_Playing = false;
-    if (m_Retired.size() < RETIRED_ENTRIES) m_Retired.push_back(std::move(entry));
-}
-
-std::shared_ptr<TrackEntry> AnimationState::NewEntry(const Animation& animation, int track, bool loop) {
-    // Only an entry nobody else holds is reused (a caller may keep its entry, which then stays as it stopped;
-    // a queued notice holds one until it is delivered).
-    for (size_t i = 0; i < m_Retired.size(); ++i) {
-        if (m_Retired[i].use_count() != 1) continue;
-        std::shared_ptr<TrackEntry> entry = std::move(m_Retired[i]);
-        m_Retired[i] = std::move(m_Retired.back());
-        m_Retired.pop_back();
-        *entry = TrackEntry(animation, track, loop);
-        return entry;
-    }
-    return std::make_shared<TrackEntry>(animation, track, loop);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
@@ -56,9 +34,23 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
         return nullptr;
     }
     if (static_cast<size_t>(track) >= m_Tracks.size()) m_Tracks.resize(static_cast<size_t>(track) + 1);
-    auto entry = NewEntry(*animation, track, loop);
-    if (auto& old = m_Tracks[static_cast<size_t>(track)]) Retire(std::move(old));
-    m_Tracks[static_cast<size_t>(track)] = entry;
+    std::shared_ptr<TrackEntry>& current = m_Tracks[static_cast<size_t>(track)];
+    std::shared_ptr<TrackEntry> entry;
+    // A spare that only this list still holds (no caller, no pending notification) is free to be used again.
+    const auto spare = std::find_if(m_SpareEntries.begin(), m_SpareEntries.end(),
+                                    [](const std::shared_ptr<TrackEntry>& e) { return e.use_count() == 1; });
+    if (spare != m_SpareEntries.end()) {
+        entry = std::move(*spare);
+        m_SpareEntries.erase(spare);
+        *entry = TrackEntry(*animation, track, loop);
+    } else {
+        entry = std::make_shared<TrackEntry>(*animation, track, loop);
+    }
+    if (current) {
+        current->m_Playing = false;
+        if (m_SpareEntries.size() < MAX_SPARE_ENTRIES) m_SpareEntries.push_back(std::move(current));
+    }
+    current = entry;
     return entry;
 }
 
@@ -69,8 +61,10 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= m_Tracks.size()) return;
-    if (auto& entry = m_Tracks[static_cast<size_t>(track)]) Retire(std::move(entry));
-    m_Tracks[static_cast<size_t>(track)].reset();
+    if (auto& entry = m_Tracks[static_cast<size_t>(track)]) {
+        entry->m_Playing = false;
+        entry.reset();
+    }
 }
 
 void AnimationState::ClearTracks() {

@@ -67,12 +67,13 @@ private:
     void Advance(const std::shared_ptr<TrackEntry>& entry, float delta);
     void QueueEvents(const std::shared_ptr<TrackEntry>& entry, float after, float upTo);
     SubscriptionId Subscribe(NoticeKind kind, EntryHandler onEntry, EventHandler onEvent);
-    std::shared_ptr<TrackEntry> NewEntry(const Animation& animation, int track, bool loop);
-    void Retire(std::shared_ptr<TrackEntry> entry);
 
     std::shared_ptr<const SkeletonData> m_Data;
     std::vector<std::shared_ptr<TrackEntry>> m_Tracks;
-    std::vector<std::shared_ptr<TrackEntry>> m_Retired; // replaced entries, reused once nobody else holds them
+    // Entries replaced on their track that nobody else holds any more are used again by SetAnimation, so a rig
+    // that switches animations every few seconds does not allocate for it. At most MAX_SPARE_ENTRIES.
+    static constexpr size_t MAX_SPARE_ENTRIES = 4;
+    std::vector<std::shared_ptr<TrackEntry>> m_SpareEntries;
     std::vector<Notice> m_Queued;
     std::vector<Notice> m_Delivering;
     std::vector<Subscriber> m_Subscribers;

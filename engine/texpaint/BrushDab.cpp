@@ -7,27 +7,31 @@ namespace Engine::TexPaint {
 
 namespace {
 
-// Premultiplied RGBA of the tip, 0..1, with bilinear filtering; outside the tip is transparent.
-struct TipSampler {
-    const Image& tip;
+// x in 0..1 to 0..255, rounded to the nearest (no library call: this runs for every pixel of a dab).
+inline uint8_t ToByte(float value) {
+    const float v = std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return static_cast<uint8_t>(static_cast<int>(v));
+}
 
-    Color Texel(int x, int y) const {
-        if (x < 0 || y < 0 || x >= tip.Width() || y >= tip.Height()) return Color::Clear();
-        const Color c = tip.GetPixel(x, y);
-        return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    }
+using Tap = BrushDab::Tap;
 
-    Color Bilinear(float u, float v) const {
-        const float fx = u - 0.5f, fy = v - 0.5f;
-        const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-        const Color top = Color::Lerp(Texel(x0, y0), Texel(x0 + 1, y0), tx);
-        const Color bottom = Color::Lerp(Texel(x0, y0 + 1), Texel(x0 + 1, y0 + 1), tx);
-        return Color::Lerp(top, bottom, ty);
-    }
-};
-
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+// Bilinear taps of `samples` evenly spread samples per dab pixel, for every pixel along an axis of `dabSize`
+// pixels over a tip of `tipSize` texels. The padded tip has one transparent texel before the first, so texel
+// t is at index t + 1 and index 0 lies outside (transparent), as does tipSize + 1.
+void AxisTaps(std::vector<Tap>& taps, int dabSize, int tipSize, int samples) {
+    taps.resize(static_cast<size_t>(dabSize) * static_cast<size_t>(samples));
+    const float step = static_cast<float>(tipSize) / static_cast<float>(dabSize);
+    for (int x = 0; x < dabSize; ++x)
+        for (int s = 0; s < samples; ++s) {
+            const float u = (static_cast<float>(x) + (static_cast<float>(s) + 0.5f) / static_cast<float>(samples)) * step;
+            const float f = u - 0.5f;
+            const int x0 = static_cast<int>(std::floor(f));
+            // Clamped into the padding: beyond it every texel is transparent anyway.
+            const int index = std::clamp(x0 + 1, 0, tipSize);
+            const float weight = x0 + 1 < 0 ? 0.0f : (x0 + 1 > tipSize ? 1.0f : f - static_cast<float>(x0));
+            taps[static_cast<size_t>(x) * static_cast<size_t>(samples) + static_cast<size_t>(s)] = {index, weight};
+        }
+}
 
 } // namespace
 
@@ -46,42 +50,73 @@ void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool
     m_Keep.resize(m_Colour.size());
     m_RowSpans.resize(static_cast<size_t>(height));
 
-    const TipSampler sampler{tip};
-    const float stepX = static_cast<float>(tip.Width()) / static_cast<float>(width);
-    const float stepY = static_cast<float>(tip.Height()) / static_cast<float>(height);
-    // Several samples per dab pixel when the tip shrinks, so small dabs of a big tip keep its shape.
-    const int samplesX = std::clamp(static_cast<int>(std::ceil(stepX)), 1, 4);
-    const int samplesY = std::clamp(static_cast<int>(std::ceil(stepY)), 1, 4);
-    const float weight = 1.0f / static_cast<float>(samplesX * samplesY);
+    // The tip once as premultiplied floats with a transparent border, so sampling needs no bounds checks and no
+    // format conversion per texel.
+    const int tipW = tip.Width(), tipH = tip.Height();
+    const size_t paddedW = static_cast<size_t>(tipW) + 2;
+    m_Tip.assign(paddedW * (static_cast<size_t>(tipH) + 2) * 4, 0.0f);
+    for (int y = 0; y < tipH; ++y) {
+        float* row = m_Tip.data() + ((static_cast<size_t>(y) + 1) * paddedW + 1) * 4;
+        if (tip.Format() == PixelFormat::RGBA8) {
+            const uint8_t* p = tip.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(tipW) * 4;
+            for (int x = 0; x < tipW; ++x, p += 4, row += 4) {
+                const float a = static_cast<float>(p[3]) / 255.0f;
+                row[0] = static_cast<float>(p[0]) / 255.0f * a;
+                row[1] = static_cast<float>(p[1]) / 255.0f * a;
+                row[2] = static_cast<float>(p[2]) / 255.0f * a;
+                row[3] = a;
+            }
+        } else {
+            for (int x = 0; x < tipW; ++x, row += 4) {
+                const Color c = tip.GetPixel(x, y);
+                row[0] = c.r * c.a, row[1] = c.g * c.a, row[2] = c.b * c.a, row[3] = c.a;
+            }
+        }
+    }
 
+    // Several samples per dab pixel when the tip shrinks, so small dabs of a big tip keep its shape.
+    const int samplesX = std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipW) / static_cast<float>(width))), 1, 4);
+    const int samplesY = std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipH) / static_cast<float>(height))), 1, 4);
+    const float weight = 1.0f / static_cast<float>(samplesX * samplesY);
+    AxisTaps(m_TapsX, width, tipW, samplesX);
+    AxisTaps(m_TapsY, height, tipH, samplesY);
+
+    const float tintA = std::clamp(tint.a, 0.0f, 1.0f);
+    const float tintR = std::clamp(tint.r, 0.0f, 1.0f) * tintA, tintG = std::clamp(tint.g, 0.0f, 1.0f) * tintA;
+    const float tintB = std::clamp(tint.b, 0.0f, 1.0f) * tintA;
+    const size_t rowFloats = paddedW * 4;
     for (int y = 0; y < height; ++y) {
         uint8_t* colour = m_Colour.data() + static_cast<size_t>(y) * RowBytes();
         uint8_t* keep = m_Keep.data() + static_cast<size_t>(y) * RowBytes();
+        const Tap* ty = m_TapsY.data() + static_cast<size_t>(y) * static_cast<size_t>(samplesY);
         for (int x = 0; x < width; ++x, colour += 4, keep += 4) {
-            Color sum = Color::Clear();
+            const Tap* tx = m_TapsX.data() + static_cast<size_t>(x) * static_cast<size_t>(samplesX);
+            float sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < samplesY; ++sy) {
-                const float v = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(samplesY)) * stepY;
+                const float* top = m_Tip.data() + static_cast<size_t>(ty[sy].index) * rowFloats;
+                const float* bottom = top + rowFloats;
+                const float wy = ty[sy].weight;
                 for (int sx = 0; sx < samplesX; ++sx) {
-                    const float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(samplesX)) * stepX;
-                    const Color s = sampler.Bilinear(u, v);
-                    sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b, sum.a + s.a};
+                    const size_t at = static_cast<size_t>(tx[sx].index) * 4;
+                    const float wx = tx[sx].weight;
+                    for (int c = 0; c < 4; ++c) {
+                        const float upper = top[at + c] + (top[at + 4 + c] - top[at + c]) * wx;
+                        const float lower = bottom[at + c] + (bottom[at + 4 + c] - bottom[at + c]) * wx;
+                        sum[c] += upper + (lower - upper) * wy;
+                    }
                 }
             }
-            const Color premultiplied{sum.r * weight, sum.g * weight, sum.b * weight, sum.a * weight};
+            const float alphaSample = sum[3] * weight;
             if (erase) {
-                const uint8_t strength = ToByte(premultiplied.a);
+                const uint8_t strength = ToByte(alphaSample);
                 colour[0] = colour[1] = colour[2] = colour[3] = 0;
                 keep[0] = keep[1] = keep[2] = static_cast<uint8_t>(255 - strength);
             } else {
-                const float alpha = std::clamp(premultiplied.a * tint.a, 0.0f, 1.0f);
-                const uint8_t a = ToByte(alpha);
+                const uint8_t a = ToByte(alphaSample * tintA);
                 // Premultiplied colour never above the dab's own alpha, so colour + kept part stays within 255.
-                auto channel = [&](float value, float tintChannel) {
-                    return std::min(ToByte(value * std::clamp(tintChannel, 0.0f, 1.0f) * std::clamp(tint.a, 0.0f, 1.0f)), a);
-                };
-                colour[0] = channel(premultiplied.r, tint.r);
-                colour[1] = channel(premultiplied.g, tint.g);
-                colour[2] = channel(premultiplied.b, tint.b);
+                colour[0] = std::min(ToByte(sum[0] * weight * tintR), a);
+                colour[1] = std::min(ToByte(sum[1] * weight * tintG), a);
+                colour[2] = std::min(ToByte(sum[2] * weight * tintB), a);
                 colour[3] = 0;
                 keep[0] = keep[1] = keep[2] = static_cast<uint8_t>(255 - a);
             }

@@ -13,6 +13,13 @@ namespace Engine::TexPaint {
 // Preparing again at the same size reuses the memory.
 class BrushDab {
 public:
+    // Where a sample along one axis falls between two texels of the prepared tip: the first texel's index and
+    // the weight of the second (Prepare's bookkeeping).
+    struct Tap {
+        int index;
+        float weight;
+    };
+
     // Resamples the tip (any format; area-averaged when it shrinks) to width x height pixels. A brush dab
     // lays tip colour x tint with alpha tip alpha x tint alpha; an erasing dab uses the tip's alpha alone as
     // the strength with which the source comes back. Sizes < 1 or an empty tip give an empty dab.
@@ -44,6 +51,10 @@ private:
     std::vector<uint8_t> m_Colour;
     std::vector<uint8_t> m_Keep;
     std::vector<std::pair<int, int>> m_RowSpans;
+    // Scratch of Prepare, kept so that preparing again reuses the memory: the padded premultiplied tip and the
+    // sample positions along each axis.
+    std::vector<float> m_Tip;
+    std::vector<Tap> m_TapsX, m_TapsY;
 };
 
 } // namespace Engine::TexPaint

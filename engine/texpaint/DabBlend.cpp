@@ -1,5 +1,9 @@
 #include "engine/texpaint/DabBlend.h"
 
+#include <algorithm>
+
+#include "engine/texpaint/BrushDab.h"
+
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__) && !defined(MOONCAP_TEXPAINT_SCALAR)
 #include <immintrin.h>
 #define MOONCAP_TEXPAINT_X86 1
@@ -23,6 +27,38 @@ inline uint32_t Div255(uint32_t x) {
 [[gnu::always_inline]] inline void EraseBytes(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
     for (size_t i = 0; i < count; ++i)
         picture[i] = static_cast<uint8_t>(Div255(uint32_t{picture[i]} * keep[i] + uint32_t{source[i]} * (255u - keep[i])));
+}
+
+// The bytes of placement row r that change something: false when none do. Plain code, inlined into every
+// kernel's loop.
+struct RowBytes {
+    size_t pictureAt, dabAt, count;
+};
+[[gnu::always_inline]] inline bool RowOf(const BrushDab& dab, const DabPlacement& p, int r, RowBytes& out) {
+    const int dabRow = p.dabRow0 + r;
+    const int first = std::max(dab.RowFirst(dabRow), p.clipFirst);
+    const int end = std::min(dab.RowEnd(dabRow), p.clipEnd);
+    if (first >= end) return false;
+    out = {static_cast<size_t>(p.left + first) * 4, static_cast<size_t>(first) * 4, static_cast<size_t>(end - first) * 4};
+    return true;
+}
+
+[[maybe_unused]] void BrushDabBytes(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b))
+            BrushBytes(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
+                       dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+}
+
+[[maybe_unused]] void EraseDabBytes(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b)) {
+            const size_t row = static_cast<size_t>(r) * p.pitch;
+            EraseBytes(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt,
+                       b.count);
+        }
 }
 
 #if MOONCAP_TEXPAINT_X86
@@ -49,18 +85,21 @@ inline __m128i Div255x8(__m128i x) {
     BrushBytes(picture + i, colour + i, keep + i, count - i);
 }
 
+// Erase as 255 x source + (picture - source) x keep, which equals picture x keep + source x (255 - keep) and
+// lies in 0..65025: worked out modulo 2^16 in 16-bit lanes it is exact, with one multiply instead of two.
+[[gnu::always_inline]] inline __m128i EraseWords(__m128i p, __m128i s, __m128i k) {
+    return _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(p, s), k), _mm_sub_epi16(_mm_slli_epi16(s, 8), s));
+}
+
 [[gnu::always_inline]] inline void EraseSse2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
-    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(-1);
+    const __m128i zero = _mm_setzero_si128();
     size_t i = 0;
     for (; i + 16 <= count; i += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i));
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
-        const __m128i back = _mm_xor_si128(k, ones); // 255 - keep
-        const __m128i low = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(k, zero)),
-                                                   _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(back, zero))));
-        const __m128i high = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(k, zero)),
-                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(back, zero))));
+        const __m128i low = Div255x8(EraseWords(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(k, zero)));
+        const __m128i high = Div255x8(EraseWords(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(k, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(picture + i), _mm_packus_epi16(low, high));
     }
     EraseBytes(picture + i, source + i, keep + i, count - i);
@@ -71,7 +110,7 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-__attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+__attribute__((target("avx2"))) [[gnu::always_inline]] inline void BrushAvx2Row(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
@@ -83,25 +122,89 @@ __attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* 
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_add_epi8(_mm256_packus_epi16(low, high), c));
     }
     BrushSse2(picture + i, colour + i, keep + i, count - i);
-    _mm256_zeroupper();
 }
 
-__attribute__((target("avx2"))) void EraseAvx2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
-    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
+__attribute__((target("avx2"))) [[gnu::always_inline]] inline __m256i EraseWords16(__m256i p, __m256i s, __m256i k) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(p, s), k), _mm256_sub_epi16(_mm256_slli_epi16(s, 8), s));
+}
+
+__attribute__((target("avx2"))) [[gnu::always_inline]] inline void EraseAvx2Row(uint8_t* picture, const uint8_t* source,
+                                                                               const uint8_t* keep, size_t count) {
+    const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i));
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
-        const __m256i back = _mm256_xor_si256(k, ones);
-        const __m256i low = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(k, zero)),
-                                                       _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(back, zero))));
-        const __m256i high = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(k, zero)),
-                                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(back, zero))));
+        const __m256i low = Div255x16(EraseWords16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(s, zero),
+                                                   _mm256_unpacklo_epi8(k, zero)));
+        const __m256i high = Div255x16(EraseWords16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(s, zero),
+                                                    _mm256_unpackhi_epi8(k, zero)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_packus_epi16(low, high));
     }
     EraseSse2(picture + i, source + i, keep + i, count - i);
+}
+
+__attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+    BrushAvx2Row(picture, colour, keep, count);
     _mm256_zeroupper();
+}
+__attribute__((target("avx2"))) void EraseAvx2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+    EraseAvx2Row(picture, source, keep, count);
+    _mm256_zeroupper();
+}
+
+__attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b))
+            BrushAvx2Row(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
+                         dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+    _mm256_zeroupper();
+}
+
+// Rows of a dab lie a whole picture row apart, too far apart for the processor to guess the next one, and an
+// erasing dab reads two pictures that are mostly not in the cache.
+[[gnu::always_inline]] inline void PrefetchRow(const uint8_t* at, size_t bytes) {
+    for (size_t line = 0; line < bytes; line += 64) _mm_prefetch(reinterpret_cast<const char*>(at + line), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(at + bytes - 1), _MM_HINT_T0);
+}
+
+__attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    // Every row of both pictures is asked for first, so the loads of all rows overlap instead of waiting one
+    // row at a time.
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b)) {
+            const size_t at = static_cast<size_t>(r) * p.pitch + b.pictureAt;
+            PrefetchRow(p.pictureRow + at, b.count);
+            PrefetchRow(p.sourceRow + at, b.count);
+        }
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b)) {
+            const size_t row = static_cast<size_t>(r) * p.pitch;
+            EraseAvx2Row(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
+                         dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+        }
+    _mm256_zeroupper();
+}
+
+void BrushDabSse2(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b))
+            BrushSse2(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
+                      dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+}
+
+void EraseDabSse2(const BrushDab& dab, const DabPlacement& p) {
+    RowBytes b{};
+    for (int r = 0; r < p.rows; ++r)
+        if (RowOf(dab, p, r, b)) {
+            const size_t row = static_cast<size_t>(r) * p.pitch;
+            EraseSse2(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt,
+                      b.count);
+        }
 }
 
 // Plain SSE2 (every x86-64 has it) where AVX2 is missing.
@@ -116,9 +219,14 @@ using RowKernel = void (*)(uint8_t*, const uint8_t*, const uint8_t*, size_t);
 const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
 const RowKernel BRUSH = HAS_AVX2 ? BrushAvx2 : BrushSse2Only;
 const RowKernel ERASE = HAS_AVX2 ? EraseAvx2 : EraseSse2Only;
+using DabKernel = void (*)(const BrushDab&, const DabPlacement&);
+const DabKernel BRUSH_DAB = HAS_AVX2 ? BrushDabAvx2 : BrushDabSse2;
+const DabKernel ERASE_DAB = HAS_AVX2 ? EraseDabAvx2 : EraseDabSse2;
 #else
 constexpr auto BRUSH = BrushBytes;
 constexpr auto ERASE = EraseBytes;
+constexpr auto BRUSH_DAB = BrushDabBytes;
+constexpr auto ERASE_DAB = EraseDabBytes;
 #endif
 
 } // namespace
@@ -129,6 +237,13 @@ void BlendBrushRow(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
 
 void BlendEraseRow(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
     ERASE(picture, source, keep, count);
+}
+
+void BlendDab(const BrushDab& dab, const DabPlacement& placement) {
+    if (dab.Erases())
+        ERASE_DAB(dab, placement);
+    else
+        BRUSH_DAB(dab, placement);
 }
 
 } // namespace Engine::TexPaint

@@ -39,23 +39,16 @@ PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
     if (area.Empty()) return {};
 
     Image& picture = m_Painted->MutablePixels();
-    const size_t pitch = static_cast<size_t>(Width()) * 4;
-    uint8_t* pictureRow = picture.Bytes().data() + static_cast<size_t>(area.y) * pitch;
-    const uint8_t* sourceRow = Source8().Bytes().data() + static_cast<size_t>(area.y) * pitch;
-    for (int row = 0; row < area.height; ++row, pictureRow += pitch, sourceRow += pitch) {
-        const int dabRow = area.y - top + row;
-        // Dab columns of this row that change something and lie on the picture.
-        const int first = std::max(dab.RowFirst(dabRow), area.x - left);
-        const int end = std::min(dab.RowEnd(dabRow), area.x + area.width - left);
-        if (first >= end) continue;
-        const size_t at = static_cast<size_t>(left + first) * 4, dabAt = static_cast<size_t>(first) * 4;
-        const size_t bytes = static_cast<size_t>(end - first) * 4;
-        if (dab.Erases()) {
-            BlendEraseRow(pictureRow + at, sourceRow + at, dab.KeepRow(dabRow) + dabAt, bytes);
-        } else {
-            BlendBrushRow(pictureRow + at, dab.ColourRow(dabRow) + dabAt, dab.KeepRow(dabRow) + dabAt, bytes);
-        }
-    }
+    DabPlacement placement;
+    placement.pitch = static_cast<size_t>(Width()) * 4;
+    placement.pictureRow = picture.Bytes().data() + static_cast<size_t>(area.y) * placement.pitch;
+    placement.sourceRow = Source8().Bytes().data() + static_cast<size_t>(area.y) * placement.pitch;
+    placement.left = left;
+    placement.dabRow0 = area.y - top;
+    placement.rows = area.height;
+    placement.clipFirst = area.x - left;
+    placement.clipEnd = area.x + area.width - left;
+    BlendDab(dab, placement);
     m_Pending = m_Pending.Union(area);
     return area;
 }

@@ -132,6 +132,7 @@ void PaintSurface::LayDabAt(Vector2 pixel) {
 }
 
 void PaintSurface::FollowTouch() {
+    if (Input::TouchCount() == 0) m_IgnoreTouch = false;
     if (!PaintSettings::PaintingInputEnabled() || Input::TouchCount() == 0) {
         m_TouchPaints = false;
         m_Path.End();
@@ -139,8 +140,13 @@ void PaintSurface::FollowTouch() {
     }
     const Touch touch = Input::GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
-        m_TouchPaints = true;
+        m_TouchPaints = !m_IgnoreTouch;
         m_Path.End();
+    }
+    if (m_IgnoreTouch) {
+        m_TouchPaints = false;
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) m_IgnoreTouch = false;
+        return;
     }
     if (!m_TouchPaints) return;
     if (touch.phase == TouchPhase::Canceled) {
@@ -179,6 +185,7 @@ void PaintSurface::Draw(RenderContext& context) {
     if (!m_Canvas) return;
     // Painting done after this frame's Update (by other components) is uploaded too.
     SubmitChanges();
+    if (!m_DrawsItself) return;
     context.DrawQuad(m_Canvas->Painted().get(), WorldCorners(), Rect{0, 0, 1, 1}, Color::White());
 }
 

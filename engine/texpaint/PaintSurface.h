@@ -58,6 +58,16 @@ public:
     // Removes all paint.
     void ClearPaint();
 
+    // Off: the surface takes touches and keeps its painted texture up to date but draws nothing itself, for a
+    // picture that something else shows (a rig's slot drawing PaintedTexture(), so that the rig's later slots
+    // stay over the paint). On by default.
+    bool DrawsItself() const { return m_DrawsItself; }
+    void SetDrawsItself(bool on) { m_DrawsItself = on; }
+
+    // The first touch now down paints nothing on this surface until it is lifted (a touch that began on a
+    // button or a palette, for instance). Takes effect in this frame's Update when called before it.
+    void IgnoreCurrentTouch() { m_IgnoreTouch = true; }
+
     bool StampMode() const { return m_StampMode; }
     void SetStampMode(bool on) { m_StampMode = on; }
 
@@ -97,6 +107,8 @@ private:
     float m_PixelsPerUnit = 100;
     Vector2 m_Pivot{0.5f, 0.5f};
     bool m_StampMode = false;
+    bool m_DrawsItself = true;
+    bool m_IgnoreTouch = false;
     // The current touch went down while painting input was on and has not been stopped since.
     bool m_TouchPaints = false;
     StrokePath m_Path;

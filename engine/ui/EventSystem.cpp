@@ -96,11 +96,13 @@ void MoveTouch(PointerState& s, const Touch& touch) {
 } // namespace
 
 Graphic* EventSystem::RaycastTop(Vector2 point) {
-    std::vector<Canvas*> canvases;
+    // Reused from call to call (main thread only; nothing below asks again), so a hit test allocates nothing.
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
     for (Canvas* canvas : Canvas::All())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
-    // Top-most first: the reverse of the drawing order.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    // Top-most first: the reverse of the drawing order (creation indices are unique, so the order is total).
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() > b->SortOrder();
         return a->CreationIndex() > b->CreationIndex();
     });

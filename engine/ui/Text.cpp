@@ -68,7 +68,9 @@ std::optional<Engine::Image> Text::Rasterize(const RasterRequest& request) {
     if (request.coloured)
         return RasterizeRichText(font, ParseRichText(request.text), request.alignment, request.wrapPixels, request.baseColor);
     TTF_SetFontWrappedAlign(font, ToWrappedAlign(request.alignment));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+    const Color c = request.baseColor;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255},
                                                           static_cast<Uint32>(std::max(request.wrapPixels, 0)));
     if (!surface) {
         Log::Warning("Text on '" + gameObject().Name() + "' could not be drawn: " + TTF_GetError());
@@ -93,6 +95,11 @@ void Text::Draw(RenderContext& context, const UIFrame& frame) {
         request.coloured = true;
         request.baseColor = {own.r, own.g, own.b, 1};
         color = {tint.r, tint.g, tint.b, own.a * tint.a};
+    } else {
+        // Drawn in its colour, so the copy needs no tint (the renderer's fastest blending copy); only the
+        // alpha is left to the draw, so fading costs nothing.
+        request.baseColor = {color.r, color.g, color.b, 1};
+        color = {1, 1, 1, color.a};
     }
     // Bounded before the conversion to int: glyphs over a thousand pixels tall are no use on any screen, and
     // a wrap width beyond the largest texture means no wrapping.

@@ -14,9 +14,9 @@ enum class TextAlignment { Left, Center, Right };
 enum class TextVerticalAlignment { Top, Middle, Bottom };
 
 // A UTF-8 label in the game's font, placed inside its rectangle by the alignments and wrapped at the
-// rectangle's width (line breaks in the text are kept). Drawn in white and tinted by the colour, so a colour
-// change costs nothing; the picture of the text is made again only when the text, size, style, wrap width or
-// the canvas scale change.
+// rectangle's width (line breaks in the text are kept). The picture of the text is made in its colour (state
+// tint included) and copied as a rectangle; it is made again only when the text, size, style, colour, wrap
+// width or the canvas scale change. Alpha is left to the copy, so fading makes no new picture.
 //
 // Rich text (on by default): <color=#RRGGBB>…</color> tags are not shown but colour the text between them
 // (see ParseRichText). A text with colour tags is drawn in its colours, the untagged parts in the label's
@@ -57,12 +57,13 @@ protected:
         bool bold = false;
         TextAlignment alignment = TextAlignment::Left;
         int wrapPixels = 0; // 0: break at line breaks only
-        // Colour tags present: the picture is drawn in colour, untagged parts in baseColor (alpha 1).
+        // The colour of the text (alpha 1); with colour tags present, that of the untagged parts.
         bool coloured = false;
         Color baseColor = Color::White();
         bool operator==(const RasterRequest&) const = default;
     };
-    // White text on transparent pixels, lines aligned among themselves; none when nothing can be drawn.
+    // Text in request.baseColor on transparent pixels, lines aligned among themselves; none when nothing can
+    // be drawn.
     // Subclasses (rich text) may draw differently.
     virtual std::optional<Engine::Image> Rasterize(const RasterRequest& request);
     // Forces the picture to be made again at the next draw.

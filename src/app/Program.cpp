@@ -30,8 +30,12 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/ProcessMemory.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/io/TextureCache.h"
 #include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneKit.h"
 #include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
 
@@ -99,6 +103,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
                               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Random::Seed(seed);
 
+    // The splash pictures decode on the loader thread while the window, fonts and sounds get ready.
+    if (!options.scene) {
+        Scenes::PreloadArt(Scenes::Art::SPLASH_BACKGROUND);
+        Scenes::PreloadArt(Scenes::Art::LOGO);
+    }
+
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
         platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
@@ -123,6 +133,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         // A window in the back holds the game: its time stands still (the frame loop) and so does its sound.
         platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
     }
+
+    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
+        Engine::Log::Info("Renderer: " + renderer->Describe());
 
     if (options.scriptFile) {
         Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
@@ -157,6 +170,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.stepSeconds = options.stepSeconds.value_or(Engine::Time::DEFAULT_FIXED_STEP);
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
+    settings.keepFrameStats = options.stats;
     Engine::Application app(*platform, settings);
     const WorldEmptier emptyBeforeTheApplicationGoes;
 
@@ -183,7 +197,18 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         first = *options.scene;
     }
     Engine::SceneManager::LoadSceneAsync(first);
+    const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
     const int code = app.Run();
+    if (options.stats) {
+        const Engine::FrameStats& stats = app.Stats();
+        Engine::Log::Info(stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
+        if (stats.Count() > 0) {
+            const double cpuMs = (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
+            char line[96];
+            std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
+            Engine::Log::Info(line);
+        }
+    }
     if (monkey) {
         const auto& n = monkey->Played();
         Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
@@ -197,6 +222,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
+    Engine::TextureCache::Shutdown();
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);

@@ -35,6 +35,7 @@ const char* ProgramUsage() {
            "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
+           "  --stats             at exit, one line of frame times and peak memory\n"
            "  --help              this text\n";
 }
 
@@ -50,6 +51,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--size") {

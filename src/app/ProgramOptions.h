@@ -26,6 +26,7 @@ struct ProgramOptions {
     bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
+    bool stats = false; // frame figures and peak memory at exit
     bool help = false;
 };
 

@@ -65,6 +65,9 @@ CharacterFacePaintData ReadFacePaint(const json& record, const std::string& plac
     f.CharacterType = ReadCharacterType(record, place);
     f.HeadObject = ReadTemplate(record, "HeadObject", place, templates);
     f.FaceSlot = OptionalText(record, "FaceSlot", place);
+    const auto faceSize = templates.SlotPictureSize(R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject")), f.FaceSlot);
+    f.FaceWidth = faceSize[0];
+    f.FaceHeight = faceSize[1];
     f.FaceSlotKey = OptionalText(record, "FaceSlotKey", place);
     f.PaintedSpriteFileName = OptionalText(record, "PaintedSpriteFileName", place);
     f.FaceMaskSlot = OptionalText(record, "FaceMaskSlot", place);

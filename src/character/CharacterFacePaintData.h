@@ -20,6 +20,9 @@ public:
     std::string FaceSlot;
     std::string FaceSlotKey;
     std::string PaintedSpriteFileName; // without extension; distinct per character
+    // Pixel size of the head's face picture, which a saved painted face must have; 0 when unknown.
+    int FaceWidth = 0;
+    int FaceHeight = 0;
     std::string FaceMaskSlot;
     std::string FaceMaskSlotKey;
     std::shared_ptr<Engine::Sprite> PaintedCharacterSprite;
@@ -35,7 +38,8 @@ public:
     void SetPaintedSprite(std::shared_ptr<Engine::Sprite> sprite) { PaintedCharacterSprite = std::move(sprite); }
 
     // The painted face in memory, else read from its file (logging "Loading sprite from file path" each
-    // time it has to): none while the character has never been painted.
+    // time it has to): none while the character has never been painted, or when the file is no PNG of the
+    // face picture's size (one line naming it; the file stays until a new face is kept).
     std::shared_ptr<Engine::Sprite> GetPaintedFaceSprite();
     // The mask, read from the preferences store ("<Name>Mask", default -1) while it is still -1.
     Paint::MaskType GetFaceMask();

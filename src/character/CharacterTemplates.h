@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "character/CostumePartType.h"
 #include "character/CostumeRemovingPlaceType.h"
@@ -56,6 +59,9 @@ public:
     // The template of that name as a prefab, or nullptr.
     const Engine::Prefab* Find(const std::string& name) const;
     const std::vector<CharacterTemplate>& All() const { return m_Templates; }
+    // Pixel size of the picture that the template shows in the slot (its skins over the rig's default skin,
+    // the slot's setup attachment), or {0, 0} when the template, its rig, the slot or the picture is missing.
+    std::array<int, 2> SlotPictureSize(const std::string& templateName, const std::string& slotName) const;
 
     // The rig of a template path, loaded once per path while anything holds it; nullptr (logged by the loader)
     // when it cannot be read.
@@ -64,6 +70,8 @@ public:
 private:
     std::vector<CharacterTemplate> m_Templates;
     std::map<std::string, Engine::Prefab> m_Prefabs;
+    std::string m_AssetFolder;
+    mutable std::map<std::string, nlohmann::json> m_RigFiles; // parsed once for SlotPictureSize
 };
 
 } // namespace Mooncap::Character

@@ -14,7 +14,7 @@ std::string FileManager::CreateFilePath(const std::string& directory, const std:
     return (std::filesystem::path(directory) / (fileName + fileExtension)).string();
 }
 
-std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& filePath) {
+std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& filePath, size_t maxBytes) {
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(filePath, code);
     if (status.type() == std::filesystem::file_type::not_found || filePath.empty()) {
@@ -26,7 +26,7 @@ std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& fil
         return std::nullopt;
     }
     std::string error;
-    std::optional<std::vector<uint8_t>> bytes = Engine::ReadWholeFile(filePath, &error);
+    std::optional<std::vector<uint8_t>> bytes = Engine::ReadWholeFile(filePath, &error, maxBytes);
     if (!bytes) Engine::Log::Error("ReadFile '" + filePath + "': " + error);
     return bytes;
 }

@@ -33,6 +33,8 @@ void MakeCap(Engine::GameObject* bar, const char* name, const char* art, float s
 void BuildLoadingScene() {
     using LoadGame::LoadingScreen;
     MakeCamera(DEEP_PURPLE);
+    // Decoded on the loader thread while the bar runs: the main menu then opens without a long frame.
+    PreloadArt(Art::HOME_BACKGROUND);
     Engine::GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
     MakeFullScreenArt(canvas, "Background", Art::LOADING_BACKGROUND, DEEP_PURPLE);
     MakeLabel(canvas, "TitleShadow", "Getting dressed up...", {4, -136}, 84, OUTLINE_PLUM);

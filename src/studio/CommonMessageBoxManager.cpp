@@ -47,11 +47,12 @@ void CommonMessageBoxManager::ShowMessage(MessageBoxTye type, const std::string&
 void CommonMessageBoxManager::HideMessageBox(MessageBoxTye type) {
     const MessageBoxData* box = FindMessageBox(type);
     if (!box || !box->MessageBoxGO) return;
-    // Only the box on screen can be hidden, and only once it has appeared; an earlier request is ignored.
-    if (!box->MessageBoxGO->ActiveInHierarchy()) return;
+    // Only the box on screen can be hidden. A box that has answered goes away whatever its animation is doing:
+    // a quick press during the opening animation must not leave the box on screen over the next scene. The
+    // closing animation is asked for only once the box has fully appeared.
+    if (!box->MessageBoxGO->ActiveInHierarchy() || m_CurrentMessageBox != type) return;
     auto* animator = box->MessageBoxGO->GetComponent<Studio::PanelAnimator>();
-    if (animator && !animator->IsInState(APPEAR_ACTIVE_STATE_NAME)) return;
-    if (animator) animator->SetTrigger(CLOSE_ANIMATION_TRRIGER_NAME);
+    if (animator && animator->IsInState(APPEAR_ACTIVE_STATE_NAME)) animator->SetTrigger(CLOSE_ANIMATION_TRRIGER_NAME);
     CloseMessageBox(type);
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/AssetFolder.h"
-#include "engine/io/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/io/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,17 +51,20 @@ Engine::UI::Image* MakeFullScreenPanel(Engine::GameObject* parent, const std::st
 }
 
 std::shared_ptr<Engine::Sprite> LoadArt(const std::string& relativePath) {
-    // Weak entries: a background stays decoded while a scene shows it, and is freed once no scene does.
+    // Weak entries: a background stays decoded while a scene shows it, and is freed once no scene does. The
+    // pictures themselves are shared through the engine's texture cache.
     static std::map<std::string, std::weak_ptr<Engine::Sprite>> loaded;
     const std::string path = Engine::AssetFolder::Resolve(relativePath);
     if (auto sprite = loaded[path].lock()) return sprite;
-    auto image = Engine::LoadPngFile(path);
-    if (!image) return nullptr;
-    auto sprite = Engine::Sprite::Create(Engine::Texture::FromImage(std::move(*image), relativePath));
+    auto texture = Engine::TextureCache::Get(path, relativePath);
+    if (!texture) return nullptr;
+    auto sprite = Engine::Sprite::Create(std::move(texture));
     if (sprite) sprite->SetName(relativePath);
     loaded[path] = sprite;
     return sprite;
 }
+
+void PreloadArt(const std::string& relativePath) { Engine::TextureCache::Preload(Engine::AssetFolder::Resolve(relativePath)); }
 
 namespace {
 Engine::UI::Image* ShowArt(Engine::UI::Image* image, const std::string& artPath) {

@@ -75,6 +75,9 @@ Engine::UI::Image* MakeFullScreenPanel(Engine::GameObject* parent, const std::st
 // The sprite of a built PNG (a path relative to the asset folder). Loaded once and shared while anything
 // still shows it. None when the file is missing or damaged; the PNG loader has logged one line naming it.
 std::shared_ptr<Engine::Sprite> LoadArt(const std::string& relativePath);
+// Starts decoding the art on the engine's loader thread (Engine::TextureCache) so that the scene showing it
+// next opens without a long frame; e.g. the loading scene preloads the main menu's pictures.
+void PreloadArt(const std::string& relativePath);
 // A panel showing the art; a plain rectangle of `fallback` when the art cannot be loaded.
 Engine::UI::Image* MakeArtPanel(Engine::GameObject* parent, const std::string& name, const std::string& artPath,
                                 Engine::Vector2 position, Engine::Vector2 size, Engine::Color fallback);

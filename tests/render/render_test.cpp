@@ -378,15 +378,18 @@ TEST_F(RenderTest, TextDrawsGlyphsAndIsMadeAgainOnlyWhenItsLookChanges) {
     EXPECT_EQ(outside, 0);
     ASSERT_EQ(text->RasterizeCount(), 1);
 
-    text->SetColor({1, 0.5f, 0, 1}); // a tint only
+    text->SetColor({1, 1, 1, 0.4f}); // fading only: the copy carries the alpha
     RunFrames(2);
     EXPECT_EQ(text->RasterizeCount(), 1);
+    text->SetColor({1, 0.5f, 0, 1}); // the picture is made in its colour
+    RunFrames(2);
+    EXPECT_EQ(text->RasterizeCount(), 2);
     text->SetBold(true);
     RunFrames(1);
-    EXPECT_EQ(text->RasterizeCount(), 2);
+    EXPECT_EQ(text->RasterizeCount(), 3);
     ASSERT_TRUE(SetScreenSize(1280, 720)); // the canvas scale changes
     RunFrames(1);
-    EXPECT_EQ(text->RasterizeCount(), 3);
+    EXPECT_EQ(text->RasterizeCount(), 4);
     ASSERT_NE(text->RenderedTexture(), nullptr);
     // Made at screen resolution: 80 reference pixels at scale 2/3 is a line about 53 pixels high.
     EXPECT_LT(text->RenderedTexture()->Height(), 80);

@@ -1,5 +1,10 @@
 #include "character/CharacterData.h"
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -94,6 +99,60 @@ TEST_F(CharacterFacePaintTest, APaintedFaceIsReadFromItsFileAndKeptInMemory) {
     auto other = FileIOManager::SpriteCreator::LoadSpriteFromTexture(&face);
     m_Data.SetPaintedHeadSprite(CharacterType::Frog, other);
     EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), other);
+}
+
+// A saved face must be a PNG of the head's face picture's size. Anything else is refused with one line naming
+// the file, the clean face is shown, and the file stays as it was until a new face is kept.
+TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefusedAndKept) {
+    const std::string path = (m_Folder.Path() / "FrogFace.png").string();
+    const auto good = Engine::EncodePng(Engine::Image(8, 6));
+    ASSERT_TRUE(good);
+    // A PNG header that declares 8192 x 8192 pixels, followed by junk: it must be refused before any pixel
+    // memory is taken (eight such faces used to take gigabytes at start-up).
+    std::vector<uint8_t> huge(good->begin(), good->begin() + 33);
+    for (int at : {16, 20}) {
+        huge[static_cast<size_t>(at)] = 0, huge[static_cast<size_t>(at) + 1] = 0;
+        huge[static_cast<size_t>(at) + 2] = 0x20, huge[static_cast<size_t>(at) + 3] = 0;
+    }
+    huge.resize(4096, 0x55);
+    struct Case {
+        const char* what;
+        std::optional<std::vector<uint8_t>> bytes; // none: no file
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"missing", std::nullopt, "File not available on destination path"},
+        {"truncated", std::vector<uint8_t>(good->begin(), good->begin() + static_cast<long>(good->size() / 2)), "is no usable PNG"},
+        {"another size", *Engine::EncodePng(Engine::Image(1, 1)), "is 1x1 pixels, not the face picture's 8x6"},
+        {"declared 8192 x 8192", huge, "is 8192x8192 pixels, not the face picture's 8x6"},
+        {"not a PNG", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, "is no PNG file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        if (c.bytes) {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(c.bytes->data()), static_cast<std::streamsize>(c.bytes->size()));
+        }
+        Record(1).PaintedCharacterSprite = nullptr;
+        Record(1).FaceWidth = 8;
+        Record(1).FaceHeight = 6;
+        Engine::LogCapture log;
+        EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), nullptr);
+        EXPECT_EQ(log.Count(c.line), 1u);
+        EXPECT_EQ(log.Count(path), 1u); // one line, naming the file
+        EXPECT_EQ(std::filesystem::exists(path), c.bytes.has_value());
+        if (c.bytes) {
+            EXPECT_EQ(std::filesystem::file_size(path), c.bytes->size());
+        }
+    }
+
+    // The right size is taken.
+    ASSERT_TRUE(Engine::SavePngFile(path, Engine::Image(8, 6)));
+    Record(1).PaintedCharacterSprite = nullptr;
+    const auto sprite = m_Data.GetPaintedHeadSprite(CharacterType::Frog);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->PixelRect().width, 8);
 }
 
 TEST_F(CharacterFacePaintTest, FaceLookupsAnswerEmptyTextForAMissingCharacter) {

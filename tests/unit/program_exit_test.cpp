@@ -29,6 +29,8 @@ TEST(ProgramExitTest, EveryReturnPathLeavesAnEmptyWorld) {
         {"--assets", assets, "--render-cast", (work.Path() / "cast").string()},
         {"--assets", assets, "--check-assets"},
         {"--assets", assets, "--headless", "--data-dir", data, "--scene", "NoSuchScene"},
+        {"--assets", assets, "--headless", "--data-dir", data, "--scene", "PaintScene", "--character", "Kitten",
+         "--frames", "3"},
         {"--assets", assets, "--headless", "--data-dir", data, "--frames", "3"},
     };
     const std::string previousAssets = Engine::AssetFolder::Path();

@@ -78,19 +78,41 @@ TEST_F(MessageBoxTest, TwoRequestsShowOneAfterTheOther) {
     EXPECT_TRUE(m_Manager->Queue().empty());
 }
 
-TEST_F(MessageBoxTest, HidingBeforeTheBoxHasAppearedOrABoxNotOnScreenIsIgnored) {
-    m_Animators[MessageBoxTye::OK]->state = "Opening";
+TEST_F(MessageBoxTest, ABoxAnsweredDuringItsOpeningAnimationStillGoesAway) {
+    // The child presses "Yes" 0.1 s after the box began to open: the box and its background must go, and the
+    // next request comes on screen.
+    m_Animators[MessageBoxTye::YesNoClose]->state = "Opening";
+    RecordingListener listener;
+    m_Manager->AddIMessageEvent(&listener);
+    m_Manager->ShowMessageBox(MessageBoxTye::YesNoClose, "Love this paint?");
+    m_Manager->ShowMessageBox(MessageBoxTye::RateUs, "rate");
+    m_Manager->OnYesNoCloseMessageBoxButtonClicked(ButtonType::Yes);
+    EXPECT_EQ(listener.heard, "yes(YesNoClose,Yes) ");
+    m_Manager->HideMessageBox(MessageBoxTye::YesNoClose);
+    EXPECT_FALSE(Shown(MessageBoxTye::YesNoClose));
+    EXPECT_TRUE(m_Animators[MessageBoxTye::YesNoClose]->triggers.empty()); // no closing animation from mid-opening
+    EXPECT_EQ(m_Manager->CurrentMessageBox(), MessageBoxTye::RateUs);
+    EXPECT_TRUE(Shown(MessageBoxTye::RateUs));
+    m_Manager->RemoveIMessageEvent(&listener);
+
+    // Hiding again, or hiding a type that is not on screen, changes nothing.
+    m_Manager->HideMessageBox(MessageBoxTye::YesNoClose);
+    m_Manager->HideMessageBox(MessageBoxTye::OK);
+    EXPECT_EQ(m_Manager->CurrentMessageBox(), MessageBoxTye::RateUs);
+    ASSERT_EQ(m_Manager->Queue().size(), 1u);
+
+    m_Manager->HideMessageBox(MessageBoxTye::RateUs);
+    EXPECT_EQ(m_Manager->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_FALSE(m_Background->ActiveSelf());
+}
+
+TEST_F(MessageBoxTest, AQueuedBoxNotYetOnScreenCannotBeHidden) {
     m_Manager->ShowMessageBox(MessageBoxTye::OK, "net");
     m_Manager->ShowMessageBox(MessageBoxTye::RateUs, "rate");
-    m_Manager->HideMessageBox(MessageBoxTye::OK);
-    m_Manager->HideMessageBox(MessageBoxTye::RateUs); // queued, not on screen
+    m_Manager->HideMessageBox(MessageBoxTye::RateUs);
     EXPECT_EQ(m_Manager->CurrentMessageBox(), MessageBoxTye::OK);
     EXPECT_TRUE(Shown(MessageBoxTye::OK));
     EXPECT_EQ(m_Manager->Queue().size(), 2u);
-
-    m_Animators[MessageBoxTye::OK]->state = "Appear";
-    m_Manager->HideMessageBox(MessageBoxTye::OK);
-    EXPECT_EQ(m_Manager->CurrentMessageBox(), MessageBoxTye::RateUs);
 }
 
 TEST_F(MessageBoxTest, ATypeWithoutExactlyOneBoxIsLoggedAndNotQueued) {

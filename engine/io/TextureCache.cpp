@@ -1,0 +1,145 @@
+#include "engine/io/TextureCache.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Png.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+std::atomic<int> g_Decodes{0};
+
+std::optional<Image> Decode(const std::string& path) {
+    ++g_Decodes;
+    return LoadPngFile(path);
+}
+
+// What the worker made of one file: the image, or none and the decoder's log lines, written by the main
+// thread when it takes the result.
+struct Decoded {
+    std::optional<Image> image;
+    std::vector<Log::HeldLine> lines;
+};
+
+// The worker and what passes between it and the main thread, guarded by `mutex`.
+struct Loader {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> waiting;
+    std::set<std::string> underway; // waiting or being decoded
+    std::map<std::string, Decoded> done;
+    std::thread worker;
+    bool stopping = false;
+
+    ~Loader() { Stop(); }
+
+    void Start() {
+        if (worker.joinable()) return;
+        stopping = false;
+        worker = std::thread([this] { Work(); });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            waiting.clear();
+        }
+        changed.notify_all();
+        if (worker.joinable()) worker.join();
+        std::lock_guard lock(mutex);
+        underway.clear();
+        done.clear();
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+            if (stopping) return;
+            const std::string path = waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            Decoded result;
+            Log::HoldLinesOfThisThread(&result.lines);
+            result.image = Decode(path);
+            Log::HoldLinesOfThisThread(nullptr);
+            lock.lock();
+            done[path] = std::move(result);
+            underway.erase(path);
+            changed.notify_all();
+        }
+    }
+};
+
+Loader& TheLoader() {
+    static Loader loader;
+    return loader;
+}
+
+// Main thread only.
+std::map<std::string, std::weak_ptr<Texture>>& Shown() {
+    static std::map<std::string, std::weak_ptr<Texture>> shown;
+    return shown;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::string& name) {
+    auto& shown = Shown();
+    if (auto found = shown.find(path); found != shown.end()) {
+        if (auto texture = found->second.lock()) return texture;
+        shown.erase(found);
+    }
+    std::optional<Image> image;
+    std::vector<Log::HeldLine> held;
+    bool decoded = false;
+    {
+        Loader& loader = TheLoader();
+        std::unique_lock lock(loader.mutex);
+        // On its way: wait for the worker rather than decoding it twice.
+        loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
+        if (auto ready = loader.done.find(path); ready != loader.done.end()) {
+            image = std::move(ready->second.image);
+            held = std::move(ready->second.lines);
+            loader.done.erase(ready);
+            decoded = true;
+        }
+    }
+    for (const Log::HeldLine& line : held) Log::Write(line.level, line.text);
+    if (!decoded) image = Decode(path);
+    if (!image) return nullptr;
+    std::shared_ptr<Texture> texture = Texture::FromImage(std::move(*image), name);
+    if (texture) shown[path] = texture;
+    return texture;
+}
+
+void TextureCache::Preload(const std::string& path) {
+    if (auto found = Shown().find(path); found != Shown().end() && !found->second.expired()) return;
+    Loader& loader = TheLoader();
+    {
+        std::lock_guard lock(loader.mutex);
+        if (loader.underway.count(path) || loader.done.count(path)) return;
+        loader.underway.insert(path);
+        loader.waiting.push_back(path);
+        loader.Start();
+    }
+    loader.changed.notify_all();
+}
+
+int TextureCache::DecodeCount() { return g_Decodes.load(); }
+
+void TextureCache::Shutdown() { TheLoader().Stop(); }
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Texture;
+
+// Pictures decoded from PNG files, shared by every scene that shows them: one texture per file while anything
+// uses it. The cache owns no picture (it keeps weak references), so a picture that no scene shows any more
+// is freed, and one shown by the next scene too is not decoded again. Decoding may start early on the
+// loader's one worker thread (Preload), e.g. while a loading screen runs, so that opening the next scene does
+// not stall a frame; the worker only decodes and hands the finished image over, and the texture is made on
+// the main thread when a scene asks for it. Call from the main thread.
+class TextureCache {
+public:
+    // The picture of the file at path (already shown, decoded by the worker, or decoded now); nullptr when
+    // it cannot be read (logged by the decoder). name: the texture's name in log lines.
+    static std::shared_ptr<Texture> Get(const std::string& path, const std::string& name);
+    // Starts decoding the file on the worker unless it is shown, done or on its way already.
+    static void Preload(const std::string& path);
+    // Files decoded since the start (by either thread), for tests and figures.
+    static int DecodeCount();
+    // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload
+    // starts the worker again.
+    static void Shutdown();
+};
+
+} // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+// The paint screen's own pictures, relative to the asset folder; the layout file
+// (data/scenes/paint.json, "Art") may name others. Sizes in canvas units.
+namespace Mooncap::Paint::Art {
+inline constexpr const char* PALETTE_SHELF = "art/paint/ui/palette_shelf.png"; // 1000x190
+inline constexpr const char* TOOL_GLOW = "art/paint/ui/tool_glow.png";         // 180x180
+inline constexpr const char* ERASER_ON = "art/paint/ui/eraser_on.png";         // 150x150
+inline constexpr const char* ERASER_OFF = "art/paint/ui/eraser_off.png";       // 150x150
+inline constexpr const char* DELETE_MASK = "art/paint/ui/delete_mask.png";     // 150x150
+inline constexpr const char* COLOUR_WELL = "art/paint/ui/colour_well.png";     // 150x150, behind each colour
+inline constexpr const char* TUTORIAL_HAND = "art/paint/ui/tutorial_hand.png"; // 160x200, fingertip at (28, 14)
+} // namespace Mooncap::Paint::Art

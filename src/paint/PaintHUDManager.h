@@ -1,0 +1,197 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/CharacterType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Image.h"
+#include "paint/catalogue/MaskPartice.h"
+#include "paint/catalogue/MaskType.h"
+#include "paint/catalogue/PaintObjectType.h"
+#include "paint/catalogue/PaintState.h"
+#include "services/IInterstitialAd.h"
+#include "studio/ICommonMessageEvents.h"
+
+namespace Engine {
+class GameObject;
+class Sprite;
+class Transform;
+namespace Anim {
+class ParticleSystem;
+}
+namespace TexPaint {
+class PaintSurface;
+}
+namespace UI {
+class RectTransform;
+class Scrollbar;
+class Toggle;
+} // namespace UI
+} // namespace Engine
+
+namespace Mooncap::Character {
+class CharacterData;
+class CharacterFace;
+} // namespace Mooncap::Character
+
+namespace Mooncap::Paint {
+
+class Cursor;
+class PaintData;
+class PaintToolObject;
+
+// The paint screen of PaintScene: the chosen character's head in the face area, the four palettes (that
+// character's masks, colours, glitters, stamps) sliding in from the right, the cursor, the tools and their
+// sounds, particles and events, and leaving through "Love this paint?" when there is something to keep.
+class PaintHUDManager : public Engine::Component,
+                        public Corvane::CommonMessageBox::ICommonMessageEvents,
+                        public Services::IInterstitialAd {
+public:
+    static constexpr const char* SAVE_MESSAGE = "Love this paint?";
+    static constexpr float FACE_SIZE = 6.0f;                      // side of the face area, world units before scaling
+    static constexpr float PAINT_TOOL_PARENT_POSITION_Y = 160.0f; // palette buttons sit at local y = -160
+    static constexpr float SCREEN_OUT_POSITION = 950.0f;          // local x from which a palette slides in
+    static constexpr float SCROLL_ANIMATION_DURATION = 0.8f;      // seconds of the slide-in
+    static constexpr float MIN_SCROLL_VALUE = 0.2f;               // scroll distance between two scroll sounds
+    static constexpr float MASK_SPACING = 60.0f;                  // canvas units between two mask buttons
+
+    // A palette template: the size of one button (canvas units) and the glow picture of the chosen one.
+    struct ToolTemplate {
+        Engine::Vector2 cellSize{150, 150};
+        std::shared_ptr<Engine::Sprite> backing; // drawn under each button's picture; none for no backing
+    };
+
+    // What the scene builder sets (the editor's fields).
+    struct Setup {
+        std::shared_ptr<PaintData> paintData;
+        std::shared_ptr<Character::CharacterData> characterData;
+        Engine::UI::Toggle* eraseTool = nullptr;
+        Cursor* cursor = nullptr;
+        Engine::GameObject* babyFaceParent = nullptr;
+        float headScale = 1; // the head template's scale in the face area
+        Engine::UI::RectTransform* faceMaskParent = nullptr;
+        Engine::UI::RectTransform* colorParent = nullptr;
+        Engine::UI::RectTransform* glitterParent = nullptr;
+        Engine::UI::RectTransform* stampParent = nullptr;
+        ToolTemplate faceMaskPrefab, paintColorPrefab, paintGlitterPrefab, stampPrefab;
+        std::shared_ptr<Engine::Sprite> glowSprite;
+        Engine::Anim::ParticleSystem* paintParticleEffct = nullptr;
+        Engine::Anim::ParticleSystem* eraseParticleEffect = nullptr;
+        Engine::Anim::ParticleSystem* stampParticleEffct = nullptr;
+        Engine::Anim::ParticleSystem* maskAppearParticleEffect = nullptr;
+        Engine::Anim::ParticleSystem* maskDisappearParticleEffect = nullptr;
+        Engine::UI::Scrollbar* maskScrollbar = nullptr;
+        Engine::UI::Scrollbar* colorScrollbar = nullptr;
+        Engine::UI::Scrollbar* stampScrollbar = nullptr;
+        Engine::UI::Scrollbar* glitterScrollbar = nullptr;
+        // A tutorial will switch painting on when it is done; without one the child paints at once.
+        bool tutorialInScene = false;
+    };
+
+    explicit PaintHUDManager(Setup setup);
+    ~PaintHUDManager() override;
+
+    // Palette buttons, eraser toggle, delete-mask button (Part of the tools).
+    void OnClickColor(int colortype);
+    void OnGlitterColor(int glitterType);
+    void OnClickStamp(int stampType);
+    void OnClickFaceMask(int maskType);
+    void SetEraseTool(bool isOn);
+    void OnClickDeleteMask();
+    void OnBackButtonClicked();
+    void OnScrollMask(float value);
+    void OnScrollColor(float value);
+    void OnScrollGlitter(float value);
+    void OnScrollStamp(float value);
+
+    void SetPaintObjectSelected(int paintObject, PaintObjectType paintObjectType, bool selected);
+    PaintToolObject* GetPaintToolObject(int paintObject, PaintObjectType paintObjectType) const;
+    void PlayParticleEffect(PaintObjectType paintObjectType, bool play);
+    void PlayMaskParticleEffect(MaskPartice maskPartice, bool play);
+    void EnableStampPaint(bool enable);
+    void SetDefaultBrush();
+    void SetColorTool();
+    void SetStampTool();
+
+    // Keeps the face and mask of the character being painted (the "Yes" answer).
+    void Save();
+    // The face as now painted, transparent outside the face's shape, at the face picture's size; empty
+    // without a paint surface or when the painting component answers another size.
+    Engine::Image GetPaintedTexture() const;
+
+    // Read-outs for tests and the tutorial.
+    Character::CharacterType CurrentCharacter() const { return m_CurrentCharacter; }
+    Character::CharacterFace* CharacterFace() const { return m_CharcterFace; }
+    MaskType CurrentMask() const { return m_CurrentMask; }
+    PaintObjectType CurrentPaintObjectType() const { return m_CurrentPaintObjectType; }
+    int CurrentPaintToolType() const { return m_CurrentPaintToolType; }
+    bool AskToSave() const { return m_AskToSave; }
+    PaintState CurrentPaintState() const { return m_PaintState; }
+    Engine::Rect FaceRect() const { return m_FaceRect; }
+    const std::vector<PaintToolObject*>& Tools(PaintObjectType type) const;
+    Engine::TexPaint::PaintSurface* FaceSurface() const;
+
+    // Message box answers (only the YesNoClose box is asked here).
+    void OnYesRateAllowOKTriggered(Corvane::CommonMessageBox::MessageBoxTye box,
+                                   Corvane::CommonMessageBox::ButtonType button) override;
+    void OnNoCancelDontAllowTriggered(Corvane::CommonMessageBox::MessageBoxTye box,
+                                      Corvane::CommonMessageBox::ButtonType button) override;
+    void OnLaterTriggered(Corvane::CommonMessageBox::MessageBoxTye box,
+                          Corvane::CommonMessageBox::ButtonType button) override;
+    void OnCloseTriggered(Corvane::CommonMessageBox::MessageBoxTye box,
+                          Corvane::CommonMessageBox::ButtonType button) override;
+    void OnInterestitialAdLoaded() override {}
+    void OnInterestitialAdShown() override {}
+    void OnInterestitialAdLoadFailed() override {}
+    void OnInterestitialAdNotAvailable() override {}
+    void OnCloseInterestitialAd() override;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void CreateCharater();
+    void CreateMaskPalette();
+    void CreateColorPalette();
+    void CreateGlitterPalette();
+    void CreateStampPalette();
+    // The buttons of one palette laid out from the template along the content panel.
+    std::vector<PaintToolObject*> CreateHorizontalLayout(Engine::UI::RectTransform* content, const ToolTemplate& prefab,
+                                                         float spacing, int count, const char* name);
+    void SetWidthOfHorizontal(Engine::UI::RectTransform* content, float cellSize, int count);
+    void AnimateScrollContent(Engine::UI::RectTransform* content);
+    void OnScroll(float value);
+    Engine::Routine ScrollSound();
+    void ShowInterestitialAd();
+    void UpdateCursor();
+    void PaintingStateStep();
+    void LoadMainMenu();
+    std::vector<PaintToolObject*>* Palette(PaintObjectType type);
+    Engine::Vector3 FingerWorldPosition() const;
+    std::string CharacterName() const;
+
+    Setup m_Setup;
+    Engine::Anim::ParticleSystem* m_CurrentEffectForPaint = nullptr;
+    std::vector<Engine::TexPaint::PaintSurface*> m_PaintManagers;
+    MaskType m_CurrentMask = MaskType::None;
+    PaintObjectType m_CurrentPaintObjectType = PaintObjectType::Color;
+    Character::CharacterType m_CurrentCharacter = Character::CharacterType::None;
+    std::vector<PaintToolObject*> m_ColorTools, m_MaskTools, m_GlitterTools, m_StampTools;
+    int m_CurrentPaintToolType = 0;
+    Engine::Rect m_FaceRect{};
+    bool m_AskToSave = false;
+    PaintState m_PaintState = PaintState::None;
+    Character::CharacterFace* m_CharcterFace = nullptr;
+    Engine::RoutineHandle m_ScrollSFXRoutine;
+    float m_ScrollValue = 0;
+    bool m_Leaving = false;
+    bool m_TouchBeganOnUI = false; // the primary touch went down on a button or palette: it does not paint
+};
+
+} // namespace Mooncap::Paint

@@ -1,0 +1,281 @@
+#include "paint/PaintTutorial.h"
+
+#include <cmath>
+
+#include "core/GameDataContainer.h"
+#include "core/MultiResolution.h"
+#include "core/sound/AudioClipName.h"
+#include "core/sound/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/texpaint/PaintSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Mooncap::Paint {
+
+namespace {
+using Corvane::EventsManager::EventManager;
+using Sound = AudioClipNames::AudioClipName;
+using Engine::TexPaint::PaintSettings;
+using Utilities::GameDataContainer;
+
+void SetShown(Engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+} // namespace
+
+// ---- The hand ----
+
+void TutorialHand::PointAt(Engine::Vector2 canvasPoint) {
+    m_At = canvasPoint;
+    Place(0);
+}
+
+void TutorialHand::Place(float dip) {
+    auto* rect = gameObject().GetComponent<Engine::UI::RectTransform>();
+    if (!rect) return;
+    // The picture's pivot is its fingertip.
+    rect->SetPositionInParent({m_At.x, m_At.y - dip});
+}
+
+void TutorialHand::Update() {
+    if (!m_Tapping) return;
+    m_Time += Engine::Time::DeltaTime();
+    const float phase = std::fmod(m_Time, TAP_PERIOD) / TAP_PERIOD; // 0..1
+    Place(TAP_DEPTH * std::sin(phase * 3.14159265f));
+}
+
+// ---- The tutorial ----
+
+PaintTutorial::PaintTutorial(Setup setup) : m_Setup(setup) {}
+PaintTutorial::~PaintTutorial() { *m_Alive = false; }
+
+void PaintTutorial::Start() {
+    const bool done = GameDataContainer::IsPaintTutorialCompleted();
+    SetShown(m_Setup.backButton, done);
+    if (done) {
+        ActiveAllPanels(false);
+        ShowHand(false);
+        TutorialEnable(false);
+        return;
+    }
+    StartTutorial();
+}
+
+void PaintTutorial::StartTutorial() {
+    m_IgnoreStep = false;
+    m_CurrentStep = PaintTutorialStep::Step1;
+    if (m_TutorialRoutine) StopRoutine(m_TutorialRoutine);
+    m_TutorialRoutine = StartRoutine(TutorialRoutine());
+}
+
+void PaintTutorial::ActiveAllPanels(bool active) {
+    for (Engine::GameObject* cover : {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay,
+                                      m_Setup.maskBlackOverlay})
+        SetShown(cover, active);
+}
+
+void PaintTutorial::TutorialEnable(bool) {
+    StopAllRoutines();
+    m_PlayVORoutine = {};
+    m_TutorialRoutine = {};
+    gameObject().SetActive(false);
+}
+
+void PaintTutorial::ShowHand(bool shown) {
+    if (m_Setup.hand) m_Setup.hand->gameObject().SetActive(shown);
+}
+
+Engine::Vector2 PaintTutorial::ToCanvas(Engine::Vector3 world) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Vector2 size = Engine::Platform::Current().ScreenSize();
+    const Engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : Engine::Vector3{size.x / 2, size.y / 2, 0};
+    float scale = 1;
+    if (m_Setup.hand)
+        if (auto* canvas = m_Setup.hand->transform().Root()->gameObject().GetComponent<Engine::UI::Canvas>())
+            scale = canvas->ScaleFactor();
+    if (!(scale > 0)) scale = 1;
+    // In the hand's parent's rectangle (the canvas's, from its bottom left corner).
+    Engine::Rect parent{0, 0, size.x / scale, size.y / scale};
+    if (m_Setup.hand)
+        if (auto* rect = m_Setup.hand->gameObject().GetComponent<Engine::UI::RectTransform>(); rect && rect->ParentRect())
+            parent = rect->ParentRect()->LocalRect();
+    return {parent.x + screen.x / scale, parent.y + screen.y / scale};
+}
+
+void PaintTutorial::PlayHandClick(Engine::Vector3 position) {
+    if (!m_Setup.hand) return;
+    ShowHand(true);
+    m_Setup.hand->PointAt(ToCanvas(position));
+    m_Setup.hand->SetAnimation(HAND_CLICK);
+}
+
+void PaintTutorial::StopHandClickAnimation() {
+    if (!m_Setup.hand) return;
+    m_Setup.hand->SetAnimation(HAND_IDLE);
+    ShowHand(false);
+}
+
+void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition) {
+    if (!m_Setup.hand) return;
+    ShowHand(true);
+    m_Setup.hand->SetAnimation(HAND_IDLE);
+    m_Setup.hand->PointAt(ToCanvas(startPosition));
+    const Engine::Vector2 end = ToCanvas(endPosition);
+    m_HandAnimation = Engine::Anim::Tween::MoveLocal(m_Setup.hand->transform(), {end.x, end.y, 0}, HAND_MOVE_DURATION);
+    m_HandAnimation.OnComplete([this, alive = m_Alive, startPosition, endPosition] {
+        if (*alive) PlayHandAnimation(startPosition, endPosition);
+    });
+}
+
+void PaintTutorial::StopHandAnimation() {
+    m_HandAnimation.Kill(false);
+    ShowHand(false);
+}
+
+void PaintTutorial::PlayLine(const std::string& name, std::function<void()> then) {
+    if (auto* sound = Corvane::Sound::SoundManager::Instance)
+        sound->PlayVoiceOver(name, std::move(then), 1.0f);
+    else if (then)
+        then();
+}
+
+Engine::Routine PaintTutorial::InstructionRoutine(std::string audioName, bool delayAtStart) {
+    const float first = delayAtStart ? INSTRUCTION_VO_REPEATE_DELAY : 0.0f;
+    const float second = delayAtStart ? 0.0f : INSTRUCTION_VO_REPEATE_DELAY;
+    for (;;) {
+        if (first > 0) co_await Engine::WaitForSeconds{first};
+        PlayLine(audioName);
+        if (second > 0) co_await Engine::WaitForSeconds{second};
+    }
+}
+
+void PaintTutorial::PlayVOWithHandAnimation(const std::string& audioName, bool delayAtStart) {
+    StopVO();
+    m_PlayVORoutine = StartRoutine(InstructionRoutine(audioName, delayAtStart));
+}
+
+void PaintTutorial::StopVO() {
+    if (m_PlayVORoutine) StopRoutine(m_PlayVORoutine);
+    m_PlayVORoutine = {};
+}
+
+Engine::Routine PaintTutorial::TutorialRoutine() {
+    ActiveAllPanels(true);
+    ShowHand(false);
+    PaintSettings::SetPaintingInputEnabled(false);
+    co_await Engine::WaitForSeconds{TUTORIAL_START_DELAY};
+    for (;;) {
+        if (!m_IgnoreStep) {
+            switch (m_CurrentStep) {
+            case PaintTutorialStep::Step1:
+                m_IgnoreStep = true;
+                PlayHandClick(m_Setup.handOnColor);
+                SetShown(m_Setup.colorBlackOverlay, false);
+                PlayVOWithHandAnimation(Sound::LetsSelectColorNow, false);
+                break;
+            case PaintTutorialStep::Step2:
+                m_IgnoreStep = true;
+                StopHandClickAnimation();
+                StopVO();
+                PlayLine(Sound::VeryGood, [this, alive = m_Alive] {
+                    if (!*alive) return;
+                    PlayLine(Sound::NowYouCanColorPipkinFace, [this, alive] {
+                        if (!*alive || !gameObject().ActiveInHierarchy()) return;
+                        PaintSettings::SetPaintingInputEnabled(true);
+                        PlayVOWithHandAnimation(Sound::NowYouCanColorPipkinFace, true);
+                        m_CurrentStep = PaintTutorialStep::Step3;
+                        m_IgnoreStep = false;
+                    });
+                });
+                break;
+            case PaintTutorialStep::Step3: {
+                const float k = Corvane::Utilities::MultiResolution::ScaleFactor;
+                const Engine::Vector3 face =
+                    m_Setup.characterFacePosition ? m_Setup.characterFacePosition->transform().Position() : Engine::Vector3{};
+                PlayHandAnimation({face.x + FACE_POSITION_OFFSET_X * k, face.y + FACE_POSITION_OFFSET_Y * k, face.z},
+                                  {face.x + FACE_POSITION_OFFSET_X * k, face.y - FACE_POSITION_OFFSET_Y * k, face.z});
+                m_IgnoreStep = true;
+                break;
+            }
+            case PaintTutorialStep::Step4:
+                m_IgnoreStep = true;
+                StopHandAnimation();
+                PaintSettings::SetPaintingInputEnabled(false);
+                CharacterFaceAnimation::Trigger(Character::CharacterAnimation::Thinkging, Sound::ILoveFacePaint);
+                co_await Engine::WaitForSeconds{DELAY_THINKING_ANIMATION};
+                PlayVOWithHandAnimation(Sound::SelectDesignofYourChoice, false);
+                PlayHandClick(m_Setup.handOnMask);
+                SetShown(m_Setup.maskBlackOverlay, false);
+                SetShown(m_Setup.colorBlackOverlay, true);
+                break;
+            case PaintTutorialStep::Step5: {
+                m_IgnoreStep = true;
+                StopHandAnimation();
+                StopHandClickAnimation();
+                StopVO();
+                CharacterFaceAnimation::Trigger(Character::CharacterAnimation::Thinkging, Sound::ILoveThisMask);
+                co_await Engine::WaitForSeconds{DELAY_THINKING_ANIMATION};
+                // Runs when the line has been heard to its end, after the tutorial's object has gone off.
+                PlayLine(Sound::PipkinsFacePaintedAndReadyForParty, [setup = m_Setup, alive = m_Alive] {
+                    GameDataContainer::SetIsPaintTutorialCompleted(true);
+                    if (!*alive) return;
+                    for (Engine::GameObject* cover : {setup.colorBlackOverlay, setup.stampBlackOverlay,
+                                                      setup.glitterBlackOverlay, setup.maskBlackOverlay})
+                        SetShown(cover, false);
+                    PaintSettings::SetPaintingInputEnabled(true);
+                    SetShown(setup.backButton, true);
+                });
+                Engine::Log::Info("Completed paint tutorial");
+                TutorialEnable(false);
+                co_return;
+            }
+            default: m_IgnoreStep = true; break;
+            }
+        }
+        co_await Engine::EndOfFrame{};
+    }
+}
+
+void PaintTutorial::OnEvent(SelectColorEvent) {
+    if (m_CurrentStep <= PaintTutorialStep::Step1) {
+        m_CurrentStep = PaintTutorialStep::Step2;
+        m_IgnoreStep = false;
+    }
+}
+
+void PaintTutorial::OnEvent(FacePaintState event) {
+    if (event.PaintState == PaintState::End && m_CurrentStep <= PaintTutorialStep::Step3) {
+        m_CurrentStep = PaintTutorialStep::Step4;
+        m_IgnoreStep = false;
+    } else if (event.PaintState == PaintState::Start && m_CurrentStep == PaintTutorialStep::Step3) {
+        StopHandAnimation();
+        StopVO();
+    }
+}
+
+void PaintTutorial::OnEvent(SelectMaskEvent) {
+    if (m_CurrentStep <= PaintTutorialStep::Step4) {
+        m_CurrentStep = PaintTutorialStep::Step5;
+        m_IgnoreStep = false;
+    }
+}
+
+void PaintTutorial::OnEnable() {
+    EventManager::AddListener<SelectMaskEvent>(this);
+    EventManager::AddListener<SelectColorEvent>(this);
+    EventManager::AddListener<FacePaintState>(this);
+}
+
+void PaintTutorial::OnDisable() {
+    EventManager::RemoveListener<SelectMaskEvent>(this);
+    EventManager::RemoveListener<SelectColorEvent>(this);
+    EventManager::RemoveListener<FacePaintState>(this);
+}
+
+} // namespace Mooncap::Paint

@@ -1,0 +1,338 @@
+// The paint scene played as a child plays it: Kitten's head, the four palettes, strokes, masks, the eraser and
+// leaving. Runs on the built assets beside the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character/CastCatalogues.h"
+#include "character/CharacterData.h"
+#include "character/CharacterFace.h"
+#include "core/GameDataContainer.h"
+#include "core/events/EventRegister.h"
+#include "core/events/PaintEvents.h"
+#include "core/sound/SoundManager.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/texpaint/PaintSettings.h"
+#include "engine/texpaint/PaintSurface.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "paint/PaintHUDManager.h"
+#include "paint/PaintToolObject.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+#include "services/AnalyticsManager.h"
+#include "studio/CommonMessageBoxManager.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Mooncap::Character::CharacterAnimation;
+using Mooncap::Paint::MaskType;
+using Mooncap::Paint::PaintHUDManager;
+using Mooncap::Paint::PaintObjectType;
+using Mooncap::Paint::PaintState;
+using Mooncap::Utilities::GameDataContainer;
+
+// Screen points of the 1920 x 1080 reference screen (origin bottom left), as the layout places them.
+constexpr Engine::Vector2 FACE_MIDDLE{490, 483};
+constexpr Engine::Vector2 BESIDE_FACE{150, 483};
+Engine::Vector2 ColourButton(int i) { return {985.0f + 150.0f * static_cast<float>(i), 662}; }
+Engine::Vector2 MaskButton(int i) { return {985.0f + 210.0f * static_cast<float>(i), 892}; }
+constexpr Engine::Vector2 ERASER{320, 100};
+constexpr Engine::Vector2 DELETE_MASK{660, 100};
+constexpr Engine::Vector2 BACK{110, 970};
+
+struct PaintEvents : Corvane::EventsManager::EventListener<FacePaintState>,
+                     Corvane::EventsManager::EventListener<SelectMaskEvent>,
+                     Corvane::EventsManager::EventListener<SelectColorEvent> {
+    PaintEvents() {
+        Corvane::EventsManager::EventRegister::EventStartListening<FacePaintState>(this);
+        Corvane::EventsManager::EventRegister::EventStartListening<SelectMaskEvent>(this);
+        Corvane::EventsManager::EventRegister::EventStartListening<SelectColorEvent>(this);
+    }
+    ~PaintEvents() override {
+        Corvane::EventsManager::EventRegister::EventStopListening<FacePaintState>(this);
+        Corvane::EventsManager::EventRegister::EventStopListening<SelectMaskEvent>(this);
+        Corvane::EventsManager::EventRegister::EventStopListening<SelectColorEvent>(this);
+    }
+    void OnEvent(FacePaintState e) override { heard.push_back(e.PaintState == PaintState::Start ? "start" : "end"); }
+    void OnEvent(SelectMaskEvent) override { heard.push_back("mask"); }
+    void OnEvent(SelectColorEvent) override { heard.push_back("colour"); }
+    std::vector<std::string> heard;
+};
+
+class PaintSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_PreviousAssets = Engine::AssetFolder::Path();
+        Engine::AssetFolder::Set((std::filesystem::path(MOONCAP_TEST_BINARY_DIR) / "src/assets").string());
+        m_PreviousData = Engine::DataFolder::Path();
+        Engine::DataFolder::Set(m_Data.Path().string());
+        Engine::PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        GameDataContainer::ResetToProcessStart();
+        GameDataContainer::SetIsPaintTutorialCompleted(true);
+        Mooncap::Scenes::RegisterGameScenes();
+        m_AnalyticsWasOn = Mooncap::Services::AnalyticsManager::IsEnabled();
+        Mooncap::Services::AnalyticsManager::SetEnabled(true);
+    }
+    void TearDown() override {
+        Mooncap::Services::AnalyticsManager::SetEnabled(m_AnalyticsWasOn);
+        EngineFixture::TearDown();
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        Engine::AssetFolder::Set(m_PreviousAssets);
+        Engine::DataFolder::Set(m_PreviousData);
+        Engine::PreferencesStore::Instance().Open((m_Data.Path() / "unused.json").string());
+    }
+
+    PaintHUDManager* Open(Mooncap::Character::CharacterType who = Mooncap::Character::CharacterType::Kitten) {
+        Mooncap::Scenes::CreatePersistentObjects();
+        GameDataContainer::CharacterType = who;
+        Engine::SceneManager::LoadSceneAsync("PaintScene");
+        RunFrames(2);
+        Engine::GameObject* object = Engine::GameObject::Find("PaintHUDManager");
+        m_Screen = object ? object->GetComponent<PaintHUDManager>() : nullptr;
+        return m_Screen;
+    }
+    void Tap(Engine::Vector2 at) {
+        Engine::Input::PointerDown(0, at);
+        RunFrames(1);
+        Engine::Input::PointerUp(0, at);
+        RunFrames(1);
+    }
+    // Press at `from`, move in steps to `to`, lift there.
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 10) {
+        Engine::Input::PointerDown(0, from);
+        RunFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Engine::Input::PointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            RunFrames(1);
+        }
+        Engine::Input::PointerUp(0, to);
+        RunFrames(1);
+    }
+    std::string VoiceOver() const {
+        auto* sound = Corvane::Sound::SoundManager::Instance;
+        auto* source = sound ? sound->VoiceOverAudioSource() : nullptr;
+        return source && source->Clip() && source->IsPlaying() ? source->Clip()->Name() : std::string();
+    }
+
+    TempFolder m_Data;
+    std::string m_PreviousAssets, m_PreviousData;
+    PaintHUDManager* m_Screen = nullptr;
+    bool m_AnalyticsWasOn = false;
+};
+
+TEST_F(PaintSceneTest, TheSceneOpensWithKittensHeadAndFourPalettesSlidingInFromTheRight) {
+    Mooncap::Services::AnalyticsCapture analytics;
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(m_Screen->CharacterFace(), nullptr);
+    ASSERT_NE(m_Screen->FaceSurface(), nullptr);
+    EXPECT_EQ(m_Screen->FaceSurface()->SourceImage().Width(), 150);
+    EXPECT_EQ(m_Screen->Tools(PaintObjectType::Mask).size(), 7u);
+    EXPECT_EQ(m_Screen->Tools(PaintObjectType::Color).size(), 10u);
+    EXPECT_EQ(m_Screen->Tools(PaintObjectType::Glitter).size(), 10u);
+    EXPECT_EQ(m_Screen->Tools(PaintObjectType::Stamp).size(), 6u);
+    EXPECT_TRUE(m_Screen->Tools(PaintObjectType::Color)[0]->IsSelected());
+    EXPECT_EQ(GameDataContainer::PaintSceneOpenCounter, 1);
+    EXPECT_TRUE(Engine::TexPaint::PaintSettings::PaintingInputEnabled());
+    ASSERT_FALSE(analytics.Events().empty());
+    EXPECT_EQ(analytics.Events().front().names, std::vector<std::string>{"FacePaint_Scene_Entered"});
+    for (const auto* button : m_Screen->Tools(PaintObjectType::Stamp)) {
+        const auto size = button->gameObject().GetComponent<Engine::UI::RectTransform>()->LocalRect();
+        EXPECT_GE(size.width, 120);
+        EXPECT_GE(size.height, 120);
+    }
+
+    // The stamp row starts 950 to the right of its place and is back there after 0.8 s.
+    auto* stamps = m_Screen->Tools(PaintObjectType::Stamp)[0]->gameObject().GetComponent<Engine::UI::RectTransform>()->ParentRect();
+    const float early = stamps->PositionInParent().x;
+    RunSeconds(0.9);
+    const float rest = stamps->PositionInParent().x;
+    EXPECT_NEAR(early - rest, PaintHUDManager::SCREEN_OUT_POSITION, 30);
+    RunSeconds(0.5);
+    EXPECT_EQ(stamps->PositionInParent().x, rest);
+    // The head rests: idle twice (2 s each), a blink, idle again.
+    Mooncap::Character::CharacterFace* face = m_Screen->CharacterFace();
+    std::vector<CharacterAnimation> seen{face->CurrentAnimation()};
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames(1);
+        if (face->CurrentAnimation() != seen.back()) seen.push_back(face->CurrentAnimation());
+    }
+    EXPECT_EQ(seen, (std::vector<CharacterAnimation>{CharacterAnimation::Idle, CharacterAnimation::EyeBlink,
+                                                     CharacterAnimation::Idle, CharacterAnimation::Thinkging}));
+}
+
+TEST_F(PaintSceneTest, AStrokeStartsWhenTheFingerReachesTheFaceAndEndsAtRelease) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    PaintEvents events;
+    Tap(ColourButton(1)); // red
+    EXPECT_EQ(events.heard, std::vector<std::string>{"colour"});
+    EXPECT_FALSE(m_Screen->AskToSave());
+    // From beside the face into it: the stroke starts on entering.
+    Engine::Input::PointerDown(0, BESIDE_FACE);
+    RunFrames(2);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::None);
+    Engine::Input::PointerMove(0, FACE_MIDDLE);
+    RunFrames(1);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::Start);
+    EXPECT_TRUE(m_Screen->AskToSave());
+    EXPECT_EQ(m_Screen->CharacterFace()->CurrentAnimation(), CharacterAnimation::SilentLaugh);
+    auto* sparkles = Engine::GameObject::Find("PaintParticles")->GetComponent<Engine::Anim::ParticleSystem>();
+    EXPECT_TRUE(sparkles->IsEmitting());
+    // Out of the face again: the particles stop, the stroke goes on.
+    Engine::Input::PointerMove(0, BESIDE_FACE);
+    RunFrames(1);
+    EXPECT_FALSE(sparkles->IsEmitting());
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::Start);
+    Engine::Input::PointerUp(0, BESIDE_FACE);
+    RunFrames(1);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::End);
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"colour", "start", "end"}));
+    // Red is on the face where the finger went.
+    const Engine::Image face = m_Screen->GetPaintedTexture();
+    const Engine::Color middle = face.GetPixel(75, 60);
+    EXPECT_GT(middle.r, 0.7f);
+    EXPECT_LT(middle.g, 0.5f);
+    EXPECT_EQ(face.GetPixel(0, 0).a, 0.0f);
+}
+
+TEST_F(PaintSceneTest, ATouchThatBeganOnAPaletteDoesNotPaintWhenItReachesTheFace) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Tap(ColourButton(1));
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    Drag(ColourButton(3), FACE_MIDDLE, 30);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::None);
+    EXPECT_FALSE(m_Screen->AskToSave());
+    const Engine::Image after = m_Screen->GetPaintedTexture();
+    EXPECT_TRUE(std::equal(clean.Bytes().begin(), clean.Bytes().end(), after.Bytes().begin()));
+    // The next touch on the face paints again.
+    Drag({350, 500}, {630, 500});
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::End);
+}
+
+TEST_F(PaintSceneTest, TheMaskOnTheFaceTappedAgainDoesNothingAndDeletingNeedsAMask) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Mooncap::Services::AnalyticsCapture analytics;
+    PaintEvents events;
+    Tap(DELETE_MASK); // no mask yet
+    EXPECT_TRUE(analytics.Events().empty());
+    Tap(MaskButton(1));
+    EXPECT_EQ(m_Screen->CurrentMask(), MaskType::KittenMask2);
+    EXPECT_TRUE(m_Screen->AskToSave());
+    EXPECT_NE(m_Screen->CharacterFace()->FaceMask(), nullptr);
+    EXPECT_EQ(m_Screen->CharacterFace()->CurrentAnimation(), CharacterAnimation::Excited);
+    EXPECT_TRUE(m_Screen->Tools(PaintObjectType::Mask)[1]->IsSelected());
+    const size_t sent = analytics.Events().size();
+    Tap(MaskButton(1));
+    EXPECT_EQ(events.heard, std::vector<std::string>{"mask"});
+    EXPECT_EQ(analytics.Events().size(), sent);
+    Tap(DELETE_MASK);
+    EXPECT_EQ(m_Screen->CurrentMask(), MaskType::None);
+    EXPECT_EQ(m_Screen->CharacterFace()->FaceMask(), nullptr);
+    EXPECT_FALSE(m_Screen->Tools(PaintObjectType::Mask)[1]->IsSelected());
+    ASSERT_FALSE(analytics.Events().empty());
+    EXPECT_EQ(analytics.Events().back().names, (std::vector<std::string>{"Kitten", "KittenMask2_Mask_Deleted"}));
+}
+
+TEST_F(PaintSceneTest, AColourChosenWhileTheEraserIsOnTurnsItOffFirst) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Tap(ERASER);
+    auto* toggle = Engine::GameObject::Find("EraseTool")->GetComponent<Engine::UI::Toggle>();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(Engine::TexPaint::PaintSettings::Tool(), Engine::TexPaint::PaintTool::Erase);
+    Mooncap::Services::AnalyticsCapture analytics;
+    Tap(ColourButton(2));
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(Engine::TexPaint::PaintSettings::Tool(), Engine::TexPaint::PaintTool::Brush);
+    ASSERT_EQ(analytics.Events().size(), 2u);
+    EXPECT_EQ(analytics.Events()[0].names, (std::vector<std::string>{"Kitten", "Brush_Mask_Deleted"}));
+    EXPECT_EQ(analytics.Events()[1].names, (std::vector<std::string>{"Kitten", "ColorYellow_Used"}));
+    EXPECT_TRUE(m_Screen->Tools(PaintObjectType::Color)[2]->IsSelected());
+    EXPECT_FALSE(m_Screen->Tools(PaintObjectType::Color)[0]->IsSelected());
+}
+
+TEST_F(PaintSceneTest, LeavingWithNothingToKeepGoesStraightHome) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Tap(BACK);
+    RunFrames(3);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "MainMenuScene");
+    EXPECT_EQ(Corvane::CommonMessageBox::CommonMessageBoxManager::Instance->CurrentMessageBox(),
+              Corvane::CommonMessageBox::MessageBoxTye::None);
+}
+
+TEST_F(PaintSceneTest, WithoutADataFolderAKeptFaceStaysInMemoryAndNothingIsWritten) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Drag({350, 500}, {630, 500});
+    Engine::DataFolder::Set("");
+    const auto before = std::filesystem::current_path();
+    Engine::LogCapture log;
+    m_Screen->Save();
+    EXPECT_EQ(log.Count("no data folder, so the painted face of Kitten is kept for this run only"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(before / "KittenPaintedFace.png"));
+    auto& characters = *Mooncap::Character::SharedCastCatalogues().characters;
+    const auto sprite = characters.GetPaintedHeadSprite(Mooncap::Character::CharacterType::Kitten);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->PixelRect().width, 150);
+}
+
+TEST_F(PaintSceneTest, BeforeTheTutorialIsDoneTheHeadNeitherThinksNorReacts) {
+    GameDataContainer::SetIsPaintTutorialCompleted(false);
+    ASSERT_NE(Open(), nullptr);
+    Mooncap::Character::CharacterFace* face = m_Screen->CharacterFace();
+    FacePaintState::Trigger(PaintState::Start);
+    SelectMaskEvent::Trigger();
+    EXPECT_NE(face->CurrentAnimation(), CharacterAnimation::SilentLaugh);
+    EXPECT_NE(face->CurrentAnimation(), CharacterAnimation::Excited);
+    RunSeconds(8);
+    EXPECT_NE(face->CurrentAnimation(), CharacterAnimation::Thinkging);
+}
+
+TEST_F(PaintSceneTest, TheHeadHumsAfterSevenSecondsWithoutPaintingAndSaysAtMostThreeLinesInNineStrokes) {
+    ASSERT_NE(Open(), nullptr);
+    Mooncap::Character::CharacterFace* face = m_Screen->CharacterFace();
+    RunSeconds(7.1);
+    EXPECT_EQ(face->CurrentAnimation(), CharacterAnimation::Thinkging);
+    EXPECT_EQ(VoiceOver(), "VO/21_Hmmmm");
+
+    int lines = 0;
+    for (int stroke = 0; stroke < 9; ++stroke) {
+        CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+        FacePaintState::Trigger(PaintState::Start);
+        const std::string said = VoiceOver();
+        if (said == "HeHeThatTickles" || said == "HeHeILookFunny") ++lines;
+        Corvane::Sound::SoundManager::Instance->VoiceOverAudioSource()->Stop();
+        FacePaintState::Trigger(PaintState::End);
+    }
+    EXPECT_LE(lines, 3);
+    // A stroke while the head still laughs gives no new laugh and keeps the inactivity wait stopped.
+    CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+    FacePaintState::Trigger(PaintState::Start);
+    ASSERT_EQ(face->CurrentAnimation(), CharacterAnimation::SilentLaugh);
+    EXPECT_FALSE(face->InactivityRoutineRunning());
+    FacePaintState::Trigger(PaintState::Start);
+    EXPECT_EQ(face->CurrentAnimation(), CharacterAnimation::SilentLaugh);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Png.h"
+#include "engine/render/Texture.h"
+#include "engine/io/TextureCache.h"
+#include "support/TempFolder.h"
+
+using namespace Engine;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void TearDown() override { TextureCache::Shutdown(); }
+
+    std::string WritePicture(const std::string& name, Color color) {
+        Image image(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) image.SetPixel(x, y, color);
+        const std::string path = (m_Folder.Path() / name).string();
+        EXPECT_TRUE(SavePngFile(path, image));
+        return path;
+    }
+
+    TempFolder m_Folder;
+};
+
+TEST_F(TextureCacheTest, APictureShownByTwoScenesIsDecodedOnceAndFreedWhenNoneShowsIt) {
+    const std::string path = WritePicture("moon.png", {1, 1, 0.8f, 1});
+    const int before = TextureCache::DecodeCount();
+    auto first = TextureCache::Get(path, "moon");
+    auto second = TextureCache::Get(path, "moon");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 1);
+
+    first.reset();
+    std::weak_ptr<Texture> watch = second;
+    second.reset();
+    EXPECT_TRUE(watch.expired()) << "the cache owns no picture";
+    auto again = TextureCache::Get(path, "moon");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 2);
+}
+
+TEST_F(TextureCacheTest, APreloadedPictureIsHandedOverWithoutASecondDecode) {
+    const std::string a = WritePicture("bat.png", {0.2f, 0.2f, 0.2f, 1}), b = WritePicture("cat.png", {0, 0, 0, 0.5f});
+    const int before = TextureCache::DecodeCount();
+    TextureCache::Preload(a);
+    TextureCache::Preload(b);
+    TextureCache::Preload(a); // on its way already
+    auto bat = TextureCache::Get(a, "bat"); // waits for the worker if it is not done
+    auto cat = TextureCache::Get(b, "cat");
+    ASSERT_NE(bat, nullptr);
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 2);
+    EXPECT_EQ(bat->Width(), 64);
+    EXPECT_NEAR(cat->Pixels().GetPixel(3, 3).a, 0.5f, 0.01f);
+    TextureCache::Preload(a); // shown already: nothing to do
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 2);
+}
+
+TEST_F(TextureCacheTest, AMissingOrDamagedFileGivesNoPictureWhetherPreloadedOrNot) {
+    LogCapture capture;
+    const std::string missing = (m_Folder.Path() / "none.png").string();
+    TextureCache::Preload(missing);
+    EXPECT_EQ(TextureCache::Get(missing, "none"), nullptr);
+    // The worker's line is written by the main thread when it takes the result.
+    EXPECT_EQ(capture.Count("none.png"), 1u);
+    const std::string damaged = WritePicture("broken.png", {1, 0, 0, 1});
+    std::filesystem::resize_file(damaged, 40);
+    EXPECT_EQ(TextureCache::Get(damaged, "broken"), nullptr);
+    EXPECT_GE(capture.Lines().size(), 2u);
+}
+
+} // namespace
