@@ -83,6 +83,8 @@ void ParticleSystem::Play() {
     m_Playing = m_Emitting = true;
     m_CycleTime = 0;
     m_RateCarry = 0;
+    // Room for every particle the effect may have alive, so emitting never allocates while it plays.
+    if (m_Settings.maxParticles > 0) m_Particles.reserve(static_cast<size_t>(m_Settings.maxParticles));
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -28,6 +28,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/SdlRenderer.h"
@@ -83,6 +84,7 @@ struct WorldEmptier {
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     const WorldEmptier emptyAtReturn;
     Engine::AssetFolder::Set(FindAssets(options, executablePath));
     Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
@@ -172,7 +174,10 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::Application app(*platform, settings);
     const WorldEmptier emptyBeforeTheApplicationGoes;
 
-    if (options.character) Utilities::GameDataContainer::CharacterType = *options.character;
+    if (options.character) {
+        Utilities::GameDataContainer::CharacterType = *options.character;
+        Engine::Log::Info("Selected character: " + std::string(ToString(*options.character)));
+    }
     Scenes::RegisterGameScenes();
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {

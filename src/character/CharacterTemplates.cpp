@@ -25,10 +25,13 @@ namespace Mooncap::Character {
 
 std::shared_ptr<Engine::Skeleton::SkeletonData> CharacterTemplates::LoadRig(const std::string& assetFolder,
                                                                           const std::string& rig) {
-    static std::map<std::string, std::shared_ptr<Engine::Skeleton::SkeletonData>> loaded;
+    // Weak entries: a rig stays loaded while a scene shows it (the next scene is built before the last one's
+    // objects are freed, so scenes that follow each other share it) and its pictures are freed once none does.
+    static std::map<std::string, std::weak_ptr<Engine::Skeleton::SkeletonData>> loaded;
     const std::string path = (std::filesystem::path(assetFolder) / rig).string();
-    auto& data = loaded[path];
-    if (!data) data = Engine::Skeleton::LoadRigFile(path, assetFolder);
+    if (auto data = loaded[path].lock()) return data;
+    auto data = Engine::Skeleton::LoadRigFile(path, assetFolder);
+    loaded[path] = data;
     return data;
 }
 

@@ -63,7 +63,8 @@ public:
     // the slot's setup attachment), or {0, 0} when the template, its rig, the slot or the picture is missing.
     std::array<int, 2> SlotPictureSize(const std::string& templateName, const std::string& slotName) const;
 
-    // The rig of a template path, loaded once per path; nullptr (logged by the loader) when it cannot be read.
+    // The rig of a template path, loaded once per path while anything holds it; nullptr (logged by the loader)
+    // when it cannot be read.
     static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder, const std::string& rig);
 
 private:

@@ -14,7 +14,7 @@ namespace Mooncap::Scenes {
 
 namespace {
 constexpr int VERSION_CANVAS_ORDER = 900;
-constexpr int FADE_CANVAS_ORDER = 1000; // above everything, the version label included
+constexpr int FADE_CANVAS_ORDER = 1000; // above everything but the loading overlay (1100), the version label included
 } // namespace
 
 void CreatePersistentObjects() {

@@ -1,0 +1,147 @@
+#include "home/MainMenuHUDManager.h"
+
+#include <string>
+
+#include "core/GameDataContainer.h"
+#include "core/SceneLoadManager.h"
+#include "core/events/EventRegister.h"
+#include "core/sound/AudioClipName.h"
+#include "core/sound/SoundManager.h"
+#include "engine/platform/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "home/CharacterSelectionPopup.h"
+#include "home/JukeBox.h"
+#include "services/AdvertisementManager.h"
+#include "services/AnalyticsHelper.h"
+#include "services/AnalyticsManager.h"
+#include "studio/ParentalGateManager.h"
+
+namespace Mooncap::Home {
+
+using Mooncap::AudioClipNames::AudioClipName;
+using Corvane::Sound::SoundManager;
+using Helper::SceneName;
+using Services::AdvertisementManager;
+using Utilities::GameDataContainer;
+
+void MainMenuHUDManager::OnEnable() {
+    Corvane::ParentalGate::ParentalGateManager::OnNumberButtonClicked.Subscribe(
+        this, [this](int number) { OnParentalNumberClicked(number); });
+    Corvane::EventsManager::EventRegister::EventStartListening<FadeScreen::FadeInCompleted>(this);
+}
+
+void MainMenuHUDManager::OnDisable() {
+    Corvane::ParentalGate::ParentalGateManager::OnNumberButtonClicked.Unsubscribe(this);
+    Corvane::EventsManager::EventRegister::EventStopListening<FadeScreen::FadeInCompleted>(this);
+}
+
+void MainMenuHUDManager::Start() {
+    Services::AnalyticsManager::TriggerProgressEvent(Services::ProgressionStatus::Start,
+                                                     Services::AnalyticsHelper::MAINMENU_OPENED);
+    GameDataContainer::SetOpenGameCounter(GameDataContainer::OpenGameCounter() + 1);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->MuteBackGroundSound(GameDataContainer::MusicOnOff() == 0);
+        sound->MuteSFXSound(GameDataContainer::SoundOnOff() == 0);
+        sound->MuteVoiceOverSound(GameDataContainer::SoundOnOff() == 0);
+        if (!GameDataContainer::IsBackFromParentalGate) {
+            sound->PlayBackGroundMusic(AudioClipName::BGMusic, 1.0f);
+            sound->SetBackGroundVolume(AudioClipName::MainSceneBGVolume);
+        }
+        sound->Stop();
+    }
+    PlayGameStartVO();
+    AdvertisementManager::ShowBanner();
+}
+
+void MainMenuHUDManager::Update() {
+    // The device's back key quits at once, whatever is open.
+    if (Engine::Input::BackKeyDown()) OnExitGame();
+}
+
+void MainMenuHUDManager::PlayGameStartVO() {
+    if (GameDataContainer::OpenGameCounter() != GAME_OPEN_COUNT_FOR_PLAY_VO) return;
+    if (SoundManager* sound = SoundManager::Instance)
+        sound->PlayVoiceOver(AudioClipName::CelebratingHalloweenTogether, nullptr, 1.0f);
+}
+
+bool MainMenuHUDManager::IsAnyPopupOpned() const {
+    if (m_IsParentalLockOpned) return true;
+    return m_Popup && m_Popup->IsPopupOpned();
+}
+
+bool MainMenuHUDManager::JukeboxOn() const { return m_JukeBox && m_JukeBox->IsJukeboxOn(); }
+
+void MainMenuHUDManager::OpenPaintScene() {
+    OpenActivity(SceneName::PaintScene, GameDataContainer::IsPaintTutorialCompleted(),
+                 AudioClipName::CharacterSelectionFacePaint);
+}
+
+void MainMenuHUDManager::OpenCostumeScene() {
+    OpenActivity(SceneName::DressUpScene, GameDataContainer::IsDressUpTutorialCompleted(),
+                 AudioClipName::CharacterSelectionDressup);
+}
+
+void MainMenuHUDManager::OpenActivity(SceneName scene, bool tutorialCompleted, const char* selectionVoiceOver) {
+    if (JukeboxOn()) return;
+    SoundManager* sound = SoundManager::Instance;
+    if (sound) sound->PlaySFX(AudioClipName::HomeScreenClickSFX, false, 1.0f);
+    AdvertisementManager::HideBanner();
+    GameDataContainer::IsBackFromParentalGate = false;
+    if (m_Popup) m_Popup->Show(scene);
+    if (tutorialCompleted && sound) sound->PlayVoiceOver(selectionVoiceOver, nullptr, 1.0f);
+}
+
+void MainMenuHUDManager::OpenParentalScreen() {
+    if (JukeboxOn()) return;
+    AdvertisementManager::HideBanner();
+    m_IsParentalLockOpned = true;
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->PlaySFX(AudioClipName::HomeScreenClickSFX, false, 1.0f);
+        sound->PlayVoiceOver(AudioClipName::ParentalGateVO, nullptr, 1.0f);
+    }
+    if (auto* gate = Corvane::ParentalGate::ParentalGateManager::Instance) {
+        gate->Show([this](bool unlock) { OnParentalGateAnswer(unlock); });
+    } else {
+        Engine::Log::Warning("MainMenuHUDManager: there is no parental gate; the parent section stays closed");
+        OnParentalGateAnswer(false);
+    }
+}
+
+void MainMenuHUDManager::OnParentalGateAnswer(bool unlock) {
+    if (unlock) {
+        GameDataContainer::IsBackFromParentalGate = false;
+        if (auto* loader = Managers::SceneLoadManager::Instance) loader->LoadScene(SceneName::ParentalScene, true);
+    } else {
+        AdvertisementManager::ShowBanner();
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->Stop();
+        sound->PlaySFX(AudioClipName::ClosePopupSFX, false, 1.0f);
+    }
+    StartRoutine(SetParentalLockPopupBool());
+}
+
+Engine::Routine MainMenuHUDManager::SetParentalLockPopupBool() {
+    co_await Engine::EndOfFrame{};
+    m_IsParentalLockOpned = false;
+}
+
+void MainMenuHUDManager::OnParentalNumberClicked(int) {
+    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::EnterNumbersSFX, false, 1.0f);
+}
+
+void MainMenuHUDManager::OnEvent(FadeScreen::FadeInCompleted record) {
+    if (Managers::SceneLoadManager::IsSceneLoading) return;
+    AdvertisementManager::HideBanner();
+    Engine::Log::Info("Opening " + std::string(ToString(record.SceneName)) + " with CharacterType " +
+                      std::string(ToString(GameDataContainer::CharacterType)));
+    if (auto* loader = Managers::SceneLoadManager::Instance) loader->LoadScene(record.SceneName, true);
+}
+
+void MainMenuHUDManager::OnExitGame() {
+    Engine::Log::Info("Quitting the game from the home screen");
+    Engine::Application::Quit();
+}
+
+} // namespace Mooncap::Home

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character/CastCatalogues.h"
+#include "character/CharacterSkeleton.h"
+#include "core/GameDataContainer.h"
+#include "core/sound/SoundManager.h"
+#include "input/InputManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "engine/ui/Button.h"
+#include "home/CharacterSelectionPopup.h"
+#include "home/CharacterUIComponent.h"
+#include "home/HomeScreenDecorItem.h"
+#include "home/JukeBox.h"
+#include "home/MainMenuHUDManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+#include "studio/ParentalGateManager.h"
+#include "studio/ParentalLock.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+using namespace Mooncap;
+using Home::CharacterSelectionPopup;
+using Utilities::GameDataContainer;
+
+namespace {
+
+template <typename T> T* Find(const std::string& object) {
+    Engine::GameObject* found = Engine::GameObject::Find(object);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+std::string Playing(Engine::GameObject* object) {
+    auto* rig = object ? object->GetComponent<Engine::Skeleton::SkeletonAnimation>() : nullptr;
+    auto entry = rig && rig->GetAnimationState() ? rig->GetAnimationState()->GetCurrent(0) : nullptr;
+    return entry ? entry->AnimationName() : "";
+}
+
+std::vector<std::string> SoundsPlaying() {
+    std::vector<std::string> names;
+    for (Engine::AudioSource* source : Corvane::Sound::SoundManager::Instance->SFXAudioSources())
+        if (source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->Name());
+    return names;
+}
+
+bool Heard(const std::string& clip) {
+    const auto names = SoundsPlaying();
+    return std::find(names.begin(), names.end(), clip) != names.end();
+}
+
+} // namespace
+
+// The home screen as the game builds it, driven by the taps its objects receive.
+class HomeScreenTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_PreviousAssets = Engine::AssetFolder::Path();
+        const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
+        Engine::AssetFolder::Set(std::filesystem::exists(built) ? built : std::string(MOONCAP_SOURCE_ASSETS_DIR));
+        Engine::PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());
+        GameDataContainer::ResetToProcessStart();
+        Character::ForgetSharedCastCatalogues();
+        Scenes::RegisterGameScenes();
+        Scenes::CreatePersistentObjects();
+        GameDataContainer::Init();
+        Engine::SceneManager::LoadSceneAsync("MainMenuScene");
+        RunFrames(3);
+        hud = Find<Home::MainMenuHUDManager>("MainMenuHUDManager");
+        jukebox = Find<Home::JukeBox>("JukeBox");
+        popup = CharacterSelectionPopup::Instance;
+        ASSERT_TRUE(hud && jukebox && popup);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Character::ForgetSharedCastCatalogues();
+        GameDataContainer::ResetToProcessStart();
+        Engine::AssetFolder::Set(m_PreviousAssets);
+    }
+
+    TempFolder m_Data;
+    std::string m_PreviousAssets;
+    Home::MainMenuHUDManager* hud = nullptr;
+    Home::JukeBox* jukebox = nullptr;
+    CharacterSelectionPopup* popup = nullptr;
+};
+
+TEST_F(HomeScreenTest, EveryoneStandsThereInTheirLookAndIdles) {
+    std::vector<Managers::CharacterSkeleton*> cast;
+    for (const char* name : {"Pipkin", "Mabble", "Tobble", "Quenby", "Bodo", "Frog", "Monkey", "Kitten"}) {
+        auto* rig = Find<Managers::CharacterSkeleton>(std::string(name) + "Skeleton");
+        ASSERT_NE(rig, nullptr) << name;
+        EXPECT_TRUE(rig->Look().RuntimeAtlas()) << name << " wears one repacked atlas";
+        EXPECT_EQ(Playing(&rig->gameObject()), "Idle");
+        EXPECT_TRUE(rig->IsTapable());
+    }
+    EXPECT_EQ(GameDataContainer::OpenGameCounter(), 1);
+}
+
+TEST_F(HomeScreenTest, TheJukeboxDanceLastsJustOverTenSecondsAndBlocksTheMenu) {
+    auto* pipkin = Find<Managers::CharacterSkeleton>("PipkinSkeleton");
+    auto* ghost = Find<Home::HomeScreenDecorItem>("GhostLeft");
+    jukebox->OnTap({});
+    RunFrames(1);
+    EXPECT_TRUE(jukebox->IsJukeboxOn());
+    EXPECT_FALSE(jukebox->IsTapable());
+    EXPECT_TRUE(Heard("HalloweenDance"));
+    EXPECT_TRUE(pipkin->IsJukeboxStarted());
+    EXPECT_FALSE(pipkin->IsTapable());
+    EXPECT_TRUE(Playing(&pipkin->gameObject()).starts_with("Dance_"));
+    EXPECT_TRUE(ghost->IsJukeboxStarted());
+
+    // The music fades from 0.3 to 0 in about 0.3 s.
+    RunSeconds(0.35);
+    EXPECT_FLOAT_EQ(Corvane::Sound::SoundManager::Instance->BackGroundVolume(), 0);
+    EXPECT_TRUE(Playing(&ghost->gameObject()) == "Dance" || Playing(&ghost->gameObject()) == "Idle");
+    RunSeconds(1.0);
+    EXPECT_EQ(Playing(&ghost->gameObject()), "Dance"); // after its own delay of at most a second
+
+    hud->OpenCostumeScene(); // refused while dancing: nothing opens
+    hud->OpenParentalScreen();
+    EXPECT_FALSE(popup->IsPopupOpned());
+    EXPECT_FALSE(hud->IsAnyPopupOpned());
+
+    RunSeconds(10.0 - 1.35 - 0.05);
+    EXPECT_TRUE(jukebox->IsJukeboxOn());
+    RunSeconds(0.1);
+    EXPECT_FALSE(jukebox->IsJukeboxOn());
+    EXPECT_TRUE(jukebox->IsTapable());
+    EXPECT_FALSE(pipkin->IsJukeboxStarted());
+    EXPECT_EQ(Playing(&pipkin->gameObject()), "Idle");
+    EXPECT_EQ(Playing(&ghost->gameObject()), "Idle");
+    RunSeconds(0.35);
+    EXPECT_FLOAT_EQ(Corvane::Sound::SoundManager::Instance->BackGroundVolume(), 0.3f);
+}
+
+TEST_F(HomeScreenTest, DecorationsAnswerATapByTheirAction) {
+    // Ghost, once: the click with its sound, untappable until the idle starts again.
+    auto* ghost = Find<Home::HomeScreenDecorItem>("GhostLeft");
+    ghost->OnTap({});
+    RunFrames(1);
+    EXPECT_EQ(Playing(&ghost->gameObject()), "Click");
+    EXPECT_TRUE(Heard("GhostSFX"));
+    EXPECT_FALSE(ghost->IsTapable());
+    RunSeconds(1.1);
+    EXPECT_EQ(Playing(&ghost->gameObject()), "Idle");
+    EXPECT_TRUE(ghost->IsTapable());
+
+    // Stage, for some time: the click loops for 3 s, then the idle.
+    auto* stage = Find<Home::HomeScreenDecorItem>("Stage");
+    stage->OnTap({});
+    RunSeconds(2.0);
+    EXPECT_EQ(Playing(&stage->gameObject()), "Click");
+    RunSeconds(1.1);
+    EXPECT_EQ(Playing(&stage->gameObject()), "Idle");
+    EXPECT_TRUE(stage->IsTapable());
+
+    // Pumpkin, at random: one of its three jumps; the two named ones have their own sounds.
+    auto* pumpkin = Find<Home::HomeScreenDecorItem>("PumpkinLeft");
+    for (int i = 0; i < 6; ++i) {
+        pumpkin->OnTap({});
+        RunFrames(1);
+        const std::string click = Playing(&pumpkin->gameObject());
+        EXPECT_TRUE(pumpkin->Data().ConsistClickAnimation(click)) << click;
+        if (click == "Click2") { EXPECT_TRUE(Heard("PumpkinDoubleJumpJumpSFX")); }
+        if (click == "Click1") { EXPECT_TRUE(Heard("PumpkLongJumpJumpSFX")); }
+        RunSeconds(1.3);
+        EXPECT_EQ(Playing(&pumpkin->gameObject()), "Idle");
+    }
+}
+
+TEST_F(HomeScreenTest, TheFirstDressUpPicksOnlyPipkinAfterThePrompt) {
+    hud->OpenCostumeScene();
+    RunFrames(1);
+    ASSERT_TRUE(popup->IsPopupOpned());
+    EXPECT_TRUE(hud->IsAnyPopupOpned());
+    EXPECT_FALSE(Find<Corvane::Inputs::InputManager>("InputManager")->Enabled());
+    ASSERT_EQ(popup->CharacterComponents().size(), 8u);
+    for (Home::CharacterUIComponent* button : popup->CharacterComponents())
+        EXPECT_FALSE(button->Button()->Interactable()) << ToString(button->GetCharacherType());
+    EXPECT_FALSE(popup->IsHandShown());
+
+    RunSeconds(8); // the prompt has been heard
+    Home::CharacterUIComponent* pipkin = popup->GetCharacterUIComponent(Character::CharacterType::Pipkin);
+    ASSERT_NE(pipkin, nullptr);
+    EXPECT_TRUE(pipkin->Button()->Interactable());
+    EXPECT_TRUE(popup->IsHandShown());
+    EXPECT_FALSE(popup->GetCharacterUIComponent(Character::CharacterType::Frog)->Button()->Interactable());
+
+    popup->OnBack();
+    EXPECT_FALSE(popup->IsPopupOpned());
+    EXPECT_TRUE(Find<Corvane::Inputs::InputManager>("InputManager")->Enabled());
+
+    // Once the tutorial is done, every character can be picked at once.
+    GameDataContainer::SetIsDressUpTutorialCompleted(true);
+    hud->OpenCostumeScene();
+    for (Home::CharacterUIComponent* button : popup->CharacterComponents())
+        EXPECT_TRUE(button->Button()->Interactable());
+    popup->GetCharacterUIComponent(Character::CharacterType::Frog)->Button()->Click();
+    EXPECT_EQ(GameDataContainer::CharacterType, Character::CharacterType::Frog);
+}
+
+TEST_F(HomeScreenTest, TheGateFlagOutlivesTheGatesAnswerUntilTheEndOfThatFrame) {
+    hud->OpenParentalScreen();
+    EXPECT_TRUE(hud->IsAnyPopupOpned());
+    ASSERT_TRUE(Corvane::ParentalGate::ParentalGateManager::Instance->IsShown());
+    Corvane::ParentalGate::ParentalGateManager::Instance->Lock()->OnCloseButtonClicked();
+    EXPECT_TRUE(hud->IsAnyPopupOpned()); // a tap in this frame is still ignored
+    RunFrames(1);
+    EXPECT_FALSE(hud->IsAnyPopupOpned());
+}
