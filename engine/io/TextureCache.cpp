@@ -1,8 +1,10 @@
 #include "engine/io/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,6 +41,10 @@ struct Loader {
     std::deque<std::string> waiting;
     std::set<std::string> underway; // waiting or being decoded
     std::map<std::string, Decoded> done;
+    // RunOnLoader's jobs, each with the number of pictures queued before it: a job runs once those are taken,
+    // so a job never holds up a picture asked for earlier.
+    std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
+    uint64_t picturesQueued = 0, picturesTaken = 0;
     std::thread worker;
     bool stopping = false;
 
@@ -55,6 +61,8 @@ struct Loader {
             std::lock_guard lock(mutex);
             stopping = true;
             waiting.clear();
+            jobs.clear();
+            picturesTaken = picturesQueued;
         }
         changed.notify_all();
         if (worker.joinable()) worker.join();
@@ -66,10 +74,19 @@ struct Loader {
     void Work() {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+            changed.wait(lock, [&] { return stopping || !waiting.empty() || !jobs.empty(); });
             if (stopping) return;
+            if (!jobs.empty() && (jobs.front().first <= picturesTaken || waiting.empty())) {
+                std::function<void()> job = std::move(jobs.front().second);
+                jobs.pop_front();
+                lock.unlock();
+                job();
+                lock.lock();
+                continue;
+            }
             const std::string path = waiting.front();
             waiting.pop_front();
+            ++picturesTaken;
             lock.unlock();
             Decoded result;
             Log::HoldLinesOfThisThread(&result.lines);
@@ -108,7 +125,13 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
     {
         Loader& loader = TheLoader();
         std::unique_lock lock(loader.mutex);
-        // On its way: wait for the worker rather than decoding it twice.
+        // Not started yet: taken back and decoded here, so both threads work. Being decoded: wait for the
+        // worker rather than decoding it twice.
+        if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path); queued != loader.waiting.end()) {
+            loader.waiting.erase(queued);
+            loader.underway.erase(path);
+            ++loader.picturesTaken;
+        }
         loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
         if (auto ready = loader.done.find(path); ready != loader.done.end()) {
             image = std::move(ready->second.image);
@@ -133,6 +156,7 @@ void TextureCache::Preload(const std::string& path) {
         if (loader.underway.count(path) || loader.done.count(path)) return;
         loader.underway.insert(path);
         loader.waiting.push_back(path);
+        ++loader.picturesQueued;
         loader.Start();
     }
     loader.changed.notify_all();
@@ -141,5 +165,16 @@ void TextureCache::Preload(const std::string& path) {
 int TextureCache::DecodeCount() { return g_Decodes.load(); }
 
 void TextureCache::Shutdown() { TheLoader().Stop(); }
+
+void TextureCache::RunOnLoader(std::function<void()> job) {
+    if (!job) return;
+    Loader& loader = TheLoader();
+    {
+        std::lock_guard lock(loader.mutex);
+        loader.jobs.emplace_back(loader.picturesQueued, std::move(job));
+        loader.Start();
+    }
+    loader.changed.notify_all();
+}
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
     // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload
     // starts the worker again.
     static void Shutdown();
+    // Runs `job` on the same worker, after what is queued before it (sounds decode there too). The job must
+    // only decode into state it shares with its owner under its own lock: the owner takes the result on the
+    // main thread, and may run the job itself when it needs the result before the worker got to it. Jobs not
+    // started when the worker stops are dropped.
+    static void RunOnLoader(std::function<void()> job);
 };
 
 } // namespace Engine

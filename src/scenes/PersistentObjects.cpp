@@ -18,6 +18,8 @@ constexpr int FADE_CANVAS_ORDER = 1000; // above everything but the loading over
 } // namespace
 
 void CreatePersistentObjects() {
+    // The studio's pictures are decoded on the loader thread while the main thread decodes the sounds.
+    Corvane::Studio::PreloadStudioArt();
     Engine::GameObject::Create("SceneLoadManager")->AddComponent<Managers::SceneLoadManager>();
     Corvane::Sound::CreateSoundManager();
     Corvane::Studio::CreateStudioObjects(); // parental gate, message boxes, loading overlay, other apps

@@ -8,6 +8,9 @@
 namespace Mooncap::Scenes {
 
 void BuildSplashScene() {
+    // Decoded on the loader thread while the persistent objects are made.
+    PreloadArt(Art::SPLASH_BACKGROUND);
+    PreloadArt(Art::LOGO);
     CreatePersistentObjects();
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);

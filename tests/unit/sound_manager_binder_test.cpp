@@ -74,6 +74,41 @@ TEST_F(ClipBinderDataTest, LoadsBindingsInOrderAndDecodesTheirSounds) {
         EXPECT_EQ(log.Count(std::string("Clip you are trying to Find does not exist in the array: ") + name), 1u);
 }
 
+// Sounds decoded on the loader thread give the same bindings; the bad file's line comes when it is handed over,
+// once, whether the loader or the main thread decoded it (asked for at once, or after the loader is done).
+TEST_F(ClipBinderDataTest, BackgroundLoadHandsOverTheSameSoundsOnTheMainThread) {
+    AudioTest::WriteFile(m_Folder.Path() / "audio/vo/hm.wav", AudioTest::ToneWav(0.5));
+    AudioTest::WriteFile(m_Folder.Path() / "audio/sfx/pop.wav", AudioTest::ToneWav(0.125));
+    WriteData(R"({"name": "Test", "m_ClipBindings": [
+        {"Name": "VO/21_Hmmmm", "audioClip": "audio/vo/hm.wav"},
+        {"Name": "PopupOpenSFX", "audioClip": "audio/sfx/pop.wav"},
+        {"Name": "SamePop", "audioClip": "audio/sfx/pop.wav"},
+        {"Name": "NotRecorded", "audioClip": ""},
+        {"Name": "Lost", "audioClip": "audio/sfx/lost.wav"}]})");
+    for (const bool askAtOnce : {true, false}) {
+        Engine::LogCapture log;
+        auto binder = AudioClipBinder::LoadInBackground("data/clips.json");
+        ASSERT_TRUE(binder);
+        if (!askAtOnce) {
+            // Let the loader finish first: a clip asked for afterwards comes from it.
+            auto hm = binder->GetAudioClip("VO/21_Hmmmm");
+            ASSERT_TRUE(hm);
+            EXPECT_FLOAT_EQ(hm->Length(), 0.5f);
+        }
+        EXPECT_EQ(binder->GetAudioClip("Lost"), nullptr);
+        EXPECT_EQ(log.Count("audio/sfx/lost.wav"), 1u) << "the missing sound file is reported when handed over";
+        const auto& bindings = binder->Bindings();
+        ASSERT_EQ(bindings.size(), 5u);
+        ASSERT_TRUE(bindings[0].audioClip);
+        EXPECT_FLOAT_EQ(bindings[0].audioClip->Length(), 0.5f);
+        ASSERT_TRUE(bindings[1].audioClip);
+        EXPECT_EQ(bindings[2].audioClip, bindings[1].audioClip) << "one file is decoded once";
+        EXPECT_EQ(bindings[3].audioClip, nullptr);
+        EXPECT_EQ(bindings[4].audioClip, nullptr);
+        EXPECT_EQ(log.Count("audio/sfx/lost.wav"), 1u) << "and only once";
+    }
+}
+
 TEST_F(ClipBinderDataTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsNothing) {
     const struct {
         std::string text;

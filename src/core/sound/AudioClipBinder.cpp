@@ -1,15 +1,56 @@
 #include "core/sound/AudioClipBinder.h"
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 #include "core/sound/ClipBinderData.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/SafeFile.h"
+#include "engine/io/TextureCache.h"
 
 namespace Corvane::Sound {
 
-std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relativePath) {
+// Decoded by whichever thread gets to it first: the loader's job, or the main thread when it needs the sound
+// before the job ran. Shared by every binding naming the same file.
+struct AudioClipBinder::PendingClip {
+    std::string path, name;
+    std::mutex mutex;
+    std::condition_variable finished;
+    enum class Stage { Waiting, Decoding, Done } stage = Stage::Waiting;
+    ClipPtr clip;
+    std::vector<Engine::Log::HeldLine> lines; // the decoder's log lines, written on the main thread
+
+    // Decodes unless another thread has started; true when this call did.
+    bool DecodeHere(bool holdLines) {
+        {
+            std::lock_guard lock(mutex);
+            if (stage != Stage::Waiting) return false;
+            stage = Stage::Decoding;
+        }
+        std::vector<Engine::Log::HeldLine> held;
+        if (holdLines) Engine::Log::HoldLinesOfThisThread(&held);
+        ClipPtr decoded = Engine::AudioClip::LoadFile(path, name);
+        if (holdLines) Engine::Log::HoldLinesOfThisThread(nullptr);
+        {
+            std::lock_guard lock(mutex);
+            clip = std::move(decoded);
+            lines = std::move(held);
+            stage = Stage::Done;
+        }
+        finished.notify_all();
+        return true;
+    }
+};
+
+std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relativePath) { return Read(relativePath, false); }
+
+std::shared_ptr<AudioClipBinder> AudioClipBinder::LoadInBackground(const std::string& relativePath) {
+    return Read(relativePath, true);
+}
+
+std::shared_ptr<AudioClipBinder> AudioClipBinder::Read(const std::string& relativePath, bool background) {
     const std::string path = Engine::AssetFolder::Resolve(relativePath);
     std::string error;
     const auto bytes = Engine::ReadWholeFile(path, &error, MAX_CLIP_BINDER_DATA_BYTES);
@@ -22,10 +63,21 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relati
 
     std::vector<ClipBinding> bindings;
     bindings.reserve(entries->size());
+    std::vector<std::shared_ptr<PendingClip>> pending(entries->size());
     std::map<std::string, ClipPtr> decoded; // names sharing one file share one decoded clip
+    std::map<std::string, std::shared_ptr<PendingClip>> queued;
     for (ClipBinderEntry& entry : *entries) {
         ClipPtr clip;
-        if (!entry.File.empty()) {
+        if (background && !entry.File.empty()) {
+            auto& sound = queued[entry.File];
+            if (!sound) {
+                sound = std::make_shared<PendingClip>();
+                sound->path = Engine::AssetFolder::Resolve(entry.File);
+                sound->name = entry.Name;
+                Engine::TextureCache::RunOnLoader([sound] { sound->DecodeHere(true); });
+            }
+            pending[bindings.size()] = sound;
+        } else if (!entry.File.empty()) {
             auto known = decoded.find(entry.File);
             if (known != decoded.end()) {
                 clip = known->second;
@@ -36,12 +88,42 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relati
         }
         bindings.push_back({std::move(entry.Name), std::move(entry.Discription), std::move(clip)});
     }
-    return std::make_shared<AudioClipBinder>(std::move(bindings));
+    auto binder = std::make_shared<AudioClipBinder>(std::move(bindings));
+    if (background) binder->m_Pending = std::move(pending);
+    return binder;
+}
+
+void AudioClipBinder::HandOver(size_t index) const {
+    if (index >= m_Pending.size() || !m_Pending[index]) return;
+    const std::shared_ptr<PendingClip> sound = m_Pending[index];
+    if (!sound->DecodeHere(false)) {
+        std::unique_lock lock(sound->mutex);
+        sound->finished.wait(lock, [&] { return sound->stage == PendingClip::Stage::Done; });
+    }
+    std::vector<Engine::Log::HeldLine> lines;
+    {
+        std::lock_guard lock(sound->mutex);
+        lines = std::move(sound->lines); // written once, by the first binding handed this sound
+    }
+    for (const Engine::Log::HeldLine& line : lines) Engine::Log::Write(line.level, line.text);
+    // Every binding naming the same file takes the same clip.
+    for (size_t i = 0; i < m_Pending.size(); ++i)
+        if (m_Pending[i] == sound) {
+            m_ClipBindings[i].audioClip = sound->clip;
+            m_Pending[i].reset();
+        }
+}
+
+const std::vector<ClipBinding>& AudioClipBinder::Bindings() const {
+    for (size_t i = 0; i < m_Pending.size(); ++i) HandOver(i);
+    return m_ClipBindings;
 }
 
 AudioClipBinder::ClipPtr AudioClipBinder::GetAudioClip(const std::string& clipName) const {
-    for (const ClipBinding& binding : m_ClipBindings) {
+    for (size_t i = 0; i < m_ClipBindings.size(); ++i) {
+        const ClipBinding& binding = m_ClipBindings[i];
         if (binding.Name != clipName) continue;
+        HandOver(i);
         if (binding.audioClip) return binding.audioClip;
         break;
     }
