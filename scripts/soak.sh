@@ -16,11 +16,12 @@ cmake --build "$build" -j"$(nproc)" --target mooncap || exit 1
 
 work="$(mktemp -d)"
 log="$work/soak.log"
-frames=$(( minutes * 60 * 60 ))
+# Steps of 0.1 s of game time: the child plays at a tenth of a second, ten frames a second.
+frames=$(( minutes * 60 * 10 ))
 echo "== random play, seed $seed, $minutes minutes of game time ($frames frames); log: $log"
 start=$(date +%s)
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  "$build/src/mooncap" --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" 2>"$log"
+  "$build/src/mooncap" --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" --dt 0.1 2>"$log"
 code=$?
 echo "exit code: $code, wall time: $(( $(date +%s) - start )) s"
 grep -E "^\[info\] (Random play|Soak)" "$log" | sed 's/^\[info\] /  /'

@@ -1,9 +1,9 @@
-# A seeded random child plays the game from the start for FRAMES frames (game time at 1/60 s): the run ends
+# A seeded random child plays the game from the start for FRAMES frames of DT seconds of game time: the run ends
 # with code 0 (nothing crashed, the sanitizers, when built in, found nothing), it played, it never quit the
 # game, and the textures and materials alive at the end (the world emptied) are only the catalogues' own.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
-execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --monkey "${SEED}" --frames "${FRAMES}"
+execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --monkey "${SEED}" --frames "${FRAMES}" --dt "${DT}"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 1200)
 file(WRITE "${WORK}/log.txt" "${err}")
 if(NOT code EQUAL 0)
