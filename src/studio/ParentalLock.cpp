@@ -26,6 +26,8 @@ void ParentalLock::GenerateRandomNumbers() {
         m_RandomNumberString += static_cast<char>('0' + digit);
         if (i != m_TotalNumbers - 1) text += m_ComaSpaceTag;
     }
+    // The same words the grown-up reads on the screen, for scripts that play the game through the gate.
+    Engine::Log::Info("Parental gate asks for the digits " + m_RandomNumberString);
     SetLabel(std::move(text));
 }
 

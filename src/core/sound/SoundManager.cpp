@@ -35,6 +35,8 @@ SoundCapture::SoundCapture() : m_Outer(g_SoundCapture) { g_SoundCapture = this; 
 SoundCapture::~SoundCapture() { g_SoundCapture = m_Outer; }
 
 void SoundManager::ReportPlayed(SoundChannel channel, const std::string& name) {
+    // What the child is told is worth a line (the game is led by voice); effects are too many to log.
+    if (channel == SoundChannel::VoiceOver) Engine::Log::Info("Voice-over: " + name);
     if (g_SoundCapture) g_SoundCapture->m_Sounds.push_back({channel, name});
 }
 
