@@ -78,7 +78,8 @@ float SoundManager::PlayBackGroundMusic(const std::string& clipName, float volum
     const ClipPtr clip = FindClip(clipName);
     if (!clip) return 0;
     // One line per start: a run's log tells whether a scene restarted the music or left it playing.
-    Engine::Log::Info("Background music starts: " + clipName);
+    const bool muted = m_BackGroundAudioSource && m_BackGroundAudioSource->Mute();
+    Engine::Log::Info("Background music starts: " + clipName + (muted ? " (muted: the music is switched off)" : ""));
     PlayBackGroundMusic(clip, volume, clipName);
     return clip->Length();
 }
