@@ -19,12 +19,16 @@ log="$work/soak.log"
 # Steps of 0.1 s of game time: the child plays at a tenth of a second, ten frames a second.
 frames=$(( minutes * 60 * 10 ))
 echo "== random play, seed $seed, $minutes minutes of game time ($frames frames); log: $log"
+# Both tutorials done: a random child cannot finish one, and would stay in the first activity it opened.
+mkdir -p "$work/data"
+printf '%s\n' '{"version": 1, "int": {"DressUpTutorialCompletedKey": 1, "PaintTutorialCompletedKey": 1}}' >"$work/data/preferences.json"
 start=$(date +%s)
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   "$build/src/mooncap" --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" --dt 0.1 2>"$log"
 code=$?
 echo "exit code: $code, wall time: $(( $(date +%s) - start )) s"
 grep -E "^\[info\] (Random play|Soak)" "$log" | sed 's/^\[info\] /  /'
+echo "scenes opened:"; grep -E "^\[info\] Scene opened" "$log" | sed 's/^\[info\] Scene opened: //' | sort | uniq -c
 reports=$(grep -cE "runtime error:|ERROR: AddressSanitizer|ERROR: LeakSanitizer" "$log")
 echo "sanitizer reports: $reports"
 errors=$(grep -c "^\[error\]" "$log")
