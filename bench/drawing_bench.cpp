@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
@@ -47,7 +47,8 @@ Image Gradient(int width, int height, bool opaque) {
     uint8_t* p = image.Bytes().data();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x, p += 4) {
-            p[0] = static_cast<uint8_t>(20 + x * 40 / width), p[1] = static_cast<uint8_t>(20 + y * 30 / height), p[2] = 70;
+            p[0] = static_cast<uint8_t>(20 + x * 40 / width), p[1] = static_cast<uint8_t>(20 + y * 30 / height),
+            p[2] = 70;
             const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
             p[3] = opaque ? 255 : (dx * dx + dy * dy < 0.2f ? 255 : 0);
         }
@@ -85,7 +86,8 @@ std::string RigText() {
         attachments += std::string(i ? ", " : "") + R"({"slot": "s)" + std::to_string(i) +
                        R"(", "name": "part", "picture": "sheet", "rect": [)" + std::to_string((i % 8) * CELL) + ", " +
                        std::to_string((i / 8) * CELL) + ", " + std::to_string(CELL) + ", " + std::to_string(CELL) +
-                       R"(], "width": )" + std::to_string(34 + (i * 13) % 40) + R"(, "height": )" + std::to_string(40 + (i * 7) % 36) + "}";
+                       R"(], "width": )" + std::to_string(34 + (i * 13) % 40) + R"(, "height": )" +
+                       std::to_string(40 + (i * 7) % 36) + "}";
     }
     std::string sway;
     for (int i = 0; i < SLOTS; i += 3)
@@ -130,8 +132,7 @@ void BuildFrame() {
     GameObject* front = GameObject::Create("Front");
     front->AddComponent<UI::Canvas>();
     auto icon = Sprite::Create(Texture::FromImage(Gradient(160, 160, false), "icon"));
-    for (int i = 0; i < 20; ++i)
-        AddImage(front, icon, {-880.0f + 92.0f * i, 440.0f - (i % 2) * 120.0f}, {140, 140});
+    for (int i = 0; i < 20; ++i) AddImage(front, icon, {-880.0f + 92.0f * i, 440.0f - (i % 2) * 120.0f}, {140, 140});
     for (int i = 0; i < 10; ++i) {
         GameObject* object = GameObject::Create("Label", front);
         auto* text = object->AddComponent<UI::Text>();
@@ -191,9 +192,11 @@ int main() {
         drawCalls = renderer->LastDrawCalls();
     }
     const double copyMs = Median(copies), blendedMs = Median(blendedCopies), frameMs = Median(frames);
-    std::printf("full-screen copy of an opaque picture: median %.3f ms (with alpha blending: %.3f ms)\n", copyMs, blendedMs);
-    std::printf("home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
-                SLOTS, frameMs, drawCalls);
+    std::printf("full-screen copy of an opaque picture: median %.3f ms (with alpha blending: %.3f ms)\n", copyMs,
+                blendedMs);
+    std::printf(
+        "home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
+        SLOTS, frameMs, drawCalls);
     std::printf("frame / copy = %.2f (goal: at most 4)\n", frameMs / copyMs);
     // What the rigs take: the same frame without them.
     for (GameObject* rig : g_Rigs) rig->SetActive(false);

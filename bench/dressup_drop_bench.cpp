@@ -13,11 +13,11 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterBehavior.h"
 #include "character/CharacterData.h"
-#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/Material.h"
@@ -58,7 +58,8 @@ void LiveTexturesAfterAThousandDrops(benchmark::State& state) {
         const size_t textures = Engine::Texture::LiveCount();
         const int materials = Engine::Skeleton::Material::LiveCount();
         for (int i = 0; i < 1000; ++i) g_Rig->OnDressupItemEnter(g_Drops[static_cast<size_t>(i) % g_Drops.size()]);
-        state.counters["leaked_textures"] = static_cast<double>(Engine::Texture::LiveCount()) - static_cast<double>(textures);
+        state.counters["leaked_textures"] =
+            static_cast<double>(Engine::Texture::LiveCount()) - static_cast<double>(textures);
         state.counters["leaked_materials"] = Engine::Skeleton::Material::LiveCount() - materials;
     }
 }
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     Engine::AssetFolder::Set((self.parent_path().parent_path() / "src" / "assets").string());
-    Engine::Log::SetMinimumLevel(Engine::LogLevel::Error); // a never-painted face is looked for at every drop, with a line
+    Engine::Log::SetMinimumLevel(
+        Engine::LogLevel::Error); // a never-painted face is looked for at every drop, with a line
     Engine::NullPlatform platform;
     Engine::ApplicationSettings settings;
     settings.fixedStep = true;
@@ -85,9 +87,10 @@ int main(int argc, char** argv) {
     if (!g_Rig) return 1;
     g_Rig->Setup(CharacterType::Pipkin);
     for (CostumeType costume : {CostumeType::Pumpkin, CostumeType::Skeleton, CostumeType::Cat, CostumeType::SuperMan})
-        for (CostumePartType part : {CostumePartType::Jumpsuit, CostumePartType::Hoodie, CostumePartType::Shirt, CostumePartType::Pant,
-                                     CostumePartType::Hat, CostumePartType::Shoes})
-            if (auto found = cast.characters->GetCostumeData(CharacterType::Pipkin, costume, part); found && found->IsOnHanger) {
+        for (CostumePartType part : {CostumePartType::Jumpsuit, CostumePartType::Hoodie, CostumePartType::Shirt,
+                                     CostumePartType::Pant, CostumePartType::Hat, CostumePartType::Shoes})
+            if (auto found = cast.characters->GetCostumeData(CharacterType::Pipkin, costume, part);
+                found && found->IsOnHanger) {
                 Item item;
                 item.data = {costume, part};
                 g_Drops.push_back(item);

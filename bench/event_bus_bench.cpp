@@ -19,7 +19,6 @@
 
 #include "AllocationCounter.h"
 
-
 namespace {
 
 using Corvane::EventsManager::EventListener;
@@ -27,8 +26,7 @@ using Corvane::EventsManager::EventRegister;
 
 // Two listener classes, alternated, as in the game where each record has listeners of several
 // classes: the compiler cannot guess one target and turn either loop into inlined direct calls.
-template <typename Record>
-class CountingListener : public EventListener<Record> {
+template <typename Record> class CountingListener : public EventListener<Record> {
 public:
     void OnEvent(Record record) override {
         benchmark::DoNotOptimize(record);
@@ -39,8 +37,7 @@ private:
     std::uint64_t m_Calls = 0;
 };
 
-template <typename Record>
-class OtherCountingListener : public EventListener<Record> {
+template <typename Record> class OtherCountingListener : public EventListener<Record> {
 public:
     void OnEvent(Record record) override {
         benchmark::DoNotOptimize(record);
@@ -67,22 +64,21 @@ struct FaceAnimationScenario {
     }
 };
 
-template <typename Scenario>
-using Listeners = std::vector<std::unique_ptr<EventListener<typename Scenario::Record>>>;
+template <typename Scenario> using Listeners = std::vector<std::unique_ptr<EventListener<typename Scenario::Record>>>;
 
-template <typename Scenario>
-Listeners<Scenario> MakeListeners(int count) {
+template <typename Scenario> Listeners<Scenario> MakeListeners(int count) {
     using Record = typename Scenario::Record;
     Listeners<Scenario> listeners;
     for (int i = 0; i < count; ++i) {
-        if (i % 2 == 0) listeners.push_back(std::make_unique<CountingListener<Record>>());
-        else listeners.push_back(std::make_unique<OtherCountingListener<Record>>());
+        if (i % 2 == 0)
+            listeners.push_back(std::make_unique<CountingListener<Record>>());
+        else
+            listeners.push_back(std::make_unique<OtherCountingListener<Record>>());
     }
     return listeners;
 }
 
-template <typename Scenario>
-void Raise(benchmark::State& state) {
+template <typename Scenario> void Raise(benchmark::State& state) {
     auto listeners = MakeListeners<Scenario>(static_cast<int>(state.range(0)));
     for (auto& l : listeners) EventRegister::EventStartListening<typename Scenario::Record>(l.get());
     Scenario::Raise(); // the static instance's string reaches its capacity before counting starts
@@ -91,14 +87,13 @@ void Raise(benchmark::State& state) {
     for (auto _ : state) Scenario::Raise();
     const std::size_t allocations = g_Allocations.load(std::memory_order_relaxed) - before;
 
-    state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(allocations),
-                                                            benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     for (auto& l : listeners) EventRegister::EventStopListening<typename Scenario::Record>(l.get());
 }
 
 // The baseline: one call through the listener interface per listener, each with its own copy.
-template <typename Scenario>
-void VirtualLoop(benchmark::State& state) {
+template <typename Scenario> void VirtualLoop(benchmark::State& state) {
     auto listeners = MakeListeners<Scenario>(static_cast<int>(state.range(0)));
     std::vector<EventListener<typename Scenario::Record>*> targets;
     for (auto& l : listeners) targets.push_back(l.get());
@@ -119,8 +114,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             // Ratios of single runs and of means and medians; a ratio of spreads means nothing.
-            const bool comparable = run.run_type == Run::RT_Iteration || run.aggregate_name == "mean" ||
-                                    run.aggregate_name == "median";
+            const bool comparable =
+                run.run_type == Run::RT_Iteration || run.aggregate_name == "mean" || run.aggregate_name == "median";
             if (!comparable) continue;
             const std::string name = run.benchmark_name();
             if (m_Times.emplace(name, run.GetAdjustedCPUTime()).second) m_Order.push_back(name);
@@ -151,8 +146,7 @@ private:
     bool m_Allocated = false;
 };
 
-template <typename Scenario>
-void Register(const char* record) {
+template <typename Scenario> void Register(const char* record) {
     for (const char* kind : {"Raise", "VirtualLoop"}) {
         const std::string name = std::string(kind) + "/" + record;
         auto* bench = kind == std::string("Raise") ? benchmark::RegisterBenchmark(name.c_str(), Raise<Scenario>)

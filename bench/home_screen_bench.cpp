@@ -20,13 +20,13 @@
 #include "character/CharacterLook.h"
 #include "character/CharacterTemplates.h"
 #include "core/GameDataContainer.h"
-#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Platform.h"
 #include "engine/skeleton/Skeleton.h"
@@ -79,8 +79,9 @@ void EightLooksFromSavedData(benchmark::State& state) {
             sources.characters = cast.characters.get();
             sources.paint = cast.paint.get();
             looks.push_back(std::make_unique<Character::CharacterLook>());
-            looks.back()->Apply(*skeletons[static_cast<size_t>(i)], sources,
-                                cast.characters->GetCurrentCoustumeData(CAST[i]).value_or(Character::CostumeDataList{}));
+            looks.back()->Apply(
+                *skeletons[static_cast<size_t>(i)], sources,
+                cast.characters->GetCurrentCoustumeData(CAST[i]).value_or(Character::CostumeDataList{}));
         }
         benchmark::DoNotOptimize(looks.back()->RuntimeAtlas().get());
     }
@@ -118,7 +119,8 @@ void HomeScreenFrameWhileEveryoneDances(benchmark::State& state) {
     const std::size_t before = g_Allocations.load();
     for (auto _ : state) app.RunFrame();
     const std::size_t allocations = g_Allocations.load() - before;
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["still_dancing"] = jukebox->IsJukeboxOn() ? 1 : 0;
     if (allocations != 0) g_AllocationFailure = true;
     Engine::World::Current().Reset();

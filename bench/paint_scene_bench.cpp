@@ -7,17 +7,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <execinfo.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <cstdlib>
-#include <execinfo.h>
 #include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "character/CastCatalogues.h"
 #include "core/GameDataContainer.h"
-#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -26,11 +25,12 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/texpaint/BrushDab.h"
 #include "engine/texpaint/PaintCanvas.h"
 #include "engine/texpaint/PaintSurface.h"
 #include "engine/texpaint/SoftRoundTip.h"
-#include "engine/texpaint/BrushDab.h"
 #include "paint/PaintHUDManager.h"
 #include "paint/PaintedFaceStorage.h"
 #include "scenes/GameScenes.h"
@@ -81,21 +81,23 @@ void PaintFrame(benchmark::State& state) {
     Engine::TexPaint::PaintSurface* face = screen->FaceSurface();
     int paintedFrames = 0;
     const std::size_t before = g_Allocations.load();
-    if (std::getenv("MOONCAP_TRACE_ALLOCATIONS")) g_AllocationHook = [] {
-        static int shown = 0;
-        if (shown++ > 12) return;
-        void* frames[24];
-        const int n = backtrace(frames, 24);
-        backtrace_symbols_fd(frames, n, 2);
-        std::fputs("----\n", stderr);
-    };
+    if (std::getenv("MOONCAP_TRACE_ALLOCATIONS"))
+        g_AllocationHook = [] {
+            static int shown = 0;
+            if (shown++ > 12) return;
+            void* frames[24];
+            const int n = backtrace(frames, 24);
+            backtrace_symbols_fd(frames, n, 2);
+            std::fputs("----\n", stderr);
+        };
     for (auto _ : state) {
         step();
         if (face && !face->ChangedThisFrame().Empty()) ++paintedFrames;
     }
     g_AllocationHook = nullptr;
     const std::size_t allocations = g_Allocations.load() - before;
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) g_AllocationFailure = true;
     // Frames in which the face's picture changed (every one, unless the finger stands still).
     state.counters["painted_frames"] = static_cast<double>(paintedFrames) / static_cast<double>(state.iterations());
@@ -120,7 +122,8 @@ void KeepFace512(benchmark::State& state) {
         canvas.LayDab(dab, {40.0f + static_cast<float>(i % 40) * 11, 60.0f + static_cast<float>(i / 40) * 40});
     auto& characters = *Mooncap::Character::SharedCastCatalogues().characters;
     for (auto _ : state) {
-        const Engine::Image face = Mooncap::Paint::PaintedFaceStorage::MaskedFace(canvas.ResultImage(), canvas.Source());
+        const Engine::Image face =
+            Mooncap::Paint::PaintedFaceStorage::MaskedFace(canvas.ResultImage(), canvas.Source());
         benchmark::DoNotOptimize(Mooncap::Paint::PaintedFaceStorage::Keep(
             face, characters, Mooncap::Character::CharacterType::Kitten, Mooncap::Paint::MaskType::KittenMask2));
     }

@@ -16,7 +16,6 @@
 
 #include "AllocationCounter.h"
 
-
 namespace {
 
 class Ticker : public Engine::Component {

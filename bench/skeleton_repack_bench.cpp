@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
             RepackResult result = RepackSkin(fixture.skin, "CharacterSkin", nullptr);
             atlasSide = result.atlas ? result.atlas->Width() : 0;
         }));
-        if (i % 3 == 0) freshTimes.push_back(Microseconds([&] { RepackSkin(fixture.skin, "CharacterSkin", nullptr, fresh); }));
+        if (i % 3 == 0)
+            freshTimes.push_back(Microseconds([&] { RepackSkin(fixture.skin, "CharacterSkin", nullptr, fresh); }));
     }
     const double memcpyUs = Median(memcpyTimes), repackUs = Median(repackTimes), freshUs = Median(freshTimes);
     std::printf("repack of %d pictures covering %.0f%% of 1024x1024 (atlas %d px): median %.1f us\n", REGIONS,

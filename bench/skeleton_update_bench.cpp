@@ -20,7 +20,6 @@
 
 #include "AllocationCounter.h"
 
-
 namespace {
 
 using namespace Engine::Skeleton;
@@ -56,8 +55,8 @@ std::shared_ptr<SkeletonData> MakeRigData() {
             auto mesh = std::make_shared<MeshAttachment>("picture");
             mesh->picture.Borrow(material);
             mesh->picture.pixelRect = rect;
-            mesh->SetGeometry({{-16, -16}, {16, -16}, {16, 16}, {-16, 16}, {0, 0}}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}},
-                              {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+            mesh->SetGeometry({{-16, -16}, {16, -16}, {16, 16}, {-16, 16}, {0, 0}},
+                              {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}}, {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
             skin->SetAttachment(s, "picture", mesh);
         } else {
             auto region = std::make_shared<RegionAttachment>("picture");
@@ -83,7 +82,8 @@ std::shared_ptr<SkeletonData> MakeRigData() {
     for (int s = 0; s < SLOTS; s += 4) {
         SlotTimeline timeline;
         timeline.slot = s;
-        timeline.color = {{0, Engine::Color::White(), CurveKind::Linear}, {1, Engine::Color(1, 0.5f, 0.5f, 0.8f), CurveKind::Linear}};
+        timeline.color = {{0, Engine::Color::White(), CurveKind::Linear},
+                          {1, Engine::Color(1, 0.5f, 0.5f, 0.8f), CurveKind::Linear}};
         timeline.attachment = {{0, "picture"}};
         dance.slots.push_back(std::move(timeline));
     }
@@ -126,7 +126,8 @@ void TenRigsFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.rigs.back()->Vertices().data());
     }
     const std::size_t allocations = g_Allocations.load() - before;
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["events"] = static_cast<double>(scene.events);
     state.counters["vertices_per_rig"] = static_cast<double>(scene.rigs.back()->Vertices().size());
     if (allocations != 0) g_AllocationFailure = true;

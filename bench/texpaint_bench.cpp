@@ -21,7 +21,6 @@
 
 #include "AllocationCounter.h"
 
-
 namespace {
 
 using namespace Engine;
@@ -71,7 +70,8 @@ std::vector<Vector2> Centres(int dabSide) {
     const float margin = static_cast<float>(dabSide);
     for (int i = 0; i < 97; ++i) {
         const float t = static_cast<float>(i) / 97;
-        centres.push_back({margin + (SIDE - 2 * margin) * t, margin + (SIDE - 2 * margin) * (0.5f + 0.45f * std::sin(t * 19))});
+        centres.push_back(
+            {margin + (SIDE - 2 * margin) * t, margin + (SIDE - 2 * margin) * (0.5f + 0.45f * std::sin(t * 19))});
     }
     return centres;
 }

@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/core/Colored.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlacedInParent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Colored.h"
-#include "engine/core/PlacedInParent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteHolder.h"
 
@@ -88,8 +88,8 @@ void Animator::WarnOnce(const std::string& key, const std::string& line) {
 
 void Animator::SetTrigger(const std::string& trigger) {
     if (m_Controller && !m_Controller->UsesTrigger(trigger))
-        WarnOnce("trigger " + trigger, "Animator on '" + gameObject().Name() + "': no transition of " + m_Controller->source +
-                                           " uses the trigger '" + trigger + "'");
+        WarnOnce("trigger " + trigger, "Animator on '" + gameObject().Name() + "': no transition of " +
+                                           m_Controller->source + " uses the trigger '" + trigger + "'");
     m_Triggers.insert(trigger);
 }
 
@@ -126,7 +126,9 @@ void Animator::RemoveEventListener(uint64_t id) {
     std::erase_if(m_Listeners, [id](const Listener& l) { return l.id == id; });
 }
 
-void Animator::RegisterSprite(const std::string& name, std::shared_ptr<Sprite> sprite) { m_Sprites[name] = std::move(sprite); }
+void Animator::RegisterSprite(const std::string& name, std::shared_ptr<Sprite> sprite) {
+    m_Sprites[name] = std::move(sprite);
+}
 
 const AnimatorClip* Animator::CurrentClip() const {
     if (!m_Controller || m_State < 0) return nullptr;
@@ -169,8 +171,7 @@ void Animator::Advance(float deltaSeconds) {
     if (!m_Controller || m_State < 0) return;
     // Held for the step: a callback may replace the controller.
     const std::shared_ptr<const AnimatorController> controller = m_Controller;
-    for (int hop = 0; hop < 4 && TakeTriggeredTransition(); ++hop) {
-    }
+    for (int hop = 0; hop < 4 && TakeTriggeredTransition(); ++hop) {}
     const int state = m_State;
     const AnimatorClip* clip = CurrentClip();
     const float step = std::max(deltaSeconds, 0.0f) * m_Speed * controller->states[static_cast<size_t>(state)].speed;
@@ -218,7 +219,8 @@ void Animator::FireEvents(float from, float to, bool includeEnd) {
     const std::string stateName = CurrentStateName();
     std::vector<AnimatorEvent> due;
     for (const AnimatorClipEvent& e : clip->events) {
-        const bool inside = loop ? (e.time >= from && (e.time < to || (includeEnd && e.time <= to))) : (e.time > from && e.time <= to);
+        const bool inside =
+            loop ? (e.time >= from && (e.time < to || (includeEnd && e.time <= to))) : (e.time > from && e.time <= to);
         if (inside) due.push_back({e.function, e.argument, stateName, e.time});
     }
     m_EventCursor = to;
@@ -229,7 +231,8 @@ void Animator::FireEvents(float from, float to, bool includeEnd) {
             try {
                 l.callback(event);
             } catch (const std::exception& e) {
-                Log::Error("Animator on '" + gameObject().Name() + "': the listener of '" + event.function + "' failed: " + e.what());
+                Log::Error("Animator on '" + gameObject().Name() + "': the listener of '" + event.function +
+                           "' failed: " + e.what());
             }
         }
         // A listener moved the animator on: the rest of this clip's events are no longer due.
@@ -255,7 +258,8 @@ void Animator::ApplyTrack(const AnimatorTrack& track, float time) {
     if (track.keys.empty()) return;
     Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
     if (!target) {
-        WarnOnce("path " + track.path, "Animator on '" + gameObject().Name() + "': no child '" + track.path + "' to animate");
+        WarnOnce("path " + track.path,
+                 "Animator on '" + gameObject().Name() + "': no child '" + track.path + "' to animate");
         return;
     }
     GameObject& object = target->gameObject();
@@ -265,14 +269,17 @@ void Animator::ApplyTrack(const AnimatorTrack& track, float time) {
     case AnimatedProperty::Position:
         if (auto* rect = object.GetComponent<PlacedInParent>()) {
             rect->SetAnchoredPosition({value(0), value(1)});
-            if (track.components > 2) target->SetLocalPosition({target->LocalPosition().x, target->LocalPosition().y, value(2)});
+            if (track.components > 2)
+                target->SetLocalPosition({target->LocalPosition().x, target->LocalPosition().y, value(2)});
         } else {
             const Vector3 p = target->LocalPosition();
             target->SetLocalPosition({value(0), value(1), track.components > 2 ? value(2) : p.z});
         }
         return;
     case AnimatedProperty::Rotation: target->SetLocalRotation(value(0)); return;
-    case AnimatedProperty::Scale: target->SetLocalScale({value(0), value(1), track.components > 2 ? value(2) : target->LocalScale().z}); return;
+    case AnimatedProperty::Scale:
+        target->SetLocalScale({value(0), value(1), track.components > 2 ? value(2) : target->LocalScale().z});
+        return;
     case AnimatedProperty::Color:
     case AnimatedProperty::Alpha: {
         const bool alphaOnly = track.property == AnimatedProperty::Alpha;
@@ -287,7 +294,8 @@ void Animator::ApplyTrack(const AnimatorTrack& track, float time) {
         // Holds the earlier key until the next one is reached.
         const AnimatorKey& key = span.t >= 1 ? *span.b : *span.a;
         if (auto* holder = object.GetComponent<SpriteHolder>())
-            if (!holder->GetSprite() || holder->GetSprite()->Name() != key.sprite) holder->SetSprite(FindSprite(key.sprite));
+            if (!holder->GetSprite() || holder->GetSprite()->Name() != key.sprite)
+                holder->SetSprite(FindSprite(key.sprite));
         return;
     }
     case AnimatedProperty::Active: {

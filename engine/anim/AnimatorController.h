@@ -23,7 +23,7 @@ struct AnimatorKey {
 struct AnimatorTrack {
     std::string path; // child path from the animator's object ("" is the object itself), names joined by '/'
     AnimatedProperty property = AnimatedProperty::Position;
-    int components = 1; // numbers per key that are set (position and scale: 2 leaves z alone)
+    int components = 1;            // numbers per key that are set (position and scale: 2 leaves z alone)
     std::vector<AnimatorKey> keys; // times increasing
 };
 

@@ -87,13 +87,15 @@ int ReadValue(const Json& value, AnimatedProperty property, const std::string& p
         key.value = {1, 1, 1, 1};
         if (value.is_string()) {
             const std::string& hex = value.get_ref<const std::string&>();
-            const auto colour = hex.starts_with('#') ? JsonRead::ParseColour(std::string_view(hex).substr(1)) : std::nullopt;
+            const auto colour =
+                hex.starts_with('#') ? JsonRead::ParseColour(std::string_view(hex).substr(1)) : std::nullopt;
             if (!colour) throw Problem{place, "a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(value)};
             key.value = {colour->r, colour->g, colour->b, colour->a};
             return 4;
         }
         const Json& list = Array(value, place);
-        if (list.size() < 3 || list.size() > 4) throw Problem{place, "a list of 3 or 4 numbers 0..1, found " + Shown(value)};
+        if (list.size() < 3 || list.size() > 4)
+            throw Problem{place, "a list of 3 or 4 numbers 0..1, found " + Shown(value)};
         for (size_t i = 0; i < list.size(); ++i) key.value[i] = Number(list[i], At(place, i));
         return 4;
     }
@@ -117,11 +119,12 @@ AnimatorTrack ReadTrack(const Json& json, const std::string& place) {
         key.time = Number(Member(keys[i], keyPlace, "time"), At(keyPlace, "time"));
         if (key.time < 0) throw Problem{At(keyPlace, "time"), "a time of 0 or more, found " + Shown(keys[i]["time"])};
         if (!track.keys.empty() && key.time < track.keys.back().time)
-            throw Problem{At(keyPlace, "time"), "times in increasing order, found " + Shown(keys[i]["time"]) + " after " +
-                                                    std::to_string(track.keys.back().time)};
+            throw Problem{At(keyPlace, "time"), "times in increasing order, found " + Shown(keys[i]["time"]) +
+                                                    " after " + std::to_string(track.keys.back().time)};
         const int count = ReadValue(Member(keys[i], keyPlace, "value"), track.property, At(keyPlace, "value"), key);
         if (components >= 0 && count != components)
-            throw Problem{At(keyPlace, "value"), "as many numbers as the track's first key (" + std::to_string(components) + ")"};
+            throw Problem{At(keyPlace, "value"),
+                          "as many numbers as the track's first key (" + std::to_string(components) + ")"};
         components = count;
         track.keys.push_back(std::move(key));
     }
@@ -152,7 +155,8 @@ AnimatorClip ReadClip(const Json& json, const std::string& place) {
             event.time = Number(Member(events[i], eventPlace, "time"), At(eventPlace, "time"));
             if (event.time < 0) throw Problem{At(eventPlace, "time"), "a time of 0 or more"};
             event.function = String(Member(events[i], eventPlace, "function"), At(eventPlace, "function"));
-            if (events[i].contains("argument")) event.argument = String(events[i]["argument"], At(eventPlace, "argument"), true);
+            if (events[i].contains("argument"))
+                event.argument = String(events[i]["argument"], At(eventPlace, "argument"), true);
             clip.events.push_back(std::move(event));
             last = std::max(last, clip.events.back().time);
         }
@@ -163,7 +167,8 @@ AnimatorClip ReadClip(const Json& json, const std::string& place) {
     if (json.contains("length")) {
         clip.length = Number(json["length"], At(place, "length"));
         if (clip.length < last)
-            throw Problem{At(place, "length"), "a length that holds every key and event (" + std::to_string(last) + " s or more)"};
+            throw Problem{At(place, "length"),
+                          "a length that holds every key and event (" + std::to_string(last) + " s or more)"};
     }
     if (clip.loop && !(clip.length > 0)) throw Problem{At(place, "length"), "a length above 0 for a looping clip"};
     return clip;
@@ -180,7 +185,8 @@ std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::
         for (size_t i = 0; i < clips.size(); ++i) {
             AnimatorClip clip = ReadClip(clips[i], At("clips", i));
             if (controller->FindClip(clip.name) >= 0)
-                throw Problem{At(At("clips", i), "name"), "a clip name not used before, found " + Shown(clips[i]["name"])};
+                throw Problem{At(At("clips", i), "name"),
+                              "a clip name not used before, found " + Shown(clips[i]["name"])};
             controller->clips.push_back(std::move(clip));
         }
     }
@@ -198,7 +204,8 @@ std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::
         if (states[i].contains("clip") && !states[i]["clip"].is_null()) {
             const std::string clipName = String(states[i]["clip"], At(place, "clip"));
             state.clip = controller->FindClip(clipName);
-            if (state.clip < 0) throw Problem{At(place, "clip"), "the name of a clip of this file, found " + Shown(states[i]["clip"])};
+            if (state.clip < 0)
+                throw Problem{At(place, "clip"), "the name of a clip of this file, found " + Shown(states[i]["clip"])};
         }
         if (states[i].contains("speed")) {
             state.speed = Number(states[i]["speed"], At(place, "speed"));
@@ -208,7 +215,8 @@ std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::
     }
     if (root.contains("defaultState")) {
         controller->defaultState = controller->FindState(String(root["defaultState"], "defaultState"));
-        if (controller->defaultState < 0) throw Problem{"defaultState", "the name of a state of this file, found " + Shown(root["defaultState"])};
+        if (controller->defaultState < 0)
+            throw Problem{"defaultState", "the name of a state of this file, found " + Shown(root["defaultState"])};
     }
 
     if (root.contains("transitions")) {
@@ -219,10 +227,13 @@ std::shared_ptr<AnimatorController> ReadController(const Json& root, const std::
             AnimatorTransition t;
             const std::string from = String(Member(transitions[i], place, "from"), At(place, "from"));
             t.from = from == "*" ? AnimatorTransition::ANY_STATE : controller->FindState(from);
-            if (from != "*" && t.from < 0) throw Problem{At(place, "from"), "\"*\" or the name of a state, found " + Shown(transitions[i]["from"])};
+            if (from != "*" && t.from < 0)
+                throw Problem{At(place, "from"),
+                              "\"*\" or the name of a state, found " + Shown(transitions[i]["from"])};
             t.to = controller->FindState(String(Member(transitions[i], place, "to"), At(place, "to")));
             if (t.to < 0) throw Problem{At(place, "to"), "the name of a state, found " + Shown(transitions[i]["to"])};
-            const bool exitTime = transitions[i].contains("exitTime") && Bool(transitions[i]["exitTime"], At(place, "exitTime"));
+            const bool exitTime =
+                transitions[i].contains("exitTime") && Bool(transitions[i]["exitTime"], At(place, "exitTime"));
             if (transitions[i].contains("trigger")) t.trigger = String(transitions[i]["trigger"], At(place, "trigger"));
             if (exitTime == !t.trigger.empty()) throw Problem{place, "either a \"trigger\" or \"exitTime\": true"};
             if (exitTime && t.from == AnimatorTransition::ANY_STATE)

@@ -214,7 +214,9 @@ void ParticleSystem::Draw(RenderContext& context) {
         const float life = p.age / p.lifetime;
         const Color color = Multiply(p.color, Sample(m_Settings.colorOverLife, life));
         if (!(color.a > 0)) continue;
-        const Sprite* sprite = p.sprite >= 0 && p.sprite < static_cast<int>(m_Sprites.size()) ? m_Sprites[static_cast<size_t>(p.sprite)].get() : nullptr;
+        const Sprite* sprite = p.sprite >= 0 && p.sprite < static_cast<int>(m_Sprites.size())
+                                   ? m_Sprites[static_cast<size_t>(p.sprite)].get()
+                                   : nullptr;
         Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
         if (texture != batchTexture) {
             flush();
@@ -224,12 +226,17 @@ void ParticleSystem::Draw(RenderContext& context) {
         const Vector2 sizeInPixels = sprite ? sprite->WorldSize() : Vector2{1, 1};
         const float width = sizeInPixels.y > 0 ? height * sizeInPixels.x / sizeInPixels.y : height;
         const float c = std::cos(p.rotation * DEG_TO_RAD), s = std::sin(p.rotation * DEG_TO_RAD);
-        const Rect uv = sprite ? Rect{sprite->U0(), sprite->V0(), sprite->U1() - sprite->U0(), sprite->V1() - sprite->V0()} : Rect{0, 0, 1, 1};
-        const Vector2 corners[4] = {{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
-        const Vector2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+        const Rect uv = sprite
+                            ? Rect{sprite->U0(), sprite->V0(), sprite->U1() - sprite->U0(), sprite->V1() - sprite->V0()}
+                            : Rect{0, 0, 1, 1};
+        const Vector2 corners[4] = {
+            {-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
+        const Vector2 uvs[4] = {
+            {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
         const int first = static_cast<int>(vertices.size());
         for (int i = 0; i < 4; ++i) {
-            Vector2 at{p.position.x + corners[i].x * c - corners[i].y * s, p.position.y + corners[i].x * s + corners[i].y * c};
+            Vector2 at{p.position.x + corners[i].x * c - corners[i].y * s,
+                       p.position.y + corners[i].x * s + corners[i].y * c};
             if (local) {
                 const Vector3 w = toWorld.Point({at.x, at.y, 0});
                 at = {w.x, w.y};

@@ -40,26 +40,26 @@ struct ParticleSettings {
     enum class Shape { Point, Circle, Box };
     enum class Space { Local, World };
 
-    float duration = 1;     // one cycle of emission
-    bool looping = false;   // start a new cycle at the end of each
+    float duration = 1;   // one cycle of emission
+    bool looping = false; // start a new cycle at the end of each
     bool playOnAwake = false;
     int maxParticles = 300; // emission stops while this many are alive
 
     FloatRange startLifetime{1};
     FloatRange startSpeed{2};
-    FloatRange startSize{0.3f};      // the particle's height; sprites keep their proportions
+    FloatRange startSize{0.3f}; // the particle's height; sprites keep their proportions
     FloatRange startRotation{0};
-    FloatRange angularVelocity{0};   // degrees per second
+    FloatRange angularVelocity{0}; // degrees per second
     Color startColor = Color::White();
     Color startColorAlt = Color::White(); // each particle takes a random blend of the two
 
     float direction = 90; // the middle of the emission cone, turned with the object
     float spread = 360;   // the cone's full opening
     Shape shape = Shape::Point;
-    float radius = 0.5f;       // Circle: particles start anywhere inside it
-    Vector2 boxSize{1, 1};     // Box: likewise
-    Vector2 gravity{0, 0};     // world units per second², in world space
-    float drag = 0;            // share of the speed lost per second, 0..1
+    float radius = 0.5f;        // Circle: particles start anywhere inside it
+    Vector2 boxSize{1, 1};      // Box: likewise
+    Vector2 gravity{0, 0};      // world units per second², in world space
+    float drag = 0;             // share of the speed lost per second, 0..1
     Space space = Space::Local; // Local particles move with the object; World ones stay where they were born
 
     float rateOverTime = 10; // particles per second while emitting
@@ -124,7 +124,6 @@ protected:
     void OnEnable() override;
 
 private:
-
     float Random(FloatRange range);
     void Spawn();
     void EmitOverTime(float from, float to);

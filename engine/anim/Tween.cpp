@@ -133,9 +133,15 @@ TweenHandle Tween::Start(std::shared_ptr<TweenState> state) {
 TweenHandle Tween::MoveWorld(Transform& target, Vector3 position, float duration) {
     Transform* t = &target;
     return Start(MakeState(
-        t, [t] { const Vector3 p = t->Position(); return TweenState::Values{p.x, p.y, p.z, 0}; },
-        [t](const TweenState::Values& v) { t->SetPosition({v[0], v[1], v[2]}); }, {position.x, position.y, position.z, 0},
-        duration));
+        t,
+        [t] {
+            const Vector3 p = t->Position();
+            return TweenState::Values{p.x, p.y, p.z, 0};
+        },
+        [t](const TweenState::Values& v) {
+            t->SetPosition({v[0], v[1], v[2]});
+        },
+        {position.x, position.y, position.z, 0}, duration));
 }
 
 TweenHandle Tween::MoveLocal(Transform& target, Vector3 position, float duration) {
@@ -148,16 +154,23 @@ TweenHandle Tween::MoveLocal(Transform& target, Vector3 position, float duration
                 return TweenState::Values{p.x, p.y, t->LocalPosition().z, 0};
             },
             [t](const TweenState::Values& v) {
-                if (auto* rect = t->gameObject().GetComponent<PlacedInParent>()) rect->SetPositionInParent({v[0], v[1]});
+                if (auto* rect = t->gameObject().GetComponent<PlacedInParent>())
+                    rect->SetPositionInParent({v[0], v[1]});
                 const Vector3 p = t->LocalPosition();
                 t->SetLocalPosition({p.x, p.y, v[2]});
             },
             {position.x, position.y, position.z, 0}, duration));
     }
     return Start(MakeState(
-        t, [t] { const Vector3 p = t->LocalPosition(); return TweenState::Values{p.x, p.y, p.z, 0}; },
-        [t](const TweenState::Values& v) { t->SetLocalPosition({v[0], v[1], v[2]}); }, {position.x, position.y, position.z, 0},
-        duration));
+        t,
+        [t] {
+            const Vector3 p = t->LocalPosition();
+            return TweenState::Values{p.x, p.y, p.z, 0};
+        },
+        [t](const TweenState::Values& v) {
+            t->SetLocalPosition({v[0], v[1], v[2]});
+        },
+        {position.x, position.y, position.z, 0}, duration));
 }
 
 namespace {
@@ -188,36 +201,59 @@ TweenHandle MoveLocalAxis(Transform& target, int axis, float value, float durati
 }
 } // namespace
 
-TweenHandle Tween::MoveLocalX(Transform& target, float x, float duration) { return MoveLocalAxis(target, 0, x, duration, &Tween::Start); }
+TweenHandle Tween::MoveLocalX(Transform& target, float x, float duration) {
+    return MoveLocalAxis(target, 0, x, duration, &Tween::Start);
+}
 
-TweenHandle Tween::MoveLocalY(Transform& target, float y, float duration) { return MoveLocalAxis(target, 1, y, duration, &Tween::Start); }
+TweenHandle Tween::MoveLocalY(Transform& target, float y, float duration) {
+    return MoveLocalAxis(target, 1, y, duration, &Tween::Start);
+}
 
 TweenHandle Tween::ScaleTo(Transform& target, Vector3 scale, float duration) {
     Transform* t = &target;
     return Start(MakeState(
-        t, [t] { const Vector3 s = t->LocalScale(); return TweenState::Values{s.x, s.y, s.z, 0}; },
-        [t](const TweenState::Values& v) { t->SetLocalScale({v[0], v[1], v[2]}); }, {scale.x, scale.y, scale.z, 0}, duration));
+        t,
+        [t] {
+            const Vector3 s = t->LocalScale();
+            return TweenState::Values{s.x, s.y, s.z, 0};
+        },
+        [t](const TweenState::Values& v) {
+            t->SetLocalScale({v[0], v[1], v[2]});
+        },
+        {scale.x, scale.y, scale.z, 0}, duration));
 }
 
 TweenHandle Tween::RotateTo(Transform& target, float degrees, float duration) {
     Transform* t = &target;
     return Start(MakeState(
-        t, [t] { return TweenState::Values{t->LocalRotation(), 0, 0, 0}; },
+        t,
+        [t] {
+            return TweenState::Values{t->LocalRotation(), 0, 0, 0};
+        },
         [t](const TweenState::Values& v) { t->SetLocalRotation(v[0]); }, {degrees, 0, 0, 0}, duration));
 }
 
 TweenHandle Tween::ColorTo(Colored& target, Color color, float duration) {
     Colored* c = &target;
     return Start(MakeState(
-        dynamic_cast<Component*>(c), [c] { const Color k = c->GetColor(); return TweenState::Values{k.r, k.g, k.b, k.a}; },
-        [c](const TweenState::Values& v) { c->SetColor({v[0], v[1], v[2], v[3]}); }, {color.r, color.g, color.b, color.a},
-        duration));
+        dynamic_cast<Component*>(c),
+        [c] {
+            const Color k = c->GetColor();
+            return TweenState::Values{k.r, k.g, k.b, k.a};
+        },
+        [c](const TweenState::Values& v) {
+            c->SetColor({v[0], v[1], v[2], v[3]});
+        },
+        {color.r, color.g, color.b, color.a}, duration));
 }
 
 TweenHandle Tween::FadeTo(Colored& target, float alpha, float duration) {
     Colored* c = &target;
     return Start(MakeState(
-        dynamic_cast<Component*>(c), [c] { return TweenState::Values{c->GetColor().a, 0, 0, 0}; },
+        dynamic_cast<Component*>(c),
+        [c] {
+            return TweenState::Values{c->GetColor().a, 0, 0, 0};
+        },
         [c](const TweenState::Values& v) {
             Color k = c->GetColor();
             k.a = v[0];
@@ -229,7 +265,10 @@ TweenHandle Tween::FadeTo(Colored& target, float alpha, float duration) {
 TweenHandle Tween::Value(float from, float to, float duration, std::function<void(float)> apply, Component* owner) {
     if (!apply) apply = [](float) {};
     auto state = MakeState(
-        owner, [from] { return TweenState::Values{from, 0, 0, 0}; },
+        owner,
+        [from] {
+            return TweenState::Values{from, 0, 0, 0};
+        },
         [apply = std::move(apply)](const TweenState::Values& v) { apply(v[0]); }, {to, 0, 0, 0}, duration);
     return Start(std::move(state));
 }

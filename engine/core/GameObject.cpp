@@ -21,7 +21,8 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_Transform->Parent() ? &o->m_Transform->Parent()->gameObject() : nullptr)
+    for (const GameObject* o = this; o;
+         o = o->m_Transform->Parent() ? &o->m_Transform->Parent()->gameObject() : nullptr)
         if (!o->m_ActiveSelf || o->m_Destroyed || o->m_Building) return false;
     return true;
 }

@@ -17,8 +17,8 @@ struct RoutineTask {
     Routine::Handle root;
     Routine::Handle current; // innermost routine of the await chain
     RoutineWait wait = RoutineWait::Running;
-    double resumeAt = 0;       // game time, for Seconds
-    uint64_t waitFrame = 0;    // frame in which the wait began
+    double resumeAt = 0;         // game time, for Seconds
+    uint64_t waitFrame = 0;      // frame in which the wait began
     uint64_t waitEndOfFrame = 0; // end-of-frame pass in which the wait began
     bool finished = false;
     bool stopped = false;

@@ -9,7 +9,7 @@ namespace Engine {
 // 2D affine frame with a separate z: x and y rotate and scale, z only offsets and scales.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; // x' = a x + c y + tx, y' = b x + d y + ty
-    float sz = 1, tz = 0;                           // z' = sz z + tz
+    float sz = 1, tz = 0;                             // z' = sz z + tz
     Vector3 Point(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Vector3 Vector(Vector3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, sz * v.z}; }
     Affine operator*(const Affine& o) const;

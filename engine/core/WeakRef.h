@@ -34,8 +34,10 @@ public:
 private:
     static const Object* OwnerOf(T* target) {
         if (!target) return nullptr;
-        if constexpr (std::is_base_of_v<Object, T>) return target;
-        else return dynamic_cast<const Object*>(target);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return target;
+        else
+            return dynamic_cast<const Object*>(target);
     }
 
     T* m_Target = nullptr;

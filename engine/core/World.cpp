@@ -20,7 +20,8 @@ void World::Invoke(Component& component, void (Component::*method)(), const char
     try {
         (component.*method)();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of a component on '" + component.gameObject().Name() + "' failed: " + e.what());
+        Log::Error(std::string(what) + " of a component on '" + component.gameObject().Name() +
+                   "' failed: " + e.what());
     } catch (...) {
         Log::Error(std::string(what) + " of a component on '" + component.gameObject().Name() + "' failed");
     }
@@ -196,7 +197,8 @@ std::vector<GameObject*> World::AllObjects() const {
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return !o->m_Destroyed; }));
+    return static_cast<size_t>(
+        std::count_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return !o->m_Destroyed; }));
 }
 
 void World::Reset() {

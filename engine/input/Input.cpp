@@ -86,8 +86,7 @@ bool Input::Apply(State& s, const Event& e) {
             it->phase = TouchPhase::Canceled;
         }
         return true;
-    case Event::Hover:
-        break;
+    case Event::Hover: break;
     }
     return true;
 }

@@ -64,7 +64,7 @@ private:
     struct State {
         std::vector<Touch> touches;
         std::vector<Event> queued;
-        std::vector<Event> spare; // the next frame's queue, kept with its memory so queuing allocates nothing
+        std::vector<Event> spare;     // the next frame's queue, kept with its memory so queuing allocates nothing
         std::set<int> ignoredFingers; // went down beside another finger while multi-touch was off
         Vector2 mouse;
         bool backQueued = false;

@@ -51,9 +51,8 @@ struct Usage {
     const char* form;
 };
 constexpr Usage USAGES[] = {
-    {"wait", 1, "wait S"},       {"down", 2, "down X Y"}, {"move", 2, "move X Y"},
-    {"up", 0, "up"},             {"tap", 2, "tap X Y"},   {"drag", 5, "drag X1 Y1 X2 Y2 S"},
-    {"key", 1, "key back"},
+    {"wait", 1, "wait S"}, {"down", 2, "down X Y"},           {"move", 2, "move X Y"}, {"up", 0, "up"},
+    {"tap", 2, "tap X Y"}, {"drag", 5, "drag X1 Y1 X2 Y2 S"}, {"key", 1, "key back"},
 };
 } // namespace
 

@@ -15,8 +15,8 @@ struct InputScriptParseResult;
 struct InputScriptAction {
     enum class Kind { Wait, Down, Move, Up, Tap, Drag, KeyBack, Screenshot };
     Kind kind = Kind::Wait;
-    Vector2 from; // down, move, tap, drag start
-    Vector2 to;   // drag end
+    Vector2 from;       // down, move, tap, drag start
+    Vector2 to;         // drag end
     double seconds = 0; // wait, drag
     std::string file;   // screenshot
     int line = 0;       // where it stands in the script, from 1

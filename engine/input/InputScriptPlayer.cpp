@@ -4,9 +4,9 @@
 
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -46,9 +46,7 @@ bool InputScriptPlayer::Run(const InputScriptAction& action) {
     if (starting) m_ActionStart = m_Clock;
     const double elapsed = m_Clock - m_ActionStart;
     switch (action.kind) {
-    case Kind::Wait:
-        m_Phase = Phase::Waiting;
-        return elapsed + TIME_TOLERANCE >= action.seconds;
+    case Kind::Wait: m_Phase = Phase::Waiting; return elapsed + TIME_TOLERANCE >= action.seconds;
     case Kind::Down:
         m_Pointer = ToScreen(action.from);
         Input::PointerDown(SCRIPT_FINGER, m_Pointer);
@@ -58,9 +56,7 @@ bool InputScriptPlayer::Run(const InputScriptAction& action) {
         Input::PointerMove(SCRIPT_FINGER, m_Pointer);
         Input::MouseMove(m_Pointer);
         return true;
-    case Kind::Up:
-        Input::PointerUp(SCRIPT_FINGER, m_Pointer);
-        return true;
+    case Kind::Up: Input::PointerUp(SCRIPT_FINGER, m_Pointer); return true;
     case Kind::Tap:
         if (starting) {
             m_Pointer = ToScreen(action.from);
@@ -88,9 +84,7 @@ bool InputScriptPlayer::Run(const InputScriptAction& action) {
         if (t >= 1.0) m_Phase = Phase::DragArrived;
         return false;
     }
-    case Kind::KeyBack:
-        Input::BackKey();
-        return true;
+    case Kind::KeyBack: Input::BackKey(); return true;
     case Kind::Screenshot:
         if (m_Hooks.screenshot)
             m_Hooks.screenshot(action.file);

@@ -45,9 +45,9 @@ private:
     std::mt19937 m_Random;
     Counts m_Counts;
     Phase m_Phase = Phase::Pause;
-    double m_Left = 0.5;     // game seconds until the current phase ends
-    double m_Duration = 0;   // of the current drag
-    Vector2 m_From, m_To;    // screen pixels of the current drag
+    double m_Left = 0.5;   // game seconds until the current phase ends
+    double m_Duration = 0; // of the current drag
+    Vector2 m_From, m_To;  // screen pixels of the current drag
     bool m_Down = false;
 };
 

@@ -65,7 +65,8 @@ public:
         if (i >= m_Text.size()) return i;
         if (m_Text[i] == '"') return SkipString(i);
         if (m_Text[i] != '[' && m_Text[i] != '{') {
-            while (i < m_Text.size() && !IsSpace(m_Text[i]) && m_Text[i] != ',' && m_Text[i] != ']' && m_Text[i] != '}') ++i;
+            while (i < m_Text.size() && !IsSpace(m_Text[i]) && m_Text[i] != ',' && m_Text[i] != ']' && m_Text[i] != '}')
+                ++i;
             return i;
         }
         size_t depth = 0;
@@ -144,8 +145,9 @@ std::optional<JsonDocument> JsonDocument::Load(const std::string& path, const Js
     std::string problem;
     const auto bytes = ReadWholeFile(path, &problem, limits.maxBytes);
     if (!bytes) {
-        if (error) *error = path + ": expected a readable file of at most " + std::to_string(limits.maxBytes) +
-                            " bytes (" + problem + ")";
+        if (error)
+            *error = path + ": expected a readable file of at most " + std::to_string(limits.maxBytes) + " bytes (" +
+                     problem + ")";
         return std::nullopt;
     }
     return Parse(AsText(*bytes), path, limits, error);
@@ -170,7 +172,8 @@ size_t JsonDocument::OffsetOf(std::string_view place) const {
         } else {
             if (place[i] == '.') ++i;
             const size_t end = std::min(place.find('.', i), place.find('[', i));
-            next = locator.Member(at, std::string(place.substr(i, end == std::string_view::npos ? place.npos : end - i)));
+            next =
+                locator.Member(at, std::string(place.substr(i, end == std::string_view::npos ? place.npos : end - i)));
             i = end == std::string_view::npos ? place.size() : end;
         }
         if (!next) break;
@@ -197,8 +200,7 @@ bool JsonDocument::Read(const std::function<void(const nlohmann::json& root)>& r
 
 std::string JsonRead::Printable(std::string_view text, size_t maxChars) {
     std::string shown;
-    for (const char c : text.substr(0, std::min(text.size(), maxChars)))
-        shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+    for (const char c : text.substr(0, std::min(text.size(), maxChars))) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
     if (text.size() > maxChars) shown += "...";
     return shown;
 }

@@ -34,7 +34,8 @@ LayoutFile LayoutFile::Load(const std::string& relativePath) {
     std::string error;
     auto bytes = ReadWholeFile(AssetFolder::Resolve(relativePath), &error, LAYOUT_LIMITS.maxBytes);
     if (!bytes) {
-        Log::Warning("Layout " + relativePath + ": expected a readable file (" + error + "); using the built-in layout");
+        Log::Warning("Layout " + relativePath + ": expected a readable file (" + error +
+                     "); using the built-in layout");
         auto shared = std::make_shared<Shared>();
         shared->name = relativePath;
         return LayoutFile(std::move(shared), nullptr, "");
@@ -64,17 +65,15 @@ const std::string& LayoutFile::FileName() const {
     return m_File ? m_File->name : none;
 }
 
-bool LayoutFile::Has(std::string_view key) const {
-    return m_Node && m_Node->is_object() && m_Node->contains(key);
-}
+bool LayoutFile::Has(std::string_view key) const { return m_Node && m_Node->is_object() && m_Node->contains(key); }
 
 void LayoutFile::Complain(std::string_view key, const char* expected) const {
     Complain(JsonError(JsonRead::At(m_Place, key), expected));
 }
 
 void LayoutFile::Complain(const JsonError& problem, const char* consequence) const {
-    const std::string where = m_File && m_File->document ? m_File->document->Describe(problem)
-                                                         : FileName() + ": " + problem.what();
+    const std::string where =
+        m_File && m_File->document ? m_File->document->Describe(problem) : FileName() + ": " + problem.what();
     Log::Warning("Layout " + where + "; " + consequence);
 }
 
@@ -139,7 +138,8 @@ float LayoutFile::Number(std::string_view key, float fallback) const {
 
 int LayoutFile::Integer(std::string_view key, int fallback) const {
     return ReadField(key, "a whole number", fallback, [](const nlohmann::json& value, const std::string& place) {
-        return static_cast<int>(JsonRead::Integer(value, place, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            JsonRead::Integer(value, place, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     });
 }
 
@@ -158,7 +158,8 @@ std::vector<float> Numbers(const nlohmann::json& value, const std::string& place
         throw JsonError(place, std::string(expected) + ", found " + JsonRead::Excerpt(value));
     std::vector<float> numbers;
     for (size_t i = 0; i < value.size(); ++i)
-        numbers.push_back(static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+        numbers.push_back(
+            static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
     return numbers;
 }
 } // namespace
@@ -190,7 +191,8 @@ std::vector<float> LayoutFile::NumberList(std::string_view key, const std::vecto
         if (!value.is_array()) throw JsonError(place, "a list of numbers, found " + JsonRead::Excerpt(value));
         std::vector<float> numbers;
         for (size_t i = 0; i < value.size(); ++i)
-            numbers.push_back(static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+            numbers.push_back(
+                static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
         return numbers;
     });
 }

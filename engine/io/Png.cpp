@@ -26,7 +26,8 @@ std::optional<std::string> CheckChunkFrames(std::span<const uint8_t> bytes) {
         const uint64_t length = ReadBigEndian(bytes.data() + at);
         const size_t left = bytes.size() - at - CHUNK_FRAME_BYTES;
         if (length > left)
-            return "truncated (a chunk claims " + std::to_string(length) + " bytes, " + std::to_string(left) + " remain)";
+            return "truncated (a chunk claims " + std::to_string(length) + " bytes, " + std::to_string(left) +
+                   " remain)";
         if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return std::nullopt;
         at += CHUNK_FRAME_BYTES + static_cast<size_t>(length);
     }
@@ -39,7 +40,8 @@ std::optional<std::string> CheckLimits(uint64_t width, uint64_t height, const Pn
     const uint64_t maxDimension = static_cast<uint64_t>(limits.maxDimension > 0 ? limits.maxDimension : 0);
     if (width == 0 || height == 0) return "image of " + SizeText(width, height) + " pixels has no area";
     if (width > maxDimension || height > maxDimension)
-        return "image of " + SizeText(width, height) + " pixels is wider or taller than " + std::to_string(maxDimension);
+        return "image of " + SizeText(width, height) + " pixels is wider or taller than " +
+               std::to_string(maxDimension);
     if (width * height > limits.maxPixels)
         return "image of " + SizeText(width, height) + " pixels has more than " + std::to_string(limits.maxPixels) +
                " pixels";
@@ -90,7 +92,8 @@ std::optional<std::vector<uint8_t>> Encode(const Image& image, const PngLimits& 
         error = "the image is empty";
         return std::nullopt;
     }
-    if (auto refused = CheckLimits(static_cast<uint64_t>(image.Width()), static_cast<uint64_t>(image.Height()), limits)) {
+    if (auto refused =
+            CheckLimits(static_cast<uint64_t>(image.Width()), static_cast<uint64_t>(image.Height()), limits)) {
         error = *refused;
         return std::nullopt;
     }

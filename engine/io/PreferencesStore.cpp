@@ -53,8 +53,7 @@ std::optional<float> AsFloat(const Json& value) {
 }
 
 // Reads the three sections into `values`; on a problem returns its description.
-template <typename Values>
-std::optional<std::string> ParseDocument(const Json& document, Values& values) {
+template <typename Values> std::optional<std::string> ParseDocument(const Json& document, Values& values) {
     if (!document.is_object()) return "holds no JSON object";
     const auto version = document.find("version");
     if (version == document.end()) return "has no \"version\"";
@@ -77,8 +76,7 @@ std::optional<std::string> ParseDocument(const Json& document, Values& values) {
             } else if (value.is_string()) {
                 parsed = value.template get<std::string>();
             }
-            if (!parsed)
-                return "holds " + Shortened(value) + " under \"" + name + "\" key " + Shortened(Json(key));
+            if (!parsed) return "holds " + Shortened(value) + " under \"" + name + "\" key " + Shortened(Json(key));
             if (!values.emplace(key, std::move(*parsed)).second)
                 return "holds key " + Shortened(Json(key)) + " under more than one type";
         }
@@ -144,12 +142,10 @@ void PreferencesStore::MoveAside(const std::string& problem) {
                      "), starting from defaults and not saving over it");
         return;
     }
-    Log::Warning(problem + "; moved it to '" + aside +
-                 "' and starting from defaults");
+    Log::Warning(problem + "; moved it to '" + aside + "' and starting from defaults");
 }
 
-template <typename T>
-const T* PreferencesStore::Find(std::string_view key) const {
+template <typename T> const T* PreferencesStore::Find(std::string_view key) const {
     const auto it = m_Values.find(key);
     return it == m_Values.end() ? nullptr : std::get_if<T>(&it->second);
 }

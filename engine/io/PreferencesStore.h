@@ -59,8 +59,7 @@ private:
     using Value = std::variant<int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    template <typename T>
-    const T* Find(std::string_view key) const;
+    template <typename T> const T* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void MoveAside(const std::string& problem);
 

@@ -137,7 +137,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     }
     if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
-        Fail(error, "file is " + std::to_string(info.st_size) + " bytes, above the limit of " + std::to_string(maxBytes));
+        Fail(error,
+             "file is " + std::to_string(info.st_size) + " bytes, above the limit of " + std::to_string(maxBytes));
         return std::nullopt;
     }
 

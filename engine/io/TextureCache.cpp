@@ -127,7 +127,8 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
         std::unique_lock lock(loader.mutex);
         // Not started yet: taken back and decoded here, so both threads work. Being decoded: wait for the
         // worker rather than decoding it twice.
-        if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path); queued != loader.waiting.end()) {
+        if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path);
+            queued != loader.waiting.end()) {
             loader.waiting.erase(queued);
             loader.underway.erase(path);
             ++loader.picturesTaken;

@@ -1,8 +1,8 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Log.h"
@@ -120,10 +120,12 @@ int Application::Run() {
         const auto start = std::chrono::steady_clock::now();
         RunFrame();
         if (m_Settings.keepFrameStats) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             m_Stats.Add(ms);
             if (ms > LONG_FRAME_MS)
-                Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " + std::to_string(static_cast<int>(ms)) + " ms");
+                Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " +
+                          std::to_string(static_cast<int>(ms)) + " ms");
         }
         m_Platform.WaitForNextFrame();
         if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;

@@ -26,7 +26,8 @@ std::string Lower(std::string text) {
 
 std::string Platform::RefusalOf(const std::string& url) {
     if (url.empty()) return "the address is empty";
-    if (url.size() > MAX_URL_LENGTH) return "the address is longer than " + std::to_string(MAX_URL_LENGTH) + " characters";
+    if (url.size() > MAX_URL_LENGTH)
+        return "the address is longer than " + std::to_string(MAX_URL_LENGTH) + " characters";
     for (const char raw : url) {
         const auto c = static_cast<unsigned char>(raw);
         if (c <= 0x20 || c >= 0x7F) return "the address holds a space, a control or a non-ASCII character";
@@ -38,7 +39,8 @@ std::string Platform::RefusalOf(const std::string& url) {
     const std::string rest = colon == std::string::npos ? "" : url.substr(colon + 1);
     if (scheme == "mailto") {
         const size_t at = rest.find('@');
-        if (at == std::string::npos || at == 0 || at + 1 >= rest.size()) return "a mail address needs a name, an @ and a domain";
+        if (at == std::string::npos || at == 0 || at + 1 >= rest.size())
+            return "a mail address needs a name, an @ and a domain";
         return {};
     }
     if (scheme != "http" && scheme != "https" && scheme != "market" && scheme != "itms-apps")
@@ -51,11 +53,13 @@ std::string Platform::RefusalOf(const std::string& url) {
     const std::string name = host.substr(0, port);
     if (name.empty() || host.find('@') != std::string::npos) return "the address's host is not a plain name";
     for (const char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return "the address's host is not a plain name";
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+            return "the address's host is not a plain name";
     if (port != std::string::npos) {
         const std::string digits = host.substr(port + 1);
-        if (digits.empty() || digits.size() > 5 ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
             return "the address's port is not a number";
     }
     return {};

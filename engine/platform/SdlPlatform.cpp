@@ -15,7 +15,6 @@
 
 namespace Engine {
 
-
 std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->Open(settings)) return nullptr;
@@ -29,8 +28,10 @@ void SdlPlatform::UseWindowFormatForSoftwareDrawing(SDL_Renderer* native) {
     if (!surface) return;
     // Blits between surfaces with the same colour masks take SDL's fast paths.
     const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ARGB8888);
-    if (format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888) Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ABGR8888);
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+        Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ARGB8888);
+    if (format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888)
+        Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ABGR8888);
 }
 
 bool SdlPlatform::Open(const SdlWindowSettings& settings) {
@@ -66,13 +67,15 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if ((!chosen || !*chosen) && !SdlRenderer::IsAccelerated(native)) {
         SDL_RendererInfo info;
-        const bool alreadySoftware = SDL_GetRendererInfo(native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        const bool alreadySoftware =
+            SDL_GetRendererInfo(native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         if (!alreadySoftware) {
             SDL_DestroyRenderer(native);
             // Otherwise SDL may show the window's surface through that same OpenGL driver.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-            if (!native) native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!native)
+                native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!native) {
                 Log::Error(std::string("The window cannot open: no renderer: ") + SDL_GetError());
                 return false;
@@ -86,7 +89,9 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
         ((chosenInfo.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (chosenInfo.flags & SDL_RENDERER_SOFTWARE) != 0)) {
         SDL_DisplayMode mode;
         const int display = SDL_GetWindowDisplayIndex(m_Window);
-        const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                           ? mode.refresh_rate
+                           : 60;
         m_FrameInterval = 1.0 / hz;
         Log::Info("Presenting does not wait for the display: frames paced to " + std::to_string(hz) + " Hz");
     }
@@ -191,8 +196,7 @@ bool SdlPlatform::PollEvents() {
 
 bool SdlPlatform::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        return false;
+    case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
@@ -253,8 +257,7 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
             SetFullscreen(!IsFullscreen());
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return true;
 }

@@ -96,8 +96,8 @@ private:
     bool m_KeepAwakeRequested = false;
     std::function<void(bool)> m_PauseListener;
     uint64_t m_CounterStart = 0;
-    double m_FrameInterval = 0;  // seconds between frames when presenting does not wait (0: it does)
-    double m_NextFrameAt = 0;    // RealTimeSeconds of the next frame's start
+    double m_FrameInterval = 0; // seconds between frames when presenting does not wait (0: it does)
+    double m_NextFrameAt = 0;   // RealTimeSeconds of the next frame's start
     double m_CounterFrequency = 1;
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };

@@ -53,9 +53,7 @@ Affine Camera::WorldToScreenMatrix(Vector2 screenSize) const {
     return toPixels * cameraFrame.Inverse();
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return WorldToScreenMatrix(Screen::Size()).Point(world);
-}
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return WorldToScreenMatrix(Screen::Size()).Point(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPixels) const {
     return WorldToScreenMatrix(Screen::Size()).Inverse().Point(screenPixels);

@@ -46,7 +46,9 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
-    size_t Index(int x, int y) const { return (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4; }
+    size_t Index(int x, int y) const {
+        return (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
+    }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
 
     int m_Width = 0;

@@ -28,11 +28,11 @@ Uint8 Mix(Uint8 a, Uint8 b, float t) {
 }
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    return SDL_Vertex{{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
-                      {Mix(a.color.r, b.color.r, t), Mix(a.color.g, b.color.g, t), Mix(a.color.b, b.color.b, t),
-                       Mix(a.color.a, b.color.a, t)},
-                      {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
-                       a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+    return SDL_Vertex{
+        {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+        {Mix(a.color.r, b.color.r, t), Mix(a.color.g, b.color.g, t), Mix(a.color.b, b.color.b, t),
+         Mix(a.color.a, b.color.a, t)},
+        {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
 }
 
 // One side of the guard rectangle: keeps the points where sign * (coordinate - limit) <= 0.
@@ -61,7 +61,8 @@ void ClipPolygon(const std::vector<SDL_Vertex>& in, const ClipEdge& edge, std::v
 // rectangle but are not mapped straight must reach it one at a time.
 bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
     auto axisAligned = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x == q.x || p.y == q.y; };
-    const int straightEdges = axisAligned(a.position, b.position) + axisAligned(b.position, c.position) + axisAligned(c.position, a.position);
+    const int straightEdges =
+        axisAligned(a.position, b.position) + axisAligned(b.position, c.position) + axisAligned(c.position, a.position);
     if (straightEdges < 2) return false;
     // Screen position as a linear function of the texture coordinate: solve for d(x, y) / d(u, v).
     const float du1 = b.tex_coord.x - a.tex_coord.x, dv1 = b.tex_coord.y - a.tex_coord.y;
@@ -84,15 +85,22 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Sur
     if (m_Software) m_Target = softwareTarget;
 }
 
-bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices,
+                                 std::span<const int> indices) {
     if (!m_Target) return false;
     if (texture && texture->Pixels().Format() != PixelFormat::RGBA8) return false;
     m_Soft.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const RenderVertex& v = vertices[i];
         const Vector3 screen = m_View.Point({v.position.x, v.position.y, 0});
-        m_Soft[i] = {screen.x, m_OutputSize.y - screen.y, std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f),
-                     ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        m_Soft[i] = {screen.x,
+                     m_OutputSize.y - screen.y,
+                     std::clamp(v.uv.x, 0.0f, 1.0f),
+                     std::clamp(v.uv.y, 0.0f, 1.0f),
+                     ToByte(v.color.r),
+                     ToByte(v.color.g),
+                     ToByte(v.color.b),
+                     ToByte(v.color.a)};
     }
     // What SDL has queued lies below these triangles.
     SDL_RenderFlush(m_Renderer);
@@ -127,7 +135,8 @@ void RenderContext::UseWorldSpace(const Camera& camera) { m_View = camera.WorldT
 
 void RenderContext::UseScreenSpace() { m_View = Affine{}; }
 
-void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices,
+                                  std::span<const int> indices) {
     if (!m_Renderer || vertices.empty()) return;
     const int count = static_cast<int>(vertices.size());
     const bool badIndex = std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; });
@@ -151,8 +160,8 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
         const Vector2 uv = native ? texture->NativeUv(v.uv) : Vector2{0, 0};
-        m_Scratch[i] = SDL_Vertex{{x, y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                  {uv.x, uv.y}};
+        m_Scratch[i] = SDL_Vertex{
+            {x, y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}, {uv.x, uv.y}};
     }
     if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
     ClearIfPending();
@@ -163,8 +172,8 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
         for (int i = 0; i < count; ++i) m_Indices.push_back(i);
     else
         m_Indices.assign(indices.begin(), indices.end());
-    const bool beyondGuard = minX < -GUARD_BAND || minY < -GUARD_BAND || maxX > m_OutputSize.x + GUARD_BAND ||
-                             maxY > height + GUARD_BAND;
+    const bool beyondGuard =
+        minX < -GUARD_BAND || minY < -GUARD_BAND || maxX > m_OutputSize.x + GUARD_BAND || maxY > height + GUARD_BAND;
     if (beyondGuard) ClipToGuardBand();
     if (m_Indices.empty()) return;
 
@@ -215,7 +224,8 @@ void RenderContext::ClipToGuardBand() {
         // The clipped part is convex: a fan from its first corner.
         const int first = static_cast<int>(m_Scratch.size());
         m_Scratch.insert(m_Scratch.end(), polygon.begin(), polygon.end());
-        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) kept.insert(kept.end(), {first, first + i, first + i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+            kept.insert(kept.end(), {first, first + i, first + i + 1});
     }
     m_Indices.swap(kept);
 }
@@ -300,12 +310,14 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
                 source = {0, 0, w, h};
                 SDL_SetTextureColorMod(native, r, g, b);
                 SDL_SetTextureAlphaMod(native, a);
-                SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(native,
+                                        texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
         }
     }
-    const int result = flip ? SDL_RenderCopyExF(m_Renderer, native, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
-                            : SDL_RenderCopyF(m_Renderer, native, &source, &target);
+    const int result =
+        flip ? SDL_RenderCopyExF(m_Renderer, native, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
+             : SDL_RenderCopyF(m_Renderer, native, &source, &target);
     if (result != 0) {
         static bool reported = false;
         if (!reported) Log::Error(std::string("Copying a picture failed: ") + SDL_GetError());
@@ -331,7 +343,8 @@ void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& cor
     // triangles. Any split is the same to the other renderers.
     static constexpr int alongOneThree[6] = {0, 1, 3, 1, 2, 3};
     static constexpr int alongZeroTwo[6] = {0, 1, 2, 0, 2, 3};
-    const Vector3 p0 = m_View.Point({corners[0].x, corners[0].y, 0}), p2 = m_View.Point({corners[2].x, corners[2].y, 0});
+    const Vector3 p0 = m_View.Point({corners[0].x, corners[0].y, 0}),
+                  p2 = m_View.Point({corners[2].x, corners[2].y, 0});
     // Screen y grows upwards here: top left is (min x, max y).
     const bool zeroTwoIsThatDiagonal = (p0.x < p2.x) == (p0.y > p2.y);
     DrawTriangles(texture, vertices, zeroTwoIsThatDiagonal ? alongZeroTwo : alongOneThree);

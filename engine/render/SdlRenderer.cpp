@@ -40,7 +40,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
 SDL_Surface* SdlRenderer::SoftwareTarget() const {
     if (m_SoftwareTarget) return m_SoftwareTarget;
     SDL_RendererInfo info;
-    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
     // SDL's software renderer on a window draws on the window's surface (made again when the window is resized).
     SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
     return window ? SDL_GetWindowSurface(window) : nullptr;
@@ -86,7 +87,8 @@ std::string SdlRenderer::Describe(SDL_Renderer* renderer) {
     // waits for one, whatever their flags say.
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
                        SDL_RenderGetWindow(renderer) != nullptr;
-    return name + (IsAccelerated(renderer) ? ", accelerated" : ", not accelerated") + (vsync ? ", vsync on" : ", vsync off");
+    return name + (IsAccelerated(renderer) ? ", accelerated" : ", not accelerated") +
+           (vsync ? ", vsync on" : ", vsync off");
 }
 
 Vector2 SdlRenderer::OutputSize() const {

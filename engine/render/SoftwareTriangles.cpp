@@ -24,8 +24,8 @@ struct Gradient {
     float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
 };
 
-Gradient Plane(const SoftwareVertex& p0, const SoftwareVertex& p1, const SoftwareVertex& p2, float f0, float f1, float f2,
-               float inverseArea) {
+Gradient Plane(const SoftwareVertex& p0, const SoftwareVertex& p1, const SoftwareVertex& p2, float f0, float f1,
+               float f2, float inverseArea) {
     const float ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p0.x, by = p2.y - p0.y;
     const float d1 = f1 - f0, d2 = f2 - f0;
     return {f0, (d1 * by - d2 * ay) * inverseArea, (d2 * ax - d1 * bx) * inverseArea};
@@ -80,10 +80,12 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
     }
 
     const bool textured = texels.bytes != nullptr;
-    const Gradient u = Plane(p0, p1, p2, p0.u * static_cast<float>(texels.width), p1.u * static_cast<float>(texels.width),
-                             p2.u * static_cast<float>(texels.width), inverseArea);
-    const Gradient v = Plane(p0, p1, p2, p0.v * static_cast<float>(texels.height), p1.v * static_cast<float>(texels.height),
-                             p2.v * static_cast<float>(texels.height), inverseArea);
+    const Gradient u =
+        Plane(p0, p1, p2, p0.u * static_cast<float>(texels.width), p1.u * static_cast<float>(texels.width),
+              p2.u * static_cast<float>(texels.width), inverseArea);
+    const Gradient v =
+        Plane(p0, p1, p2, p0.v * static_cast<float>(texels.height), p1.v * static_cast<float>(texels.height),
+              p2.v * static_cast<float>(texels.height), inverseArea);
     const bool uniform = p0.r == p1.r && p0.r == p2.r && p0.g == p1.g && p0.g == p2.g && p0.b == p1.b && p0.b == p2.b &&
                          p0.a == p1.a && p0.a == p2.a;
     Gradient tint[4];
@@ -127,14 +129,21 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
             tr = tint[0].At(cx, cy, p0.x, p0.y), tg = tint[1].At(cx, cy, p0.x, p0.y);
             tb = tint[2].At(cx, cy, p0.x, p0.y), ta = tint[3].At(cx, cy, p0.x, p0.y);
         }
-        auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + x0;
+        auto* out =
+            reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) +
+            x0;
         if (textured && white && packed) {
             // The common case (a rig's parts, untinted): two channels blended per multiply.
             for (int x = x0; x < x1; ++x, ++out) {
-                const int tx = std::clamp(static_cast<int>(uu), 0, maxU), ty = std::clamp(static_cast<int>(vv), 0, maxV);
+                const int tx = std::clamp(static_cast<int>(uu), 0, maxU),
+                          ty = std::clamp(static_cast<int>(vv), 0, maxV);
                 uu += u.dx, vv += v.dx;
                 uint32_t texel;
-                std::memcpy(&texel, texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4, 4);
+                std::memcpy(
+                    &texel,
+                    texels.bytes +
+                        (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
+                    4);
                 const uint32_t a = texel >> 24;
                 if (a == 0) continue;
                 // Image bytes are R, G, B, A: 0xAABBGGRR read as a number; an ARGB surface wants R and B swapped.
@@ -165,8 +174,11 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
             }
             uint32_t sr = cr, sg = cg, sb = cb, sa = ca;
             if (textured) {
-                const int tx = std::clamp(static_cast<int>(uu), 0, maxU), ty = std::clamp(static_cast<int>(vv), 0, maxV);
-                const uint8_t* t = texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4;
+                const int tx = std::clamp(static_cast<int>(uu), 0, maxU),
+                          ty = std::clamp(static_cast<int>(vv), 0, maxV);
+                const uint8_t* t =
+                    texels.bytes +
+                    (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4;
                 uu += u.dx, vv += v.dx;
                 if (t[3] == 0) continue;
                 if (white) {
@@ -184,7 +196,8 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
                          (target.alpha ? 255u << target.aShift : d & ~colourMask);
             } else {
                 const uint32_t keep = 255 - sa;
-                const uint32_t dr = (d >> target.rShift) & 255, dg = (d >> target.gShift) & 255, db = (d >> target.bShift) & 255;
+                const uint32_t dr = (d >> target.rShift) & 255, dg = (d >> target.gShift) & 255,
+                               db = (d >> target.bShift) & 255;
                 result = ((Mul255(sr, sa) + Mul255(dr, keep)) << target.rShift) |
                          ((Mul255(sg, sa) + Mul255(dg, keep)) << target.gShift) |
                          ((Mul255(sb, sa) + Mul255(db, keep)) << target.bShift);
@@ -203,7 +216,8 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
 } // namespace
 
 bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
-                           const Image* texture, std::span<const SoftwareVertex> vertices, std::span<const int> indices) {
+                           const Image* texture, std::span<const SoftwareVertex> vertices,
+                           std::span<const int> indices) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (texture && (texture->Format() != PixelFormat::RGBA8 || texture->Empty())) return false;
     const SDL_PixelFormat& f = *surface->format;
@@ -214,7 +228,14 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
         if (locked) SDL_UnlockSurface(surface);
         return true; // nothing of it can show
     }
-    Target target{static_cast<uint8_t*>(surface->pixels), surface->pitch, f.Rshift, f.Gshift, f.Bshift, f.Ashift, f.Amask != 0, clip};
+    Target target{static_cast<uint8_t*>(surface->pixels),
+                  surface->pitch,
+                  f.Rshift,
+                  f.Gshift,
+                  f.Bshift,
+                  f.Ashift,
+                  f.Amask != 0,
+                  clip};
     Texels texels;
     if (texture) texels = {texture->Bytes().data(), texture->Width(), texture->Height()};
     const int count = static_cast<int>(vertices.size());

@@ -23,6 +23,7 @@ struct SoftwareVertex {
 // pixels; a window's letterboxed picture is the renderer's viewport). Returns false (nothing drawn) for a
 // surface that is not 32 bits per pixel or an image that is not RGBA8.
 bool DrawSoftwareTriangles(SDL_Surface* target, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
-                           const Image* texture, std::span<const SoftwareVertex> vertices, std::span<const int> indices);
+                           const Image* texture, std::span<const SoftwareVertex> vertices,
+                           std::span<const int> indices);
 
 } // namespace Engine

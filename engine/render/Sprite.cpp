@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect pixelRect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect pixelRect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     if (!texture) {
         Log::Warning("A sprite needs a texture");
         return nullptr;

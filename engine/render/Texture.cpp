@@ -37,7 +37,9 @@ Uint32 NativeFormatOf(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_RGBA32;
 }
 
-std::string Describe(const std::string& name) { return name.empty() ? std::string("a texture") : "texture '" + name + "'"; }
+std::string Describe(const std::string& name) {
+    return name.empty() ? std::string("a texture") : "texture '" + name + "'";
+}
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
@@ -125,7 +127,8 @@ bool Texture::RectOpaque(int x, int y, int width, int height) const {
 int Texture::UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch) {
     if (m_NativeFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(native, &rect, rgba, pitch);
     std::vector<uint8_t> converted(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h) * 4);
-    if (SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, m_NativeFormat, converted.data(), rect.w * 4) != 0)
+    if (SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, m_NativeFormat, converted.data(),
+                          rect.w * 4) != 0)
         return -1;
     return SDL_UpdateTexture(native, &rect, converted.data(), rect.w * 4);
 }
@@ -137,18 +140,23 @@ bool Texture::Upload(int x, int y, int width, int height) {
     int result = 0;
     if (b == 0 || !touchesEdge) {
         const SDL_Rect rect{x + b, y + b, width, height};
-        const uint8_t* first = m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
+        const uint8_t* first =
+            m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
         result = UpdateNative(m_Native, rect, first, pitch);
     } else {
         // A rectangle touching an edge takes the border beyond that edge along, filled with the edge pixels.
         const int x0 = x == 0 ? -b : x, y0 = y == 0 ? -b : y;
-        const int x1 = x + width == Width() ? Width() + b : x + width, y1 = y + height == Height() ? Height() + b : y + height;
+        const int x1 = x + width == Width() ? Width() + b : x + width,
+                  y1 = y + height == Height() ? Height() + b : y + height;
         const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
         std::vector<uint8_t> block(rowBytes * static_cast<size_t>(y1 - y0));
         const int inside0 = std::max(x0, 0), inside1 = std::min(x1, Width());
         for (int row = y0; row < y1; ++row) {
-            const uint8_t* source = m_Pixels.Bytes().data() + static_cast<size_t>(std::clamp(row, 0, Height() - 1)) * static_cast<size_t>(pitch);
-            auto pixel = [&](int column) { return source + static_cast<size_t>(std::clamp(column, 0, Width() - 1)) * 4; };
+            const uint8_t* source = m_Pixels.Bytes().data() +
+                                    static_cast<size_t>(std::clamp(row, 0, Height() - 1)) * static_cast<size_t>(pitch);
+            auto pixel = [&](int column) {
+                return source + static_cast<size_t>(std::clamp(column, 0, Width() - 1)) * 4;
+            };
             uint8_t* target = block.data() + static_cast<size_t>(row - y0) * rowBytes;
             for (int column = x0; column < inside0; ++column, target += 4) std::memcpy(target, pixel(column), 4);
             const size_t insideBytes = static_cast<size_t>(inside1 - inside0) * 4;
@@ -223,16 +231,19 @@ SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int wid
     if (!m_Native || m_Renderer != renderer || width <= 0 || height <= 0) return nullptr;
     if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
     ReleaseScaled();
-    const int sx = std::clamp(static_cast<int>(source.x), 0, Width() - 1), sy = std::clamp(static_cast<int>(source.y), 0, Height() - 1);
-    SDL_Rect from{sx, sy, std::clamp(static_cast<int>(source.width), 1, Width() - sx), std::clamp(static_cast<int>(source.height), 1, Height() - sy)};
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(m_Pixels.Bytes().data(), Width(), Height(), 32, Width() * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    const int sx = std::clamp(static_cast<int>(source.x), 0, Width() - 1),
+              sy = std::clamp(static_cast<int>(source.y), 0, Height() - 1);
+    SDL_Rect from{sx, sy, std::clamp(static_cast<int>(source.width), 1, Width() - sx),
+                  std::clamp(static_cast<int>(source.height), 1, Height() - sy)};
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(m_Pixels.Bytes().data(), Width(), Height(), 32,
+                                                              Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = picture && stretched && SDL_SoftStretchLinear(picture, &from, stretched, nullptr) == 0;
     if (ok) {
         m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         const SDL_Rect all{0, 0, width, height};
-        ok = m_Scaled && UpdateNative(m_Scaled, all, static_cast<const uint8_t*>(stretched->pixels), stretched->pitch) == 0;
+        ok = m_Scaled &&
+             UpdateNative(m_Scaled, all, static_cast<const uint8_t*>(stretched->pixels), stretched->pitch) == 0;
     }
     if (picture) SDL_FreeSurface(picture);
     if (stretched) SDL_FreeSurface(stretched);

@@ -48,7 +48,7 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
         if (!timeline.rotate.empty()) {
             auto [i, t] = Segment(timeline.rotate, time);
             const float next = i + 1 < static_cast<int>(timeline.rotate.size()) ? timeline.rotate[i + 1].value
-                                                                                 : timeline.rotate[i].value;
+                                                                                : timeline.rotate[i].value;
             bone.rotation = setup.rotation + Lerp(timeline.rotate[i].value, next, t);
         }
         if (!timeline.translate.empty()) {

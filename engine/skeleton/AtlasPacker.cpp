@@ -60,7 +60,8 @@ std::optional<AtlasLayout> PackRectangles(std::span<const PackSize> sizes, int m
         for (int h : CandidateSides(maxSide))
             if (w >= widest && h >= tallest && static_cast<int64_t>(w) * h >= area) candidates.push_back({w, h});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        const int64_t areaA = static_cast<int64_t>(a.width) * a.height, areaB = static_cast<int64_t>(b.width) * b.height;
+        const int64_t areaA = static_cast<int64_t>(a.width) * a.height,
+                      areaB = static_cast<int64_t>(b.width) * b.height;
         return areaA != areaB ? areaA < areaB : a.width > b.width;
     });
 

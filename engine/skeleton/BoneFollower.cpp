@@ -20,8 +20,8 @@ bool BoneFollower::Follow() {
     if (!bone) return false;
     const Transform& rigTransform = rig->transform();
     const Vector3 current = transform().Position();
-    const Vector3 onBone = rigTransform.TransformPoint(
-        {bone->world.x / RIG_PIXELS_PER_UNIT, bone->world.y / RIG_PIXELS_PER_UNIT, 0});
+    const Vector3 onBone =
+        rigTransform.TransformPoint({bone->world.x / RIG_PIXELS_PER_UNIT, bone->world.y / RIG_PIXELS_PER_UNIT, 0});
     transform().SetPosition({onBone.x, onBone.y, current.z});
     if (followRotation) transform().SetRotation(rigTransform.Rotation() + bone->world.RotationDegrees());
     return true;

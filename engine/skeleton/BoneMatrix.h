@@ -12,7 +12,7 @@ struct BoneMatrix {
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + x, c * p.x + d * p.y + y}; }
     // This frame applied after `local`: parent * local.
     BoneMatrix operator*(const BoneMatrix& local) const {
-        return {a * local.a + b * local.c, a * local.b + b * local.d, c * local.a + d * local.c,
+        return {a * local.a + b * local.c, a * local.b + b * local.d,     c * local.a + d * local.c,
                 c * local.b + d * local.d, a * local.x + b * local.y + x, c * local.x + d * local.y + y};
     }
     // Translation, then rotation (degrees, counter-clockwise), then scale along the bone's own axes.

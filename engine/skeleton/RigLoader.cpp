@@ -188,7 +188,8 @@ private:
             if (m_Data.FindSkin(name)) Fail(At(place, "name"), "a name not used before (\"" + name + "\" is taken)");
             auto skin = std::make_shared<Skin>(name);
             const json& attachments = OptionalArray(item, "attachments", place);
-            for (size_t a = 0; a < attachments.size(); ++a) ReadAttachment(*skin, attachments[a], At(At(place, "attachments"), a));
+            for (size_t a = 0; a < attachments.size(); ++a)
+                ReadAttachment(*skin, attachments[a], At(At(place, "attachments"), a));
             m_Data.skins.push_back(skin);
         }
         std::shared_ptr<Skin> fallback = m_Data.FindSkin(SkeletonData::DEFAULT_SKIN_NAME);
@@ -207,7 +208,8 @@ private:
         auto cached = m_Materials.find(picture.pictureName);
         if (cached == m_Materials.end()) {
             std::shared_ptr<Material> material = m_Pictures ? m_Pictures(picture.pictureName) : nullptr;
-            if (!material) Fail(At(place, "picture"), "the name of a picture that exists (\"" + picture.pictureName + "\")");
+            if (!material)
+                Fail(At(place, "picture"), "the name of a picture that exists (\"" + picture.pictureName + "\")");
             m_Data.materials.push_back(material);
             cached = m_Materials.emplace(picture.pictureName, material).first;
         }
@@ -232,7 +234,8 @@ private:
         const int slot = m_Data.FindSlotIndex(Name(item, "slot", place));
         if (slot < 0) Fail(At(place, "slot"), "the name of a slot of this rig");
         const std::string name = Name(item, "name", place);
-        if (skin.GetAttachment(slot, name)) Fail(At(place, "name"), "one attachment per slot and name (\"" + name + "\" is taken)");
+        if (skin.GetAttachment(slot, name))
+            Fail(At(place, "name"), "one attachment per slot and name (\"" + name + "\" is taken)");
         static const std::string region = "region";
         const std::string type = Text(item, "type", place, &region);
         if (type == "region") {
@@ -309,7 +312,8 @@ private:
             const std::string place = At("animations", i);
             const json& item = Object(animations[i], place);
             const std::string name = Name(item, "name", place);
-            if (m_Data.FindAnimation(name)) Fail(At(place, "name"), "a name not used before (\"" + name + "\" is taken)");
+            if (m_Data.FindAnimation(name))
+                Fail(At(place, "name"), "a name not used before (\"" + name + "\" is taken)");
             m_LastKey = 0;
             Animation animation(name, 0);
             ReadAnimationBody(animation, item, place);
@@ -378,7 +382,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<SkeletonData> ParseRig(std::string_view text, const std::string& sourceName, const PictureLookup& pictures) {
+std::shared_ptr<SkeletonData> ParseRig(std::string_view text, const std::string& sourceName,
+                                       const PictureLookup& pictures) {
     std::string error;
     const auto document = JsonDocument::Parse(text, sourceName, {MAX_RIG_FILE_BYTES, 32}, &error);
     auto data = std::make_shared<SkeletonData>();

@@ -49,7 +49,9 @@ public:
     // nullptr for a name the skeleton does not have.
     Slot* FindSlot(std::string_view name);
     int FindSlotIndex(std::string_view name) const { return m_Data->FindSlotIndex(name); }
-    Slot* SlotAt(int index) { return index >= 0 && index < static_cast<int>(m_Slots.size()) ? &m_Slots[static_cast<size_t>(index)] : nullptr; }
+    Slot* SlotAt(int index) {
+        return index >= 0 && index < static_cast<int>(m_Slots.size()) ? &m_Slots[static_cast<size_t>(index)] : nullptr;
+    }
 
     // The current skin (may be null: only the default skin is used then).
     const std::shared_ptr<Skin>& GetSkin() const { return m_Skin; }

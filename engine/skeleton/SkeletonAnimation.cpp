@@ -128,7 +128,8 @@ void SkeletonAnimation::PrepareDrawData() {
             for (size_t i = 0; i < vertices.size(); ++i)
                 m_Vertices.push_back({world(bone.Apply(vertices[i])), uv.At(uvs[i].x, uvs[i].y), color});
             const auto& triangles = mesh.Triangles();
-            AddTriangles(texture, static_cast<int>(vertices.size()), triangles.data(), static_cast<int>(triangles.size()));
+            AddTriangles(texture, static_cast<int>(vertices.size()), triangles.data(),
+                         static_cast<int>(triangles.size()));
         }
     }
 }
@@ -136,11 +137,12 @@ void SkeletonAnimation::PrepareDrawData() {
 void SkeletonAnimation::Draw(RenderContext& context) {
     PrepareDrawData();
     for (const Batch& batch : m_Batches)
-        context.DrawTriangles(batch.texture,
-                              std::span<const RenderVertex>(m_Vertices).subspan(static_cast<size_t>(batch.firstVertex),
-                                                                                 static_cast<size_t>(batch.vertexCount)),
-                              std::span<const int>(m_Indices).subspan(static_cast<size_t>(batch.firstIndex),
-                                                                       static_cast<size_t>(batch.indexCount)));
+        context.DrawTriangles(
+            batch.texture,
+            std::span<const RenderVertex>(m_Vertices)
+                .subspan(static_cast<size_t>(batch.firstVertex), static_cast<size_t>(batch.vertexCount)),
+            std::span<const int>(m_Indices).subspan(static_cast<size_t>(batch.firstIndex),
+                                                    static_cast<size_t>(batch.indexCount)));
 }
 
 } // namespace Engine::Skeleton

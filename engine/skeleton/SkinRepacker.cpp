@@ -112,7 +112,8 @@ void CopyWithSurroundings(const Image& from, IntRect r, Image& to, int toX, int 
     for (int row = -padding; row < r.height + padding; ++row) {
         const int sy = std::clamp(r.y + row, 0, fromH - 1);
         const uint8_t* sourceRow = source + static_cast<size_t>(sy) * static_cast<size_t>(fromW) * 4;
-        uint8_t* targetRow = target + (static_cast<size_t>(toY + row) * static_cast<size_t>(toW) + static_cast<size_t>(toX)) * 4;
+        uint8_t* targetRow =
+            target + (static_cast<size_t>(toY + row) * static_cast<size_t>(toW) + static_cast<size_t>(toX)) * 4;
         for (int col = -padding; col < 0; ++col) {
             const int sx = std::clamp(r.x + col, 0, fromW - 1);
             std::memcpy(targetRow + static_cast<ptrdiff_t>(col) * 4, sourceRow + static_cast<size_t>(sx) * 4, 4);
@@ -132,22 +133,27 @@ void CopyScaled(const Image& from, IntRect r, Image& to, int toX, int toY, int w
     uint8_t* target = to.Bytes().data();
     const int fromW = from.Width(), toW = to.Width();
     auto sample = [&](int x, int y, int channel) {
-        return static_cast<float>(source[(static_cast<size_t>(y) * static_cast<size_t>(fromW) + static_cast<size_t>(x)) * 4 +
-                                         static_cast<size_t>(channel)]);
+        return static_cast<float>(
+            source[(static_cast<size_t>(y) * static_cast<size_t>(fromW) + static_cast<size_t>(x)) * 4 +
+                   static_cast<size_t>(channel)]);
     };
     const float stepX = static_cast<float>(r.width) / static_cast<float>(width);
     const float stepY = static_cast<float>(r.height) / static_cast<float>(height);
     for (int row = -padding; row < height + padding; ++row) {
         const int innerRow = std::clamp(row, 0, height - 1);
-        const float fy = std::clamp((static_cast<float>(innerRow) + 0.5f) * stepY - 0.5f, 0.0f, static_cast<float>(r.height - 1));
+        const float fy =
+            std::clamp((static_cast<float>(innerRow) + 0.5f) * stepY - 0.5f, 0.0f, static_cast<float>(r.height - 1));
         const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, r.height - 1);
         const float ty = fy - static_cast<float>(y0);
         for (int col = -padding; col < width + padding; ++col) {
             const int innerCol = std::clamp(col, 0, width - 1);
-            const float fx = std::clamp((static_cast<float>(innerCol) + 0.5f) * stepX - 0.5f, 0.0f, static_cast<float>(r.width - 1));
+            const float fx =
+                std::clamp((static_cast<float>(innerCol) + 0.5f) * stepX - 0.5f, 0.0f, static_cast<float>(r.width - 1));
             const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, r.width - 1);
             const float tx = fx - static_cast<float>(x0);
-            uint8_t* out = target + (static_cast<size_t>(toY + row) * static_cast<size_t>(toW) + static_cast<size_t>(toX + col)) * 4;
+            uint8_t* out =
+                target +
+                (static_cast<size_t>(toY + row) * static_cast<size_t>(toW) + static_cast<size_t>(toX + col)) * 4;
             for (int c = 0; c < 4; ++c) {
                 const float top = sample(r.x + x0, r.y + y0, c) * (1 - tx) + sample(r.x + x1, r.y + y0, c) * tx;
                 const float bottom = sample(r.x + x0, r.y + y1, c) * (1 - tx) + sample(r.x + x1, r.y + y1, c) * tx;
@@ -165,7 +171,8 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
                         const RepackSettings& given) {
     RepackSettings settings = given;
     if (settings.clearCache) ClearRepackCache();
-    if (settings.mipmaps) Log::Warning("Repack of skin " + source.Name() + ": mipmaps are not supported; built without");
+    if (settings.mipmaps)
+        Log::Warning("Repack of skin " + source.Name() + ": mipmaps are not supported; built without");
     settings.maxAtlasSize = std::clamp(settings.maxAtlasSize, 1, 8192);
     settings.padding = std::clamp(settings.padding, 0, 64);
 
@@ -175,8 +182,10 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
     std::map<const Attachment*, size_t> usedPicture;
     for (const auto& [key, attachment] : source.GetEntries()) {
         const PictureRef* picture = nullptr;
-        if (attachment->Kind() == AttachmentKind::Region) picture = &static_cast<const RegionAttachment&>(*attachment).picture;
-        if (attachment->Kind() == AttachmentKind::Mesh) picture = &static_cast<const MeshAttachment&>(*attachment).picture;
+        if (attachment->Kind() == AttachmentKind::Region)
+            picture = &static_cast<const RegionAttachment&>(*attachment).picture;
+        if (attachment->Kind() == AttachmentKind::Mesh)
+            picture = &static_cast<const MeshAttachment&>(*attachment).picture;
         if (!picture) continue;
         std::shared_ptr<Material> material = picture->GetMaterial();
         if (!material || !material->GetTexture()) continue;
@@ -196,7 +205,8 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
         const CachedLayout* layout = FindLayout(sizes, settings);
         if (!layout) {
             Log::Error("Repack of skin " + source.Name() + ": " + std::to_string(pictures.size()) +
-                       " pictures do not fit in a " + std::to_string(settings.maxAtlasSize) + " pixel atlas at any scale");
+                       " pictures do not fit in a " + std::to_string(settings.maxAtlasSize) +
+                       " pixel atlas at any scale");
             return {};
         }
         if (layout->scale < 1)
@@ -229,7 +239,8 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
             std::shared_ptr<Attachment> kept = attachment;
             if (!settings.keepNonRenderingAttachments) {
                 if (attachment->Kind() == AttachmentKind::BoundingBox)
-                    kept = std::make_shared<BoundingBoxAttachment>(static_cast<const BoundingBoxAttachment&>(*attachment));
+                    kept =
+                        std::make_shared<BoundingBoxAttachment>(static_cast<const BoundingBoxAttachment&>(*attachment));
                 if (attachment->Kind() == AttachmentKind::Point)
                     kept = std::make_shared<PointAttachment>(static_cast<const PointAttachment&>(*attachment));
             }
@@ -237,8 +248,8 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
             continue;
         }
         const IntRect placed = pictures[used->second].placed;
-        const Rect atlasRect{static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.width),
-                             static_cast<float>(placed.height)};
+        const Rect atlasRect{static_cast<float>(placed.x), static_cast<float>(placed.y),
+                             static_cast<float>(placed.width), static_cast<float>(placed.height)};
         if (attachment->Kind() == AttachmentKind::Region) {
             auto copy = static_cast<const RegionAttachment&>(*attachment).Copy();
             copy->picture.Borrow(result.material);

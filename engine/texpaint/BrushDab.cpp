@@ -23,7 +23,8 @@ void AxisTaps(std::vector<Tap>& taps, int dabSize, int tipSize, int samples) {
     const float step = static_cast<float>(tipSize) / static_cast<float>(dabSize);
     for (int x = 0; x < dabSize; ++x)
         for (int s = 0; s < samples; ++s) {
-            const float u = (static_cast<float>(x) + (static_cast<float>(s) + 0.5f) / static_cast<float>(samples)) * step;
+            const float u =
+                (static_cast<float>(x) + (static_cast<float>(s) + 0.5f) / static_cast<float>(samples)) * step;
             const float f = u - 0.5f;
             const int x0 = static_cast<int>(std::floor(f));
             // Clamped into the padding: beyond it every texel is transparent anyway.
@@ -75,8 +76,10 @@ void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool
     }
 
     // Several samples per dab pixel when the tip shrinks, so small dabs of a big tip keep its shape.
-    const int samplesX = std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipW) / static_cast<float>(width))), 1, 4);
-    const int samplesY = std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipH) / static_cast<float>(height))), 1, 4);
+    const int samplesX =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipW) / static_cast<float>(width))), 1, 4);
+    const int samplesY =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipH) / static_cast<float>(height))), 1, 4);
     const float weight = 1.0f / static_cast<float>(samplesX * samplesY);
     AxisTaps(m_TapsX, width, tipW, samplesX);
     AxisTaps(m_TapsY, height, tipH, samplesY);

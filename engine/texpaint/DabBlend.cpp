@@ -20,13 +20,17 @@ inline uint32_t Div255(uint32_t x) {
 }
 
 // Inlined into each vector kernel too, so their tails run in the kernel's own instruction encoding.
-[[gnu::always_inline]] inline void BrushBytes(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
-    for (size_t i = 0; i < count; ++i) picture[i] = static_cast<uint8_t>(colour[i] + Div255(uint32_t{picture[i]} * keep[i]));
+[[gnu::always_inline]] inline void BrushBytes(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
+                                              size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        picture[i] = static_cast<uint8_t>(colour[i] + Div255(uint32_t{picture[i]} * keep[i]));
 }
 
-[[gnu::always_inline]] inline void EraseBytes(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+[[gnu::always_inline]] inline void EraseBytes(uint8_t* picture, const uint8_t* source, const uint8_t* keep,
+                                              size_t count) {
     for (size_t i = 0; i < count; ++i)
-        picture[i] = static_cast<uint8_t>(Div255(uint32_t{picture[i]} * keep[i] + uint32_t{source[i]} * (255u - keep[i])));
+        picture[i] =
+            static_cast<uint8_t>(Div255(uint32_t{picture[i]} * keep[i] + uint32_t{source[i]} * (255u - keep[i])));
 }
 
 // The bytes of placement row r that change something: false when none do. Plain code, inlined into every
@@ -39,7 +43,8 @@ struct RowBytes {
     const int first = std::max(dab.RowFirst(dabRow), p.clipFirst);
     const int end = std::min(dab.RowEnd(dabRow), p.clipEnd);
     if (first >= end) return false;
-    out = {static_cast<size_t>(p.left + first) * 4, static_cast<size_t>(first) * 4, static_cast<size_t>(end - first) * 4};
+    out = {static_cast<size_t>(p.left + first) * 4, static_cast<size_t>(first) * 4,
+           static_cast<size_t>(end - first) * 4};
     return true;
 }
 
@@ -47,8 +52,8 @@ struct RowBytes {
     RowBytes b{};
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b))
-            BrushBytes(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
-                       dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+            BrushBytes(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt,
+                       dab.ColourRow(p.dabRow0 + r) + b.dabAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
 }
 
 [[maybe_unused]] void EraseDabBytes(const BrushDab& dab, const DabPlacement& p) {
@@ -56,8 +61,8 @@ struct RowBytes {
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b)) {
             const size_t row = static_cast<size_t>(r) * p.pitch;
-            EraseBytes(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt,
-                       b.count);
+            EraseBytes(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
+                       dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
         }
 }
 
@@ -71,7 +76,8 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-[[gnu::always_inline]] inline void BrushSse2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+[[gnu::always_inline]] inline void BrushSse2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
+                                             size_t count) {
     const __m128i zero = _mm_setzero_si128();
     size_t i = 0;
     for (; i + 16 <= count; i += 16) {
@@ -91,15 +97,18 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(p, s), k), _mm_sub_epi16(_mm_slli_epi16(s, 8), s));
 }
 
-[[gnu::always_inline]] inline void EraseSse2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+[[gnu::always_inline]] inline void EraseSse2(uint8_t* picture, const uint8_t* source, const uint8_t* keep,
+                                             size_t count) {
     const __m128i zero = _mm_setzero_si128();
     size_t i = 0;
     for (; i + 16 <= count; i += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i));
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
-        const __m128i low = Div255x8(EraseWords(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(k, zero)));
-        const __m128i high = Div255x8(EraseWords(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(k, zero)));
+        const __m128i low =
+            Div255x8(EraseWords(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(k, zero)));
+        const __m128i high =
+            Div255x8(EraseWords(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(k, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(picture + i), _mm_packus_epi16(low, high));
     }
     EraseBytes(picture + i, source + i, keep + i, count - i);
@@ -110,7 +119,8 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline void BrushAvx2Row(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void BrushAvx2Row(uint8_t* picture, const uint8_t* colour,
+                                                                                const uint8_t* keep, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
@@ -118,38 +128,43 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
         const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colour + i));
         const __m256i low = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(k, zero)));
-        const __m256i high = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(k, zero)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_add_epi8(_mm256_packus_epi16(low, high), c));
+        const __m256i high =
+            Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(k, zero)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i),
+                            _mm256_add_epi8(_mm256_packus_epi16(low, high), c));
     }
     BrushSse2(picture + i, colour + i, keep + i, count - i);
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i EraseWords16(__m256i p, __m256i s, __m256i k) {
-    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(p, s), k), _mm256_sub_epi16(_mm256_slli_epi16(s, 8), s));
+    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(p, s), k),
+                            _mm256_sub_epi16(_mm256_slli_epi16(s, 8), s));
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void EraseAvx2Row(uint8_t* picture, const uint8_t* source,
-                                                                               const uint8_t* keep, size_t count) {
+                                                                                const uint8_t* keep, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i));
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
-        const __m256i low = Div255x16(EraseWords16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(s, zero),
-                                                   _mm256_unpacklo_epi8(k, zero)));
-        const __m256i high = Div255x16(EraseWords16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(s, zero),
-                                                    _mm256_unpackhi_epi8(k, zero)));
+        const __m256i low = Div255x16(
+            EraseWords16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(k, zero)));
+        const __m256i high = Div255x16(
+            EraseWords16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(k, zero)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_packus_epi16(low, high));
     }
     EraseSse2(picture + i, source + i, keep + i, count - i);
 }
 
-__attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep, size_t count) {
+__attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
+                                               size_t count) {
     BrushAvx2Row(picture, colour, keep, count);
     _mm256_zeroupper();
 }
-__attribute__((target("avx2"))) void EraseAvx2(uint8_t* picture, const uint8_t* source, const uint8_t* keep, size_t count) {
+__attribute__((target("avx2"))) void EraseAvx2(uint8_t* picture, const uint8_t* source, const uint8_t* keep,
+                                               size_t count) {
     EraseAvx2Row(picture, source, keep, count);
     _mm256_zeroupper();
 }
@@ -158,8 +173,8 @@ __attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const Dab
     RowBytes b{};
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b))
-            BrushAvx2Row(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
-                         dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+            BrushAvx2Row(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt,
+                         dab.ColourRow(p.dabRow0 + r) + b.dabAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
     _mm256_zeroupper();
 }
 
@@ -193,8 +208,8 @@ void BrushDabSse2(const BrushDab& dab, const DabPlacement& p) {
     RowBytes b{};
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b))
-            BrushSse2(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt, dab.ColourRow(p.dabRow0 + r) + b.dabAt,
-                      dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+            BrushSse2(p.pictureRow + static_cast<size_t>(r) * p.pitch + b.pictureAt,
+                      dab.ColourRow(p.dabRow0 + r) + b.dabAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
 }
 
 void EraseDabSse2(const BrushDab& dab, const DabPlacement& p) {
@@ -202,8 +217,8 @@ void EraseDabSse2(const BrushDab& dab, const DabPlacement& p) {
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b)) {
             const size_t row = static_cast<size_t>(r) * p.pitch;
-            EraseSse2(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt, dab.KeepRow(p.dabRow0 + r) + b.dabAt,
-                      b.count);
+            EraseSse2(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
+                      dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
         }
 }
 

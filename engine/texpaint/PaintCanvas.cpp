@@ -33,8 +33,10 @@ PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
     if (!m_Painted || dab.Empty() || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return {};
     // Far-away points are clamped before the conversion to int: they are off the picture either way.
     const float limit = 1e6f;
-    const int left = static_cast<int>(std::lround(std::clamp(centre.x, -limit, limit) - static_cast<float>(dab.Width()) / 2));
-    const int top = static_cast<int>(std::lround(std::clamp(centre.y, -limit, limit) - static_cast<float>(dab.Height()) / 2));
+    const int left =
+        static_cast<int>(std::lround(std::clamp(centre.x, -limit, limit) - static_cast<float>(dab.Width()) / 2));
+    const int top =
+        static_cast<int>(std::lround(std::clamp(centre.y, -limit, limit) - static_cast<float>(dab.Height()) / 2));
     const PixelRect area = PixelRect{left, top, dab.Width(), dab.Height()}.Intersect(Bounds());
     if (area.Empty()) return {};
 

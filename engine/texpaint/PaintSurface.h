@@ -13,7 +13,7 @@
 namespace Engine {
 class Sprite;
 class Texture;
-}
+} // namespace Engine
 
 namespace Engine::TexPaint {
 

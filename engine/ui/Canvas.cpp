@@ -85,7 +85,9 @@ void Canvas::SetReferenceResolution(Vector2 size) {
     m_ReferenceResolution = size;
 }
 
-void Canvas::SetMatchWidthOrHeight(float weight) { m_Match = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 1.0f; }
+void Canvas::SetMatchWidthOrHeight(float weight) {
+    m_Match = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 1.0f;
+}
 
 float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float w) {
     const float scale = (1 - w) * (screen.x / reference.x) + w * (screen.y / reference.y);
@@ -94,7 +96,9 @@ float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float w) {
     return scale > 1e-6f ? scale : 1e-6f;
 }
 
-float Canvas::ScaleFactor() const { return ScaleFactorFor(Platform::Current().ScreenSize(), m_ReferenceResolution, m_Match); }
+float Canvas::ScaleFactor() const {
+    return ScaleFactorFor(Platform::Current().ScreenSize(), m_ReferenceResolution, m_Match);
+}
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* up = transform().Parent(); up; up = up->Parent())

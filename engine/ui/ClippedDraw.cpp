@@ -60,7 +60,8 @@ void DrawQuadClipped(RenderContext& context, Texture* texture, const std::array<
         auto u = [&](float x) { return u0 + (u1 - u0) * (x - x0) / (x1 - x0); };
         auto v = [&](float y) { return vBottom + (vTop - vBottom) * (y - y0) / (y1 - y0); };
         const Rect cut{u(cx0), v(cy1), u(cx1) - u(cx0), v(cy0) - v(cy1)};
-        context.DrawQuad(texture, {Vector2{cx0, cy0}, Vector2{cx1, cy0}, Vector2{cx1, cy1}, Vector2{cx0, cy1}}, cut, color);
+        context.DrawQuad(texture, {Vector2{cx0, cy0}, Vector2{cx1, cy0}, Vector2{cx1, cy1}, Vector2{cx0, cy1}}, cut,
+                         color);
         return;
     }
     DrawConvexClipped(context, texture,

@@ -31,7 +31,8 @@ std::optional<Rect> Graphic::ScreenClipRect() const {
             continue;
         }
         const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
-        const float x1 = std::min(clip->x + clip->width, r.x + r.width), y1 = std::min(clip->y + clip->height, r.y + r.height);
+        const float x1 = std::min(clip->x + clip->width, r.x + r.width),
+                    y1 = std::min(clip->y + clip->height, r.y + r.height);
         clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     return clip;

@@ -28,7 +28,9 @@ void Image::SetWidth(float width) { rectTransform().SetSizeWithCurrentAnchors(Re
 
 float Image::Height() { return rectTransform().Size().y; }
 
-void Image::SetHeight(float height) { rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height); }
+void Image::SetHeight(float height) {
+    rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+}
 
 void Image::SetFillAmount(float amount) { m_FillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
@@ -36,10 +38,13 @@ void Image::Draw(RenderContext& context, const UIFrame& frame) {
     const Color color = DrawColor();
     if (!(color.a > 0)) return;
     Texture* texture = m_Sprite ? m_Sprite->GetTexture().get() : nullptr;
-    const Rect uv = m_Sprite ? Rect{m_Sprite->U0(), m_Sprite->V0(), m_Sprite->U1() - m_Sprite->U0(), m_Sprite->V1() - m_Sprite->V0()}
+    const Rect uv = m_Sprite ? Rect{m_Sprite->U0(), m_Sprite->V0(), m_Sprite->U1() - m_Sprite->U0(),
+                                    m_Sprite->V1() - m_Sprite->V0()}
                              : Rect{0, 0, 1, 1};
     switch (m_FillMethod) {
-    case FillMethod::None: DrawQuadClipped(context, texture, frame.ScreenCorners(), uv, color, ScreenClipRect()); return;
+    case FillMethod::None:
+        DrawQuadClipped(context, texture, frame.ScreenCorners(), uv, color, ScreenClipRect());
+        return;
     case FillMethod::Horizontal:
     case FillMethod::Vertical: DrawLinearFill(context, frame, texture, uv, color); return;
     case FillMethod::Radial360: DrawRadialFill(context, frame, texture, uv, color); return;
@@ -96,8 +101,8 @@ void Image::DrawRadialFill(RenderContext& context, const UIFrame& frame, Texture
     }
     angles.push_back(start + sweep);
     for (size_t i = 0; i + 1 < angles.size(); ++i)
-        DrawConvexClipped(context, texture, {centre, vertexAt(SquareEdgeAt(angles[i])), vertexAt(SquareEdgeAt(angles[i + 1]))},
-                          clip);
+        DrawConvexClipped(context, texture,
+                          {centre, vertexAt(SquareEdgeAt(angles[i])), vertexAt(SquareEdgeAt(angles[i + 1]))}, clip);
 }
 
 } // namespace Engine::UI

@@ -24,7 +24,9 @@ public:
         m_Entries.push_back({++m_LastId, std::move(callback)});
         return m_LastId;
     }
-    void RemoveListener(Id id) { std::erase_if(m_Entries, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(Id id) {
+        std::erase_if(m_Entries, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { m_Entries.clear(); }
     size_t Count() const { return m_Entries.size(); }
 

@@ -17,7 +17,7 @@ struct UIFrame {
     float canvasScale = 1;
 
     std::array<Vector2, 4> ScreenCorners() const; // bottom left, bottom right, top right, top left
-    Rect ScreenRect() const;                       // axis-aligned box around the corners
+    Rect ScreenRect() const;                      // axis-aligned box around the corners
     bool Contains(Vector2 screenPoint) const;
 };
 

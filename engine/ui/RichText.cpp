@@ -74,7 +74,9 @@ RichText ParseRichText(std::string_view source) {
     RichText result;
     std::vector<Color> open;
     size_t plainStart = 0;
-    auto current = [&open]() -> std::optional<Color> { return open.empty() ? std::nullopt : std::optional(open.back()); };
+    auto current = [&open]() -> std::optional<Color> {
+        return open.empty() ? std::nullopt : std::optional(open.back());
+    };
     for (size_t i = 0; i < source.size();) {
         if (source[i] != '<') {
             ++i;

@@ -93,14 +93,17 @@ void Composite(Engine::Image& image, SDL_Surface* glyphs, int left, int top, Col
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)
         for (int x = 0; x < rgba->w; ++x) {
-            const float coverage = pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch) + static_cast<size_t>(x) * 4 + 3] / 255.0f;
+            const float coverage =
+                pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch) + static_cast<size_t>(x) * 4 + 3] /
+                255.0f;
             if (coverage <= 0) continue;
             const float a = coverage * color.a;
             const Color under = image.GetPixel(left + x, top + y);
             const float outA = a + under.a * (1 - a);
             if (outA <= 0) continue;
             auto mix = [&](float top_, float bottom) { return (top_ * a + bottom * under.a * (1 - a)) / outA; };
-            image.SetPixel(left + x, top + y, {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA});
+            image.SetPixel(left + x, top + y,
+                           {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA});
         }
     SDL_FreeSurface(rgba);
 }
@@ -126,8 +129,10 @@ std::optional<Engine::Image> RasterizeRichText(TTF_Font* font, const RichText& t
             if (c == ' ' || c == '\n') {
                 endPart();
                 builder.AddWord(word);
-                if (c == ' ') builder.AddSpace();
-                else builder.NewLine();
+                if (c == ' ')
+                    builder.AddSpace();
+                else
+                    builder.NewLine();
             } else {
                 part += c;
             }

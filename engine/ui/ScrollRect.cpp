@@ -39,18 +39,20 @@ void ScrollRect::SetViewport(RectTransform* viewport) { m_Viewport.Set(viewport)
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
     m_HorizontalBar.Set(bar);
-    if (bar) bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
-        if (ref.Get()) FromScrollbar(true, v);
-    });
+    if (bar)
+        bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
+            if (ref.Get()) FromScrollbar(true, v);
+        });
     m_Published = {-1, -1};
     Publish();
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     m_VerticalBar.Set(bar);
-    if (bar) bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
-        if (ref.Get()) FromScrollbar(false, v);
-    });
+    if (bar)
+        bar->OnValueChanged().AddListener([this, ref = WeakRef<ScrollRect>(this)](float v) {
+            if (ref.Get()) FromScrollbar(false, v);
+        });
     m_Published = {-1, -1};
     Publish();
 }

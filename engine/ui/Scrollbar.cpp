@@ -63,7 +63,8 @@ float Scrollbar::TrackFraction(Vector2 point) const {
     const UIFrame frame = track->Frame();
     const Vector3 local = frame.toScreen.Inverse().Point({point.x, point.y, 0});
     const Rect& r = frame.rect;
-    const float fraction = IsVertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    const float fraction =
+        IsVertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     return IsReversed() ? 1 - fraction : fraction;
 }
 

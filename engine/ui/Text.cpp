@@ -37,7 +37,8 @@ std::optional<Engine::Image> SurfaceToImage(SDL_Surface* surface) {
         const auto* source = static_cast<const uint8_t*>(rgba->pixels);
         uint8_t* target = image.Bytes().data();
         for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(target + static_cast<size_t>(y) * row, source + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
+            std::memcpy(target + static_cast<size_t>(y) * row,
+                        source + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
     }
     SDL_FreeSurface(rgba);
     if (image.Empty()) return std::nullopt;
@@ -66,12 +67,14 @@ std::optional<Engine::Image> Text::Rasterize(const RasterRequest& request) {
     TTF_Font* font = FontLibrary::Get(FontLibrary::DefaultFontFile(request.bold), request.pixelSize);
     if (!font) return std::nullopt;
     if (request.coloured)
-        return RasterizeRichText(font, ParseRichText(request.text), request.alignment, request.wrapPixels, request.baseColor);
+        return RasterizeRichText(font, ParseRichText(request.text), request.alignment, request.wrapPixels,
+                                 request.baseColor);
     TTF_SetFontWrappedAlign(font, ToWrappedAlign(request.alignment));
     const Color c = request.baseColor;
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255},
-                                                          static_cast<Uint32>(std::max(request.wrapPixels, 0)));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255},
+                                       static_cast<Uint32>(std::max(request.wrapPixels, 0)));
     if (!surface) {
         Log::Warning("Text on '" + gameObject().Name() + "' could not be drawn: " + TTF_GetError());
         return std::nullopt;

@@ -30,8 +30,7 @@ namespace fs = std::filesystem;
 // Runs a load that logs its own failure and returns that line instead, so each problem is reported once,
 // in the check's words. A load that logs a warning or an error is not in order even when it returns something:
 // the game would run with a default or a part of what the file says.
-template <typename Load>
-std::string Quietly(Load load, bool& ok) {
+template <typename Load> std::string Quietly(Load load, bool& ok) {
     Engine::LogCapture capture;
     ok = load();
     std::string said;
@@ -71,7 +70,8 @@ public:
             ok);
         if (!ok) return Report(binderFile, "clip binder", why);
         for (const char* name : AudioClipNames::AudioClipName::ALL) {
-            const auto entry = std::find_if(entries->begin(), entries->end(), [&](const auto& e) { return e.Name == name; });
+            const auto entry =
+                std::find_if(entries->begin(), entries->end(), [&](const auto& e) { return e.Name == name; });
             if (entry == entries->end()) {
                 Report(binderFile, name, "has no binding for this clip name");
             } else if (entry->File.empty()) {
@@ -161,7 +161,11 @@ public:
         if (settings.otherAppsFile.empty()) return;
         std::string problem;
         const std::string apps = Quietly(
-            [&] { return Corvane::CrossAdvertisement::LoadOtherApps((m_Folder / settings.otherAppsFile).string(), &problem).has_value(); },
+            [&] {
+                return Corvane::CrossAdvertisement::LoadOtherApps((m_Folder / settings.otherAppsFile).string(),
+                                                                  &problem)
+                    .has_value();
+            },
             ok);
         if (!ok) Report(settings.otherAppsFile, "cross-promotion apps", problem.empty() ? apps : problem);
     }
@@ -186,16 +190,19 @@ private:
 
     void CheckPicture(const std::string& file, const std::string& name) {
         bool ok = false;
-        const std::string why = Quietly([&] { return Engine::LoadPngFile((m_Folder / file).string()).has_value(); }, ok);
+        const std::string why =
+            Quietly([&] { return Engine::LoadPngFile((m_Folder / file).string()).has_value(); }, ok);
         if (!ok) Report(file, name, why);
     }
 
     // Every string of the document that ends in ".png" names a picture relative to the asset folder.
     void FindPictures(const nlohmann::json& value, const std::string& place, const std::string& dataFile) {
         if (value.is_object()) {
-            for (const auto& [key, item] : value.items()) FindPictures(item, place.empty() ? key : place + "." + key, dataFile);
+            for (const auto& [key, item] : value.items())
+                FindPictures(item, place.empty() ? key : place + "." + key, dataFile);
         } else if (value.is_array()) {
-            for (size_t i = 0; i < value.size(); ++i) FindPictures(value[i], place + "[" + std::to_string(i) + "]", dataFile);
+            for (size_t i = 0; i < value.size(); ++i)
+                FindPictures(value[i], place + "[" + std::to_string(i) + "]", dataFile);
         } else if (value.is_string()) {
             const std::string& text = value.get_ref<const std::string&>();
             std::string lower = text;

@@ -9,17 +9,15 @@
 #include <memory>
 
 #include "app/AssetCheck.h"
-#include "character/CastContactSheets.h"
 #include "character/CastCatalogues.h"
+#include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
-#include "services/AdvertisementManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Excerpt.h"
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -27,17 +25,19 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/TextureCache.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/MemoryTuning.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/platform/ProcessMemory.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/io/TextureCache.h"
 #include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
-#include "studio/StudioServices.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/SceneKit.h"
+#include "services/AdvertisementManager.h"
+#include "studio/StudioServices.h"
 
 namespace Mooncap::App {
 
@@ -66,8 +66,8 @@ std::string FindAssets(const ProgramOptions& options, const char* executablePath
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
     if (!ec) {
-        for (const auto& candidate : {program.parent_path() / "assets",
-                                      program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
+        for (const auto& candidate :
+             {program.parent_path() / "assets", program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     }
     return MOONCAP_SOURCE_ASSETS_DIR;
@@ -201,9 +201,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     const int code = app.Run();
     if (options.stats) {
         const Engine::FrameStats& stats = app.Stats();
-        Engine::Log::Info(stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
+        Engine::Log::Info(
+            stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
         if (stats.Count() > 0) {
-            const double cpuMs = (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
+            const double cpuMs =
+                (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
             char line[96];
             std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
             Engine::Log::Info(line);

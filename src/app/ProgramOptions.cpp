@@ -70,7 +70,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--frames") {
             if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
             auto n = ParseNumber<uint64_t>(v);
-            if (!n || *n == 0) return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
+            if (!n || *n == 0)
+                return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
             o.frames = *n;
         } else if (arg == "--dt") {
             if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
@@ -81,12 +82,15 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--seed") {
             if (!value(v)) return {std::nullopt, "--seed needs a number"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
+            if (!n)
+                return {std::nullopt,
+                        "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
         } else if (arg == "--character") {
             std::string names;
             for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
-                if (entry.value != Character::CharacterType::None) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+                if (entry.value != Character::CharacterType::None)
+                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
             if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
             const auto type = Helper::EnumFromName<Character::CharacterType>(v);
             if (!type || *type == Character::CharacterType::None)

@@ -29,13 +29,14 @@ void ReportSoakNow(const char* when) {
 }
 
 void InstallSoakReport() {
-    Engine::FrameSystems::Add(Engine::FramePhase::Animation, SYSTEM_NAME, [clock = 0.0, next = REPORT_EVERY_SECONDS]() mutable {
-        clock += Engine::Time::DeltaTime();
-        if (clock < next) return;
-        const std::string when = "at " + std::to_string(static_cast<int>(next / 60)) + " min of game time";
-        ReportSoakNow(when.c_str());
-        next += REPORT_EVERY_SECONDS;
-    });
+    Engine::FrameSystems::Add(
+        Engine::FramePhase::Animation, SYSTEM_NAME, [clock = 0.0, next = REPORT_EVERY_SECONDS]() mutable {
+            clock += Engine::Time::DeltaTime();
+            if (clock < next) return;
+            const std::string when = "at " + std::to_string(static_cast<int>(next / 60)) + " min of game time";
+            ReportSoakNow(when.c_str());
+            next += REPORT_EVERY_SECONDS;
+        });
 }
 
 void UninstallSoakReport() { Engine::FrameSystems::Remove(SYSTEM_NAME); }

@@ -22,12 +22,11 @@ using Helper::AssetProblem;
 constexpr const char* CAST_RIG = "rigs/characters/cast.json";
 constexpr const char* HEADS_RIG = "rigs/characters/heads.json";
 constexpr const char* COSTUME_ITEMS_FILE = "data/characters/costume_items.json";
-constexpr int DANCES_NEEDED = 4;     // the jukebox picks among the rig's "Dance_" animations
-constexpr size_t MIN_COSTUMES = 8;   // costumes (besides its own outfit) each character can wear
+constexpr int DANCES_NEEDED = 4;   // the jukebox picks among the rig's "Dance_" animations
+constexpr size_t MIN_COSTUMES = 8; // costumes (besides its own outfit) each character can wear
 constexpr const char* EXPRESSIONS[] = {"Idle", "EyeBlink", "Thinking", "SilentLaugh", "Excited"};
 
-template <typename E, size_t N>
-std::vector<E> Values(const std::array<Helper::EnumEntry<E>, N>& table) {
+template <typename E, size_t N> std::vector<E> Values(const std::array<Helper::EnumEntry<E>, N>& table) {
     std::vector<E> values;
     for (const auto& entry : table) values.push_back(entry.value);
     return values;
@@ -62,14 +61,18 @@ public:
     }
 
 private:
-    void Report(std::string file, std::string name, std::string what) { m_Problems.push_back({std::move(file), std::move(name), std::move(what)}); }
+    void Report(std::string file, std::string name, std::string what) {
+        m_Problems.push_back({std::move(file), std::move(name), std::move(what)});
+    }
 
     template <typename List, typename Key>
     void OncePerCharacter(const List* list, Key key, const char* file, const char* listName) {
         if (!list) return Report(file, listName, "is missing");
         for (CharacterType type : m_Roster) {
             const auto count = std::count_if(list->begin(), list->end(), [&](const auto& r) { return key(r) == type; });
-            if (count != 1) Report(file, std::string(listName) + " " + Name(type), "has " + std::to_string(count) + " records, expected exactly one");
+            if (count != 1)
+                Report(file, std::string(listName) + " " + Name(type),
+                       "has " + std::to_string(count) + " records, expected exactly one");
         }
     }
 
@@ -82,19 +85,24 @@ private:
         OncePerCharacter(m_Cast.paint->m_Masks ? &*m_Cast.paint->m_Masks : nullptr, type, PAINT_DATA_FILE, "m_Masks");
         if (const auto* selection = data.GetCharacterSelectionDatas())
             for (const auto& s : *selection) {
-                if (s.CharacterName.empty()) Report(CHARACTER_DATA_FILE, "CharacterSelectionData " + Name(s.CharacterType), "has no display name");
-                if (!s.CharacterImage) Report(CHARACTER_DATA_FILE, "CharacterSelectionData " + Name(s.CharacterType), "has no picture");
+                if (s.CharacterName.empty())
+                    Report(CHARACTER_DATA_FILE, "CharacterSelectionData " + Name(s.CharacterType),
+                           "has no display name");
+                if (!s.CharacterImage)
+                    Report(CHARACTER_DATA_FILE, "CharacterSelectionData " + Name(s.CharacterType), "has no picture");
             }
     }
 
     bool HasSkin(const std::string& skin) const { return m_CastRig && m_CastRig->FindSkin(skin); }
 
     void CheckCostume(const CostumeData& c, const std::string& where) {
-        if (c.SkinToWearType.empty()) Report(CHARACTER_DATA_FILE, where, "has no skin (\"default\" marks an empty slot)");
+        if (c.SkinToWearType.empty())
+            Report(CHARACTER_DATA_FILE, where, "has no skin (\"default\" marks an empty slot)");
         else if (c.SkinToWearType != "default" && m_CastRig && !HasSkin(c.SkinToWearType))
             Report(CAST_RIG, where, "names the skin \"" + c.SkinToWearType + "\", which the rig does not have");
         for (const std::string& slot : c.HideSlots)
-            if (m_CastRig && m_CastRig->FindSlotIndex(slot) < 0) Report(CAST_RIG, where, "hides the slot \"" + slot + "\", which the rig does not have");
+            if (m_CastRig && m_CastRig->FindSlotIndex(slot) < 0)
+                Report(CAST_RIG, where, "hides the slot \"" + slot + "\", which the rig does not have");
         if (c.IsOnHanger && c.RemovingPlaceType == CostumeRemovingPlaceType::None)
             Report(CHARACTER_DATA_FILE, where, "goes on a hanger but has no removing place");
     }
@@ -110,41 +118,69 @@ private:
             if (!d.CharacterTemplate) Report(CHARACTER_DATA_FILE, who, "has no character template");
             if (!(d.CharacterScale > 0)) Report(CHARACTER_DATA_FILE, who, "has a character scale that is not above 0");
             for (const std::string* skin : {&d.CharacterBodySkin, &d.CharacterHeadSkin})
-                if (m_CastRig && !HasSkin(*skin)) Report(CAST_RIG, who, "names the skin \"" + *skin + "\", which the rig does not have");
+                if (m_CastRig && !HasSkin(*skin))
+                    Report(CAST_RIG, who, "names the skin \"" + *skin + "\", which the rig does not have");
             for (CostumePartType p : parts) {
-                const auto n = std::count_if(d.CurrentCostumeDatas.begin(), d.CurrentCostumeDatas.end(), [&](const auto& c) { return c->SubCostumeType == p; });
-                if (n != 1) Report(CHARACTER_DATA_FILE, who + " CurrentCostumeDatas " + std::string(ToString(p)), "has " + std::to_string(n) + " slots, expected exactly one");
+                const auto n = std::count_if(d.CurrentCostumeDatas.begin(), d.CurrentCostumeDatas.end(),
+                                             [&](const auto& c) { return c->SubCostumeType == p; });
+                if (n != 1)
+                    Report(CHARACTER_DATA_FILE, who + " CurrentCostumeDatas " + std::string(ToString(p)),
+                           "has " + std::to_string(n) + " slots, expected exactly one");
             }
-            for (CostumePartType p : {CostumePartType::InnerTshirt, CostumePartType::InnerShort, CostumePartType::InnerShoes, CostumePartType::InnerHoodie}) {
-                const auto n = std::count_if(d.InnerCostumesData.begin(), d.InnerCostumesData.end(), [&](const auto& c) { return c->SubCostumeType == p; });
-                if (n != 1) Report(CHARACTER_DATA_FILE, who + " InnerCostumesData " + std::string(ToString(p)), "has " + std::to_string(n) + " garments, expected exactly one");
+            for (CostumePartType p : {CostumePartType::InnerTshirt, CostumePartType::InnerShort,
+                                      CostumePartType::InnerShoes, CostumePartType::InnerHoodie}) {
+                const auto n = std::count_if(d.InnerCostumesData.begin(), d.InnerCostumesData.end(),
+                                             [&](const auto& c) { return c->SubCostumeType == p; });
+                if (n != 1)
+                    Report(CHARACTER_DATA_FILE, who + " InnerCostumesData " + std::string(ToString(p)),
+                           "has " + std::to_string(n) + " garments, expected exactly one");
             }
             std::set<CostumeType> wardrobe;
             std::set<std::pair<CostumeType, CostumePartType>> seen;
             const std::string own = who + "Default";
-            for (const auto* listOf : {&d.InnerCostumesData, &d.AllCostumesData, &d.DefaultCostumeData, &d.CurrentCostumeDatas})
-                for (const auto& c : *listOf) CheckCostume(*c, who + " " + std::string(ToString(c->MainCostumeType)) + " " + std::string(ToString(c->SubCostumeType)));
+            for (const auto* listOf :
+                 {&d.InnerCostumesData, &d.AllCostumesData, &d.DefaultCostumeData, &d.CurrentCostumeDatas})
+                for (const auto& c : *listOf)
+                    CheckCostume(*c, who + " " + std::string(ToString(c->MainCostumeType)) + " " +
+                                         std::string(ToString(c->SubCostumeType)));
             for (const auto& c : d.DefaultCostumeData)
-                if (ToString(c->MainCostumeType) != own) Report(CHARACTER_DATA_FILE, who + " DefaultCostumeData", "holds a part of " + std::string(ToString(c->MainCostumeType)) + ", expected " + own);
+                if (ToString(c->MainCostumeType) != own)
+                    Report(CHARACTER_DATA_FILE, who + " DefaultCostumeData",
+                           "holds a part of " + std::string(ToString(c->MainCostumeType)) + ", expected " + own);
             for (const auto& c : d.AllCostumesData) {
                 if (!seen.insert({c->MainCostumeType, c->SubCostumeType}).second)
-                    Report(CHARACTER_DATA_FILE, who + " " + std::string(ToString(c->MainCostumeType)) + " " + std::string(ToString(c->SubCostumeType)), "is listed twice in AllCostumesData");
+                    Report(CHARACTER_DATA_FILE,
+                           who + " " + std::string(ToString(c->MainCostumeType)) + " " +
+                               std::string(ToString(c->SubCostumeType)),
+                           "is listed twice in AllCostumesData");
                 wardrobe.insert(c->MainCostumeType);
                 usedParts.insert(c->SubCostumeType);
                 usedCostumes.insert(c->MainCostumeType);
                 for (CostumePartType companion : c->AddSubCostumeParts)
-                    if (!std::any_of(d.AllCostumesData.begin(), d.AllCostumesData.end(), [&](const auto& o) { return o->MainCostumeType == c->MainCostumeType && o->SubCostumeType == companion; }))
-                        Report(CHARACTER_DATA_FILE, who + " " + std::string(ToString(c->MainCostumeType)), "brings a " + std::string(ToString(companion)) + " that the costume does not have");
+                    if (!std::any_of(d.AllCostumesData.begin(), d.AllCostumesData.end(), [&](const auto& o) {
+                            return o->MainCostumeType == c->MainCostumeType && o->SubCostumeType == companion;
+                        }))
+                        Report(CHARACTER_DATA_FILE, who + " " + std::string(ToString(c->MainCostumeType)),
+                               "brings a " + std::string(ToString(companion)) + " that the costume does not have");
             }
-            if (wardrobe.size() < MIN_COSTUMES) Report(CHARACTER_DATA_FILE, who, "can wear " + std::to_string(wardrobe.size()) + " costumes, expected at least 8");
+            if (wardrobe.size() < MIN_COSTUMES)
+                Report(CHARACTER_DATA_FILE, who,
+                       "can wear " + std::to_string(wardrobe.size()) + " costumes, expected at least 8");
         }
         // The dress-up tutorial dresses Pipkin in exactly these four parts.
         for (const auto& d : list)
             if (d.CharacterType == CharacterType::Pipkin)
-                for (CostumePartType p : {CostumePartType::Shirt, CostumePartType::Pant, CostumePartType::Hat, CostumePartType::Shoes})
-                    if (!std::any_of(d.AllCostumesData.begin(), d.AllCostumesData.end(), [&](const auto& c) { return c->MainCostumeType == CostumeType::Pumpkin && c->SubCostumeType == p && c->IsOnHanger; }))
-                        Report(CHARACTER_DATA_FILE, "Pipkin Pumpkin " + std::string(ToString(p)), "is missing or not on a hanger (the dress-up tutorial needs it)");
-        for (CostumePartType p : {CostumePartType::Jumpsuit, CostumePartType::Hoodie, CostumePartType::Shoes, CostumePartType::Pant, CostumePartType::Shirt, CostumePartType::Dress, CostumePartType::Hat, CostumePartType::EyeMask})
+                for (CostumePartType p :
+                     {CostumePartType::Shirt, CostumePartType::Pant, CostumePartType::Hat, CostumePartType::Shoes})
+                    if (!std::any_of(d.AllCostumesData.begin(), d.AllCostumesData.end(), [&](const auto& c) {
+                            return c->MainCostumeType == CostumeType::Pumpkin && c->SubCostumeType == p &&
+                                   c->IsOnHanger;
+                        }))
+                        Report(CHARACTER_DATA_FILE, "Pipkin Pumpkin " + std::string(ToString(p)),
+                               "is missing or not on a hanger (the dress-up tutorial needs it)");
+        for (CostumePartType p :
+             {CostumePartType::Jumpsuit, CostumePartType::Hoodie, CostumePartType::Shoes, CostumePartType::Pant,
+              CostumePartType::Shirt, CostumePartType::Dress, CostumePartType::Hat, CostumePartType::EyeMask})
             if (!usedParts.contains(p)) Report(CHARACTER_DATA_FILE, std::string(ToString(p)), "is worn by nobody");
         for (CostumeType c : Values(COSTUME_TYPE_NAMES))
             if (c != CostumeType::None && !ToString(c).ends_with("Default") && !usedCostumes.contains(c))
@@ -157,7 +193,9 @@ private:
         const int index = rig.FindSlotIndex(slot);
         if (!s || index < 0) return nullptr;
         const auto a = s->GetAttachment(index, key);
-        return a && a->Kind() == Engine::Skeleton::AttachmentKind::Region ? static_cast<const Engine::Skeleton::RegionAttachment*>(a.get()) : nullptr;
+        return a && a->Kind() == Engine::Skeleton::AttachmentKind::Region
+                   ? static_cast<const Engine::Skeleton::RegionAttachment*>(a.get())
+                   : nullptr;
     }
 
     void CheckFaces() {
@@ -170,13 +208,21 @@ private:
             if (!m_CastRig || !m_HeadRig) continue;
             const std::string headSkin = m_Cast.characters->DressupDatas ? HeadSkinOf(f.CharacterType) : "";
             const auto* face = Region(*m_CastRig, headSkin, f.FaceSlot, f.FaceSlotKey);
-            if (!face) Report(CAST_RIG, who + " face", "the head skin \"" + headSkin + "\" has no picture \"" + f.FaceSlotKey + "\" in the slot \"" + f.FaceSlot + "\"");
+            if (!face)
+                Report(CAST_RIG, who + " face",
+                       "the head skin \"" + headSkin + "\" has no picture \"" + f.FaceSlotKey + "\" in the slot \"" +
+                           f.FaceSlot + "\"");
             if (!Region(*m_CastRig, headSkin, f.FaceMaskSlot, f.FaceMaskSlotKey))
-                Report(CAST_RIG, who + " face mask", "the head skin \"" + headSkin + "\" has no picture \"" + f.FaceMaskSlotKey + "\" in the slot \"" + f.FaceMaskSlot + "\"");
+                Report(CAST_RIG, who + " face mask",
+                       "the head skin \"" + headSkin + "\" has no picture \"" + f.FaceMaskSlotKey +
+                           "\" in the slot \"" + f.FaceMaskSlot + "\"");
             const auto* paintFace = Region(*m_HeadRig, headSkin, f.FaceSlot, f.FaceSlotKey);
-            if (!paintFace) Report(HEADS_RIG, who + " face", "the head skin \"" + headSkin + "\" has no face picture");
-            else if (face && (face->picture.pictureName != paintFace->picture.pictureName || face->width != paintFace->width || face->height != paintFace->height))
-                Report(HEADS_RIG, who + " face", "differs from the dress-up rig's face picture, so a painted face would not fit");
+            if (!paintFace)
+                Report(HEADS_RIG, who + " face", "the head skin \"" + headSkin + "\" has no face picture");
+            else if (face && (face->picture.pictureName != paintFace->picture.pictureName ||
+                              face->width != paintFace->width || face->height != paintFace->height))
+                Report(HEADS_RIG, who + " face",
+                       "differs from the dress-up rig's face picture, so a painted face would not fit");
         }
     }
 
@@ -187,7 +233,8 @@ private:
     }
 
     void CheckAnimations() {
-        const std::vector<std::string> clips(std::begin(AudioClipNames::AudioClipName::ALL), std::end(AudioClipNames::AudioClipName::ALL));
+        const std::vector<std::string> clips(std::begin(AudioClipNames::AudioClipName::ALL),
+                                             std::end(AudioClipNames::AudioClipName::ALL));
         auto events = [&](const Engine::Skeleton::SkeletonData& rig, const char* file, bool mustBeClips) {
             for (const auto& e : rig.events)
                 if (mustBeClips && std::find(clips.begin(), clips.end(), e.name) == clips.end())
@@ -197,8 +244,10 @@ private:
             for (AnimationClipName clip : Values(ANIMATION_CLIP_NAME_NAMES))
                 if (clip != AnimationClipName::None && !m_CastRig->FindAnimation(ToString(clip)))
                     Report(CAST_RIG, std::string(ToString(clip)), "animation is missing");
-            const auto dances = std::count_if(m_CastRig->animations.begin(), m_CastRig->animations.end(), [](const auto& a) { return a.Name().starts_with("Dance_"); });
-            if (dances < DANCES_NEEDED) Report(CAST_RIG, "Dance_", "has " + std::to_string(dances) + " dances, expected at least 4");
+            const auto dances = std::count_if(m_CastRig->animations.begin(), m_CastRig->animations.end(),
+                                              [](const auto& a) { return a.Name().starts_with("Dance_"); });
+            if (dances < DANCES_NEEDED)
+                Report(CAST_RIG, "Dance_", "has " + std::to_string(dances) + " dances, expected at least 4");
             events(*m_CastRig, CAST_RIG, true);
         }
         if (m_HeadRig)
@@ -220,12 +269,20 @@ private:
                 // Named, not bound: clang 14 (the fuzz build) cannot capture a structured binding in a lambda.
                 const AnimationState state = entry.first;
                 const auto& types = entry.second;
-                const auto n = std::count_if(data.AnimationDatas.begin(), data.AnimationDatas.end(), [&](const auto& a) { return a.AnimationState == state; });
+                const auto n = std::count_if(data.AnimationDatas.begin(), data.AnimationDatas.end(),
+                                             [&](const auto& a) { return a.AnimationState == state; });
                 const std::string where = Name(type) + " " + std::string(ToString(state));
-                if (n != 1) { Report(CHARACTER_ANIMATION_FILE, where, "has " + std::to_string(n) + " records, expected exactly one"); continue; }
-                const auto& a = *std::find_if(data.AnimationDatas.begin(), data.AnimationDatas.end(), [&](const auto& x) { return x.AnimationState == state; });
+                if (n != 1) {
+                    Report(CHARACTER_ANIMATION_FILE, where,
+                           "has " + std::to_string(n) + " records, expected exactly one");
+                    continue;
+                }
+                const auto& a = *std::find_if(data.AnimationDatas.begin(), data.AnimationDatas.end(),
+                                              [&](const auto& x) { return x.AnimationState == state; });
                 if (std::find(types.begin(), types.end(), a.AnimationType) == types.end())
-                    Report(CHARACTER_ANIMATION_FILE, where, "is played " + std::string(ToString(a.AnimationType)) + ", which this situation does not allow");
+                    Report(CHARACTER_ANIMATION_FILE, where,
+                           "is played " + std::string(ToString(a.AnimationType)) +
+                               ", which this situation does not allow");
                 if (a.AnimationNames.empty()) Report(CHARACTER_ANIMATION_FILE, where, "has no clips");
             }
         }
@@ -234,11 +291,14 @@ private:
     template <typename Record, typename Key>
     void Palette(const std::optional<std::vector<Record>>& list, const char* name, size_t expected, Key key) {
         if (!list) return Report(PAINT_DATA_FILE, name, "is missing");
-        if (list->size() != expected) Report(PAINT_DATA_FILE, name, "has " + std::to_string(list->size()) + " items, expected " + std::to_string(expected));
+        if (list->size() != expected)
+            Report(PAINT_DATA_FILE, name,
+                   "has " + std::to_string(list->size()) + " items, expected " + std::to_string(expected));
         std::set<int> keys;
         for (const auto& r : *list)
             if (!keys.insert(static_cast<int>(key(r))).second || static_cast<int>(key(r)) < 0)
-                Report(PAINT_DATA_FILE, std::string(name) + " " + std::string(ToString(key(r))), "is listed twice or is None: it could never be found");
+                Report(PAINT_DATA_FILE, std::string(name) + " " + std::string(ToString(key(r))),
+                       "is listed twice or is None: it could never be found");
     }
 
     void CheckPaint() {
@@ -246,11 +306,20 @@ private:
         Palette(paint.m_Colors, "m_Colors", 10, [](const Paint::ColorData& c) { return c.ColorType; });
         Palette(paint.m_Glitters, "m_Glitters", 10, [](const Paint::GlitterData& g) { return g.GlitterType; });
         Palette(paint.m_Stamps, "m_Stamps", 6, [](const Paint::StampData& s) { return s.StampType; });
-        if (paint.m_Colors && (paint.m_Colors->empty() || paint.m_Colors->front().ColorType != Paint::ColorName::ColorWhite))
-            Report(PAINT_DATA_FILE, "m_Colors[0]", "is not ColorWhite (the paint screen starts with it and erases with it)");
-        if (paint.m_Colors) for (const auto& c : *paint.m_Colors) if (!c.ColorSprite) Report(PAINT_DATA_FILE, std::string(ToString(c.ColorType)), "has no sprite");
-        if (paint.m_Glitters) for (const auto& g : *paint.m_Glitters) if (!g.GlitterSprite || !g.GlitterUISprite) Report(PAINT_DATA_FILE, std::string(ToString(g.GlitterType)), "lacks a sprite");
-        if (paint.m_Stamps) for (const auto& s : *paint.m_Stamps) if (!s.Stamp) Report(PAINT_DATA_FILE, std::string(ToString(s.StampType)), "has no sprite");
+        if (paint.m_Colors &&
+            (paint.m_Colors->empty() || paint.m_Colors->front().ColorType != Paint::ColorName::ColorWhite))
+            Report(PAINT_DATA_FILE, "m_Colors[0]",
+                   "is not ColorWhite (the paint screen starts with it and erases with it)");
+        if (paint.m_Colors)
+            for (const auto& c : *paint.m_Colors)
+                if (!c.ColorSprite) Report(PAINT_DATA_FILE, std::string(ToString(c.ColorType)), "has no sprite");
+        if (paint.m_Glitters)
+            for (const auto& g : *paint.m_Glitters)
+                if (!g.GlitterSprite || !g.GlitterUISprite)
+                    Report(PAINT_DATA_FILE, std::string(ToString(g.GlitterType)), "lacks a sprite");
+        if (paint.m_Stamps)
+            for (const auto& s : *paint.m_Stamps)
+                if (!s.Stamp) Report(PAINT_DATA_FILE, std::string(ToString(s.StampType)), "has no sprite");
         if (!paint.m_Masks) return;
         for (const auto& entry : *paint.m_Masks) {
             const std::string who = Name(entry.CharacterType);
@@ -261,7 +330,9 @@ private:
                     found.push_back(std::string(ToString(m.MaskType)));
                     if (!m.FaceMaskSprite || !m.MaskUISprite) Report(PAINT_DATA_FILE, found.back(), "lacks a sprite");
                 }
-            if (found != expected) Report(PAINT_DATA_FILE, who + " FaceMaskDatas", "are not exactly " + who + "Mask1 to " + who + "Mask7 in order");
+            if (found != expected)
+                Report(PAINT_DATA_FILE, who + " FaceMaskDatas",
+                       "are not exactly " + who + "Mask1 to " + who + "Mask7 in order");
         }
     }
 
@@ -276,45 +347,56 @@ private:
                 pictured.insert({item.value("MainCostumeType", ""), item.value("SubCostumeType", "")});
         for (const auto& d : *m_Cast.characters->DressupDatas)
             for (const auto& c : d.AllCostumesData)
-                if (c->IsOnHanger && !pictured.contains({std::string(ToString(c->MainCostumeType)), std::string(ToString(c->SubCostumeType))}))
-                    Report(COSTUME_ITEMS_FILE, std::string(ToString(c->MainCostumeType)) + " " + std::string(ToString(c->SubCostumeType)), "goes on a hanger but has no hanger picture");
+                if (c->IsOnHanger && !pictured.contains({std::string(ToString(c->MainCostumeType)),
+                                                         std::string(ToString(c->SubCostumeType))}))
+                    Report(COSTUME_ITEMS_FILE,
+                           std::string(ToString(c->MainCostumeType)) + " " + std::string(ToString(c->SubCostumeType)),
+                           "goes on a hanger but has no hanger picture");
     }
 
     // A dress-up template needs a box for every part a tap may name and a marker for every removing place its
     // character's costumes use.
     void CheckDressupTemplates() {
-        static constexpr CostumePartType TAPPABLE[] = {CostumePartType::Hat, CostumePartType::EyeMask, CostumePartType::Hoodie,
-                                                       CostumePartType::Shirt, CostumePartType::Dress, CostumePartType::Pant,
-                                                       CostumePartType::Shoes};
+        static constexpr CostumePartType TAPPABLE[] = {
+            CostumePartType::Hat,   CostumePartType::EyeMask, CostumePartType::Hoodie, CostumePartType::Shirt,
+            CostumePartType::Dress, CostumePartType::Pant,    CostumePartType::Shoes};
         for (const auto& d : *m_Cast.characters->DressupDatas) {
             if (!d.CharacterTemplate) continue;
             const std::string who = Name(d.CharacterType) + " template " + d.CharacterTemplate.name;
             const auto& all = m_Cast.templates.All();
-            const auto t = std::find_if(all.begin(), all.end(), [&](const CharacterTemplate& c) { return c.Name == d.CharacterTemplate.name; });
+            const auto t = std::find_if(all.begin(), all.end(),
+                                        [&](const CharacterTemplate& c) { return c.Name == d.CharacterTemplate.name; });
             if (t == all.end()) continue;
             if (!t->BodyCollider) Report(CHARACTER_TEMPLATES_FILE, who, "has no BodyCollider: it is no dress-up rig");
             for (CostumePartType p : TAPPABLE)
-                if (std::count_if(t->BodyParts.begin(), t->BodyParts.end(), [&](const auto& b) { return b.Type == p; }) != 1)
-                    Report(CHARACTER_TEMPLATES_FILE, who, "needs exactly one body part of type " + std::string(ToString(p)));
+                if (std::count_if(t->BodyParts.begin(), t->BodyParts.end(),
+                                  [&](const auto& b) { return b.Type == p; }) != 1)
+                    Report(CHARACTER_TEMPLATES_FILE, who,
+                           "needs exactly one body part of type " + std::string(ToString(p)));
             std::set<CostumeRemovingPlaceType> used;
             for (const auto* list : {&d.AllCostumesData, &d.CurrentCostumeDatas})
                 for (const auto& c : *list)
                     if (c->RemovingPlaceType != CostumeRemovingPlaceType::None) used.insert(c->RemovingPlaceType);
             for (CostumeRemovingPlaceType place : used)
-                if (std::none_of(t->RemovingPlaces.begin(), t->RemovingPlaces.end(), [&](const auto& r) { return r.Type == place; }))
-                    Report(CHARACTER_TEMPLATES_FILE, who, "has no removing place " + std::string(ToString(place)) + ", which its costumes use");
+                if (std::none_of(t->RemovingPlaces.begin(), t->RemovingPlaces.end(),
+                                 [&](const auto& r) { return r.Type == place; }))
+                    Report(CHARACTER_TEMPLATES_FILE, who,
+                           "has no removing place " + std::string(ToString(place)) + ", which its costumes use");
         }
     }
 
     std::string m_Folder;
     CastCatalogues m_Cast;
     std::shared_ptr<Engine::Skeleton::SkeletonData> m_CastRig, m_HeadRig;
-    std::vector<CharacterType> m_Roster{CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble, CharacterType::Quenby,
-                                        CharacterType::Bodo, CharacterType::Frog, CharacterType::Monkey, CharacterType::Kitten};
+    std::vector<CharacterType> m_Roster{CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble,
+                                        CharacterType::Quenby, CharacterType::Bodo,   CharacterType::Frog,
+                                        CharacterType::Monkey, CharacterType::Kitten};
     std::vector<AssetProblem> m_Problems;
 };
 } // namespace
 
-std::vector<Helper::AssetProblem> CheckCastAssets(const std::string& assetFolder) { return CastChecker(assetFolder).Run(); }
+std::vector<Helper::AssetProblem> CheckCastAssets(const std::string& assetFolder) {
+    return CastChecker(assetFolder).Run();
+}
 
 } // namespace Mooncap::Character

@@ -23,13 +23,13 @@ namespace fs = std::filesystem;
 using Engine::Color;
 using Engine::Image;
 
-constexpr int CELL_WIDTH = 340;  // pixels, 100 per world unit
+constexpr int CELL_WIDTH = 340; // pixels, 100 per world unit
 constexpr int CELL_HEIGHT = 660;
 constexpr int HEAD_CELL = 300;
 constexpr int COLUMNS = 6;
-constexpr float FEET_Y = 40;     // pixels above a cell's bottom edge
-const Color SHEET_BACKGROUND{0.106f, 0.122f, 0.294f, 1}; // night #1B1F4B
-const Color CELL_BACKGROUND{0.169f, 0.196f, 0.439f, 1};  // mid #2B3270
+constexpr float FEET_Y = 40;                               // pixels above a cell's bottom edge
+const Color SHEET_BACKGROUND{0.106f, 0.122f, 0.294f, 1};   // night #1B1F4B
+const Color CELL_BACKGROUND{0.169f, 0.196f, 0.439f, 1};    // mid #2B3270
 const Color PALETTE_BACKGROUND{0.965f, 0.871f, 0.580f, 1}; // crater #F6DE94
 
 // A picture of the whole sheet: cells on a grid, drawn straight into an RGBA image (row 0 at the top).
@@ -37,7 +37,8 @@ class Sheet {
 public:
     Sheet(int cells, int cellWidth, int cellHeight, int columns = COLUMNS, Color cellBackground = CELL_BACKGROUND)
         : m_CellW(cellWidth), m_CellH(cellHeight), m_Columns(std::max(1, std::min(cells, columns))),
-          m_Image(Pad + m_Columns * (cellWidth + Pad), Pad + ((cells + m_Columns - 1) / m_Columns) * (cellHeight + Pad)) {
+          m_Image(Pad + m_Columns * (cellWidth + Pad),
+                  Pad + ((cells + m_Columns - 1) / m_Columns) * (cellHeight + Pad)) {
         Fill(0, 0, m_Image.Width(), m_Image.Height(), SHEET_BACKGROUND);
         for (int i = 0; i < cells; ++i) Fill(CellX(i), CellY(i), m_CellW, m_CellH, cellBackground);
     }
@@ -51,7 +52,9 @@ public:
     }
     // Straight-alpha "over" of one pixel, clipped to the cell the drawing belongs to.
     void Blend(int x, int y, Color src, int cell) {
-        if (src.a <= 0 || x < CellX(cell) || y < CellY(cell) || x >= CellX(cell) + m_CellW || y >= CellY(cell) + m_CellH) return;
+        if (src.a <= 0 || x < CellX(cell) || y < CellY(cell) || x >= CellX(cell) + m_CellW ||
+            y >= CellY(cell) + m_CellH)
+            return;
         const Color dst = m_Image.GetPixel(x, y);
         const float a = src.a + dst.a * (1 - src.a);
         if (a <= 0) return;
@@ -90,8 +93,10 @@ void DrawRig(Engine::Skeleton::SkeletonAnimation& rig, Sheet& sheet, int cell, f
             const float ax = px(a), ay = py(a), bx = px(b), by = py(b), cx = px(c), cy = py(c);
             const float area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
             if (std::fabs(area) < 1e-6f) continue;
-            const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))), x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
-            const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))), y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
+            const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))),
+                      x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
+            const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))),
+                      y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
             for (int y = y0; y <= y1; ++y) {
                 for (int x = x0; x <= x1; ++x) {
                     const float sx = static_cast<float>(x) + 0.5f, sy = static_cast<float>(y) + 0.5f;
@@ -110,14 +115,16 @@ void DrawRig(Engine::Skeleton::SkeletonAnimation& rig, Sheet& sheet, int cell, f
     }
 }
 
-void DrawSprite(const Engine::Sprite& sprite, Sheet& sheet, int cell, float centreX, float centreY, float size, Color tint) {
+void DrawSprite(const Engine::Sprite& sprite, Sheet& sheet, int cell, float centreX, float centreY, float size,
+                Color tint) {
     const Image& picture = sprite.GetTexture()->Pixels();
     const auto rect = sprite.PixelRect();
     const float scale = size / std::max(rect.width, rect.height);
     const int w = static_cast<int>(rect.width * scale), h = static_cast<int>(rect.height * scale);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Color t = picture.GetPixel(static_cast<int>(rect.x + static_cast<float>(x) / scale), static_cast<int>(rect.y + static_cast<float>(y) / scale));
+            const Color t = picture.GetPixel(static_cast<int>(rect.x + static_cast<float>(x) / scale),
+                                             static_cast<int>(rect.y + static_cast<float>(y) / scale));
             sheet.Blend(static_cast<int>(centreX) - w / 2 + x, static_cast<int>(centreY) - h / 2 + y,
                         {t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a}, cell);
         }
@@ -134,7 +141,8 @@ bool Worn(const CostumeData& c) { return !c.SkinToWearType.empty() && c.SkinToWe
 
 void DressInner(const CharacterDressupData& record, CostumeDataList& slots) {
     auto worn = [&](CostumePartType p) {
-        return std::any_of(slots.begin(), slots.end(), [&](const CostumeDataPtr& s) { return s->SubCostumeType == p && Worn(*s); });
+        return std::any_of(slots.begin(), slots.end(),
+                           [&](const CostumeDataPtr& s) { return s->SubCostumeType == p && Worn(*s); });
     };
     auto setInner = [&](CostumePartType inner) {
         const CostumeData* garment = record.GetInnerCostumeByType(inner);
@@ -161,7 +169,8 @@ std::vector<Look> LooksOf(const CharacterDressupData& record) {
     looks.push_back({"own outfit", own});
     std::vector<CostumeType> costumes;
     for (const auto& c : record.AllCostumesData)
-        if (std::find(costumes.begin(), costumes.end(), c->MainCostumeType) == costumes.end()) costumes.push_back(c->MainCostumeType);
+        if (std::find(costumes.begin(), costumes.end(), c->MainCostumeType) == costumes.end())
+            costumes.push_back(c->MainCostumeType);
     for (CostumeType costume : costumes) {
         CostumeDataList slots;
         for (const auto& s : own) slots.push_back(CopyOf(*s));
@@ -180,7 +189,8 @@ std::vector<Look> LooksOf(const CharacterDressupData& record) {
     return looks;
 }
 
-std::shared_ptr<Engine::Skeleton::Skin> SkinOf(const Engine::Skeleton::SkeletonData& data, const std::vector<std::string>& names) {
+std::shared_ptr<Engine::Skeleton::Skin> SkinOf(const Engine::Skeleton::SkeletonData& data,
+                                               const std::vector<std::string>& names) {
     auto skin = std::make_shared<Engine::Skeleton::Skin>("CharacterSkin");
     skin->CopyAttachmentsFrom(data.DefaultSkin().get());
     for (const std::string& name : names) skin->CopyAttachmentsFrom(data.FindSkin(name).get());
@@ -244,15 +254,18 @@ public:
                 const auto& mask = (*masks)[static_cast<size_t>(i - 1)];
                 auto source = skin->GetAttachment(slot, face.FaceMaskSlotKey);
                 if (source && mask.FaceMaskSprite)
-                    skin->SetAttachment(slot, face.FaceMaskSlotKey, Engine::Skeleton::CloneOntoSprite(*source, mask.FaceMaskSprite, nullptr));
-                notes << ToString(face.CharacterType) << "_masks.png cell " << i + 1 << ": " << ToString(mask.MaskType) << "\n";
+                    skin->SetAttachment(slot, face.FaceMaskSlotKey,
+                                        Engine::Skeleton::CloneOntoSprite(*source, mask.FaceMaskSprite, nullptr));
+                notes << ToString(face.CharacterType) << "_masks.png cell " << i + 1 << ": " << ToString(mask.MaskType)
+                      << "\n";
             } else {
                 notes << ToString(face.CharacterType) << "_masks.png cell 1: no mask\n";
             }
             rig->GetSkeleton()->SetSkin(skin);
             rig->GetSkeleton()->SetSlotsToSetupPose();
             if (auto* s = rig->GetSkeleton()->FindSlot(face.FaceMaskSlot)) s->SetAlpha(masked ? 1.0f : 0.0f);
-            DrawRig(*rig, sheet, i, static_cast<float>(sheet.CellX(i) + HEAD_CELL / 2), static_cast<float>(sheet.CellY(i) + HEAD_CELL / 2 + 20));
+            DrawRig(*rig, sheet, i, static_cast<float>(sheet.CellX(i) + HEAD_CELL / 2),
+                    static_cast<float>(sheet.CellY(i) + HEAD_CELL / 2 + 20));
         }
         Engine::Object::Destroy(object);
         return Save(sheet.Pixels(), m_Dir / (std::string(ToString(face.CharacterType)) + "_masks.png"));

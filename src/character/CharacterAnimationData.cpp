@@ -6,8 +6,9 @@
 namespace Mooncap::Character {
 
 AnimationData CharacterAnimationData::GetAnimationData(AnimationState state) const {
-    const auto found = Data::FindSingle(&AnimationDatas, [&](const AnimationData& d) { return d.AnimationState == state; },
-                                  "state " + std::string(ToString(state)));
+    const auto found = Data::FindSingle(
+        &AnimationDatas, [&](const AnimationData& d) { return d.AnimationState == state; },
+        "state " + std::string(ToString(state)));
     if (!found) {
         Engine::Log::Info("GetAnimationData " + found.failure.Description());
         return {};

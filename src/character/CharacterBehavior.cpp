@@ -96,7 +96,9 @@ void CharacterBehavior::Setup(CharacterType characterType) {
         m_PaintData = cast.paint;
         m_AnimationData = &cast.AnimationDataOf(characterType);
     }
-    if (!m_Skeleton) Engine::Log::Error("CharacterBehavior " + TypeName(characterType) + ": the template has no rig; nothing is shown");
+    if (!m_Skeleton)
+        Engine::Log::Error("CharacterBehavior " + TypeName(characterType) +
+                           ": the template has no rig; nothing is shown");
 
     if (m_Skeleton) {
         m_EventSubscription = m_SkeletonAnimation->GetAnimationState()->SubscribeEvent(
@@ -176,7 +178,8 @@ void CharacterBehavior::DisableCurrentalyWearCostumes() {
 void CharacterBehavior::OnDressupItemEnter(Elements::IDressupItem& dressupElement) {
     if (!m_CharacterData || m_CharacterType == CharacterType::None) return;
     const Elements::DressupItemData item = dressupElement.GetDressupItemData();
-    CostumeDataPtr costume = m_CharacterData->GetCostumeData(m_CharacterType, item.MainCostumeType, item.SubCostumePartType);
+    CostumeDataPtr costume =
+        m_CharacterData->GetCostumeData(m_CharacterType, item.MainCostumeType, item.SubCostumePartType);
     if (!costume) return;
     StopRoutine(m_SmokeRoutine);
     m_SmokeRoutine = StartRoutine(SmokeRoutine(costume));
@@ -247,7 +250,8 @@ void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
                 if (!companion || !CharacterLook::Dresses(*companion)) continue;
                 // Only the companion itself leaves, not another costume's part in that slot.
                 for (const CostumeDataPtr& c : m_MyCurrentCostumeData)
-                    if (c->SubCostumeType == companion->SubCostumeType && c->MainCostumeType == companion->MainCostumeType)
+                    if (c->SubCostumeType == companion->SubCostumeType &&
+                        c->MainCostumeType == companion->MainCostumeType)
                         c->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
             }
         }
@@ -279,7 +283,8 @@ void CharacterBehavior::UpdateInnerCostume() {
     if (!IsCurrentlyWearCostume(CostumePartType::Shoes)) {
         for (size_t i = 0; i < m_MyCurrentCostumeData.size(); ++i) {
             const CostumeData& e = *m_MyCurrentCostumeData[i];
-            if (!IsWorn(e) && e.SubCostumeType == CostumePartType::Shoes) AddInnerCostumeSkin(CostumePartType::InnerShoes);
+            if (!IsWorn(e) && e.SubCostumeType == CostumePartType::Shoes)
+                AddInnerCostumeSkin(CostumePartType::InnerShoes);
         }
     }
 }
@@ -318,7 +323,8 @@ void CharacterBehavior::ResetSkinForRemovedCostume(const CostumeData& costume) {
 
 Engine::Vector3 CharacterBehavior::GetRemovingCostumePlace(CostumeRemovingPlaceType type) const {
     for (const CostumeRemovingPlaceData& place : m_CostumeRemovingPlaceDatas)
-        if (place.CostumeRemovingPlaceType == type && place.CostumeRemovingPlace) return place.CostumeRemovingPlace->Position();
+        if (place.CostumeRemovingPlaceType == type && place.CostumeRemovingPlace)
+            return place.CostumeRemovingPlace->Position();
     Engine::Log::Error("GetRemovingCostumePlace : " + std::string(ToString(type)));
     return {0, 0, 0};
 }
@@ -346,11 +352,13 @@ void CharacterBehavior::RemoveTappedPart(CostumePartType tappedPart) {
     CostumeDataPtr entry = SingleEntry(target);
     // Nothing is worn there: nothing comes off (the last costume's exclusions must not send worn parts home).
     if (!entry || !IsWorn(*entry)) return;
-    CostumeDataPtr costume = m_CharacterData->GetCostumeData(m_CharacterType, entry->MainCostumeType, entry->SubCostumeType);
+    CostumeDataPtr costume =
+        m_CharacterData->GetCostumeData(m_CharacterType, entry->MainCostumeType, entry->SubCostumeType);
     if (!costume) return;
     if (auto defaults = m_CharacterData->GetDefaultCostumeData(m_CharacterType)) {
         for (const CostumeDataPtr& d : *defaults)
-            if (d && d->SubCostumeType == costume->SubCostumeType && d->MainCostumeType == costume->MainCostumeType) return;
+            if (d && d->SubCostumeType == costume->SubCostumeType && d->MainCostumeType == costume->MainCostumeType)
+                return;
     }
     RemoveCostumePart(*costume);
     ResetSkinForRemovedCostume(*costume);
@@ -368,10 +376,8 @@ bool CharacterBehavior::IsSuperHero(const CostumeData& costumeData) {
     case CostumeType::RoboBaby:
     case CostumeType::WonderBaby:
     case CostumeType::BatMan:
-    case CostumeType::SuperMan:
-        return true;
-    default:
-        return false;
+    case CostumeType::SuperMan: return true;
+    default: return false;
     }
 }
 
@@ -395,14 +401,13 @@ void CharacterBehavior::PlayAnimation(Character::AnimationState animationState, 
     switch (record.AnimationType) {
     case AnimationType::PlaySequentially:
         // An empty list starts nothing: it must not restart itself endlessly.
-        if (!record.AnimationNames.empty()) m_SequenceRoutine = StartRoutine(PlayAllRepetativeAnimations(record.AnimationNames));
+        if (!record.AnimationNames.empty())
+            m_SequenceRoutine = StartRoutine(PlayAllRepetativeAnimations(record.AnimationNames));
         break;
     case AnimationType::PlayRandomly:
         if (!record.AnimationNames.empty()) m_SingleRoutine = StartRoutine(PlayRandomAnimation(record.AnimationNames));
         break;
-    case AnimationType::PlayByName:
-        m_SingleRoutine = StartRoutine(PlayAnimationByClipName(animationClipName));
-        break;
+    case AnimationType::PlayByName: m_SingleRoutine = StartRoutine(PlayAnimationByClipName(animationClipName)); break;
     }
 }
 
@@ -447,7 +452,8 @@ Engine::Routine CharacterBehavior::StartInteractionForAll() {
     PlayAnimation(AnimationState::Default, AnimationClipName::None);
 }
 
-void CharacterBehavior::OnAnimationTriggered(Engine::Skeleton::TrackEntry& entry, const Engine::Skeleton::EventData& event) {
+void CharacterBehavior::OnAnimationTriggered(Engine::Skeleton::TrackEntry& entry,
+                                             const Engine::Skeleton::EventData& event) {
     if (entry.IsComplete()) return;
     Engine::Log::Info(event.name);
     if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(event.name, nullptr, 1.0f);
@@ -537,9 +543,13 @@ void CharacterBehavior::OnEvent(EnableCharacterCollider record) {
     if (m_Collider) m_Collider->SetEnabled(record.Enable);
 }
 
-void CharacterBehavior::OnEvent(StartDressUpTutorial) { PlayAnimation(AnimationState::UpperBodyTap, AnimationClipName::None); }
+void CharacterBehavior::OnEvent(StartDressUpTutorial) {
+    PlayAnimation(AnimationState::UpperBodyTap, AnimationClipName::None);
+}
 
-void CharacterBehavior::OnEvent(PlayCharacterAnimation record) { PlayAnimation(record.AnimationState, record.AnimationClipName); }
+void CharacterBehavior::OnEvent(PlayCharacterAnimation record) {
+    PlayAnimation(record.AnimationState, record.AnimationClipName);
+}
 
 void CharacterBehavior::OnEvent(CompleteDressUpTutorial) { SaveCurrentCostumeData(); }
 

@@ -43,12 +43,13 @@ class CharacterData;
 // rules (what a dropped item displaces, companions, undergarments, taking a tapped part off) change its
 // working copy of the costume, which reaches the catalogue and storage only through the save on the scene's
 // back path or at the end of the tutorial.
-class CharacterBehavior : public Engine::Component,
-                          public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart>,
-                          public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableCharacterCollider>,
-                          public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::StartDressUpTutorial>,
-                          public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::PlayCharacterAnimation>,
-                          public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CompleteDressUpTutorial> {
+class CharacterBehavior
+    : public Engine::Component,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableCharacterCollider>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::StartDressUpTutorial>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::PlayCharacterAnimation>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CompleteDressUpTutorial> {
 public:
     static constexpr float INACTIVE_DETECTION_DURATION = 7.0f; // seconds in Default before boredom
     static constexpr const char* TAP_ANIMATION = "Tap";
@@ -56,7 +57,9 @@ public:
     // What the editor sets on the template; the catalogues default to the run's shared ones at Setup.
     void SetCatalogues(std::shared_ptr<CharacterData> characters, std::shared_ptr<const Paint::PaintData> paint,
                        const CharacterAnimationData* animations);
-    void SetRemovingPlaces(std::vector<CostumeRemovingPlaceData> places) { m_CostumeRemovingPlaceDatas = std::move(places); }
+    void SetRemovingPlaces(std::vector<CostumeRemovingPlaceData> places) {
+        m_CostumeRemovingPlaceDatas = std::move(places);
+    }
     void SetParticleEffects(std::vector<ParticleEffectsData> effects) { m_ParticleEffectsData = std::move(effects); }
 
     // Once, right after the rig was created in the scene. None leaves the rig as the template shows it.

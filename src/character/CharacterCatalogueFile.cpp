@@ -8,15 +8,21 @@ using nlohmann::json;
 
 CostumeDataPtr ReadCostume(const json& value, const std::string& place) {
     auto c = std::make_shared<CostumeData>();
-    c->MainCostumeType = R::Enum<CostumeType>(R::Member(value, "MainCostumeType", place), R::At(place, "MainCostumeType"), "CostumeType");
-    c->SubCostumeType = R::Enum<CostumePartType>(R::Member(value, "SubCostumeType", place), R::At(place, "SubCostumeType"), "CostumePartType");
+    c->MainCostumeType = R::Enum<CostumeType>(R::Member(value, "MainCostumeType", place),
+                                              R::At(place, "MainCostumeType"), "CostumeType");
+    c->SubCostumeType = R::Enum<CostumePartType>(R::Member(value, "SubCostumeType", place),
+                                                 R::At(place, "SubCostumeType"), "CostumePartType");
     if (const auto* v = R::OptionalMember(value, "RemovingPlaceType", place))
-        c->RemovingPlaceType = R::Enum<CostumeRemovingPlaceType>(*v, R::At(place, "RemovingPlaceType"), "CostumeRemovingPlaceType");
+        c->RemovingPlaceType =
+            R::Enum<CostumeRemovingPlaceType>(*v, R::At(place, "RemovingPlaceType"), "CostumeRemovingPlaceType");
     c->SkinToWearType = R::Text(R::Member(value, "SkinToWearType", place), R::At(place, "SkinToWearType"));
-    if (const auto* v = R::OptionalMember(value, "IsOnHanger", place)) c->IsOnHanger = R::Flag(*v, R::At(place, "IsOnHanger"));
-    if (const auto* v = R::OptionalMember(value, "HideSlots", place)) c->HideSlots = R::TextList(*v, R::At(place, "HideSlots"));
+    if (const auto* v = R::OptionalMember(value, "IsOnHanger", place))
+        c->IsOnHanger = R::Flag(*v, R::At(place, "IsOnHanger"));
+    if (const auto* v = R::OptionalMember(value, "HideSlots", place))
+        c->HideSlots = R::TextList(*v, R::At(place, "HideSlots"));
     if (const auto* v = R::OptionalMember(value, "RemoveSubCostumeParts", place))
-        c->RemoveSubCostumeParts = R::EnumList<CostumePartType>(*v, R::At(place, "RemoveSubCostumeParts"), "CostumePartType");
+        c->RemoveSubCostumeParts =
+            R::EnumList<CostumePartType>(*v, R::At(place, "RemoveSubCostumeParts"), "CostumePartType");
     if (const auto* v = R::OptionalMember(value, "AddSubCostumeParts", place))
         c->AddSubCostumeParts = R::EnumList<CostumePartType>(*v, R::At(place, "AddSubCostumeParts"), "CostumePartType");
     return c;
@@ -31,13 +37,16 @@ CostumeDataList ReadCostumes(const json& record, const char* key, const std::str
 }
 
 CharacterType ReadCharacterType(const json& record, const std::string& place) {
-    return R::Enum<CharacterType>(R::Member(record, "CharacterType", place), R::At(place, "CharacterType"), "CharacterType");
+    return R::Enum<CharacterType>(R::Member(record, "CharacterType", place), R::At(place, "CharacterType"),
+                                  "CharacterType");
 }
 
-Engine::Prefab ReadTemplate(const json& record, const char* key, const std::string& place, const CharacterTemplates& templates) {
+Engine::Prefab ReadTemplate(const json& record, const char* key, const std::string& place,
+                            const CharacterTemplates& templates) {
     const std::string name = R::Text(R::Member(record, key, place), R::At(place, key));
     const Engine::Prefab* prefab = templates.Find(name);
-    if (!prefab) throw R::Malformed(R::At(place, key), "the name of a template in templates.json, not \"" + name + "\"");
+    if (!prefab)
+        throw R::Malformed(R::At(place, key), "the name of a template in templates.json, not \"" + name + "\"");
     return *prefab;
 }
 
@@ -50,7 +59,8 @@ CharacterDressupData ReadDressup(const json& record, const std::string& place, c
     CharacterDressupData d;
     d.CharacterType = ReadCharacterType(record, place);
     d.CharacterTemplate = ReadTemplate(record, "CharacterTemplate", place, templates);
-    if (const auto* v = R::OptionalMember(record, "CharacterScale", place)) d.CharacterScale = R::Number(*v, R::At(place, "CharacterScale"));
+    if (const auto* v = R::OptionalMember(record, "CharacterScale", place))
+        d.CharacterScale = R::Number(*v, R::At(place, "CharacterScale"));
     d.CharacterHeadSkin = OptionalText(record, "CharacterHeadSkin", place);
     d.CharacterBodySkin = OptionalText(record, "CharacterBodySkin", place);
     d.InnerCostumesData = ReadCostumes(record, "InnerCostumesData", place);
@@ -60,12 +70,14 @@ CharacterDressupData ReadDressup(const json& record, const std::string& place, c
     return d;
 }
 
-CharacterFacePaintData ReadFacePaint(const json& record, const std::string& place, const CharacterTemplates& templates) {
+CharacterFacePaintData ReadFacePaint(const json& record, const std::string& place,
+                                     const CharacterTemplates& templates) {
     CharacterFacePaintData f;
     f.CharacterType = ReadCharacterType(record, place);
     f.HeadObject = ReadTemplate(record, "HeadObject", place, templates);
     f.FaceSlot = OptionalText(record, "FaceSlot", place);
-    const auto faceSize = templates.SlotPictureSize(R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject")), f.FaceSlot);
+    const auto faceSize = templates.SlotPictureSize(
+        R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject")), f.FaceSlot);
     f.FaceWidth = faceSize[0];
     f.FaceHeight = faceSize[1];
     f.FaceSlotKey = OptionalText(record, "FaceSlotKey", place);
@@ -88,14 +100,19 @@ std::optional<std::vector<Record>> ReadList(const json& document, const char* ke
 using Read = std::function<void(const json&)>;
 
 std::shared_ptr<CharacterData> ReadCharacterData(const std::function<bool(const Read&)>& readFile,
-                                                 const CharacterTemplates& templates, const R::PictureLoader& pictures) {
+                                                 const CharacterTemplates& templates,
+                                                 const R::PictureLoader& pictures) {
     auto data = std::make_shared<CharacterData>();
     R reader(pictures);
     const bool ok = readFile([&](const json& document) {
-        data->DressupDatas = ReadList<CharacterDressupData>(
-            document, "DressupDatas", [&](const json& r, const std::string& p) { return ReadDressup(r, p, templates); });
-        data->m_CharacterPaintData.m_CharacterFacePaints = ReadList<CharacterFacePaintData>(
-            document, "CharacterFacePaints", [&](const json& r, const std::string& p) { return ReadFacePaint(r, p, templates); });
+        data->DressupDatas =
+            ReadList<CharacterDressupData>(document, "DressupDatas", [&](const json& r, const std::string& p) {
+                return ReadDressup(r, p, templates);
+            });
+        data->m_CharacterPaintData.m_CharacterFacePaints =
+            ReadList<CharacterFacePaintData>(document, "CharacterFacePaints", [&](const json& r, const std::string& p) {
+                return ReadFacePaint(r, p, templates);
+            });
         data->m_CharacterSelectionData = ReadList<CharacterSelectionData>(
             document, "CharacterSelectionData", [&](const json& r, const std::string& p) {
                 CharacterSelectionData s;
@@ -108,8 +125,8 @@ std::shared_ptr<CharacterData> ReadCharacterData(const std::function<bool(const 
     return ok ? data : nullptr;
 }
 
-std::optional<std::map<CharacterType, CharacterAnimationData>> ReadCharacterAnimations(
-    const std::function<bool(const Read&)>& readFile) {
+std::optional<std::map<CharacterType, CharacterAnimationData>>
+ReadCharacterAnimations(const std::function<bool(const Read&)>& readFile) {
     std::map<CharacterType, CharacterAnimationData> result;
     const bool ok = readFile([&](const json& document) {
         const auto& characters = R::Array(R::Member(document, "Characters", ""), "Characters");
@@ -123,9 +140,12 @@ std::optional<std::map<CharacterType, CharacterAnimationData>> ReadCharacterAnim
             for (size_t j = 0; j < list.size(); ++j) {
                 const std::string at = R::At(listPlace, j);
                 AnimationData a;
-                a.AnimationState = R::Enum<AnimationState>(R::Member(list[j], "AnimationState", at), R::At(at, "AnimationState"), "AnimationState");
-                a.AnimationType = R::Enum<AnimationType>(R::Member(list[j], "AnimationType", at), R::At(at, "AnimationType"), "AnimationType");
-                a.AnimationNames = R::EnumList<AnimationClipName>(R::Member(list[j], "AnimationNames", at), R::At(at, "AnimationNames"), "AnimationClipName");
+                a.AnimationState = R::Enum<AnimationState>(R::Member(list[j], "AnimationState", at),
+                                                           R::At(at, "AnimationState"), "AnimationState");
+                a.AnimationType = R::Enum<AnimationType>(R::Member(list[j], "AnimationType", at),
+                                                         R::At(at, "AnimationType"), "AnimationType");
+                a.AnimationNames = R::EnumList<AnimationClipName>(R::Member(list[j], "AnimationNames", at),
+                                                                  R::At(at, "AnimationNames"), "AnimationClipName");
                 data.AnimationDatas.push_back(std::move(a));
             }
         }
@@ -141,7 +161,8 @@ std::shared_ptr<CharacterData> LoadCharacterDataFile(const std::string& path, co
 }
 
 std::shared_ptr<CharacterData> ParseCharacterData(std::string_view text, const std::string& source,
-                                                  const CharacterTemplates& templates, const R::PictureLoader& pictures) {
+                                                  const CharacterTemplates& templates,
+                                                  const R::PictureLoader& pictures) {
     return ReadCharacterData([&](const Read& read) { return R::ReadText(text, source, read); }, templates, pictures);
 }
 

@@ -21,7 +21,8 @@ void CharacterController::CreateCharater() {
     if (prefab && *prefab) {
         Engine::GameObject* object = Engine::Instantiate(*prefab, m_CharacterParent);
         m_Rig = object ? object->GetComponent<CharacterBehavior>() : nullptr;
-        if (!m_Rig && object) Engine::Log::Error("CharacterController: the template " + prefab->name + " has no dress-up rig");
+        if (!m_Rig && object)
+            Engine::Log::Error("CharacterController: the template " + prefab->name + " has no dress-up rig");
         if (m_Rig) {
             if (m_DressRig) m_DressRig(*m_Rig);
             m_Rig->Setup(character);

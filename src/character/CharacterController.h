@@ -11,7 +11,7 @@ class GameObject;
 namespace Mooncap::Character {
 class CharacterBehavior;
 class CharacterData;
-}
+} // namespace Mooncap::Character
 
 namespace Mooncap::Character::Controller {
 
@@ -24,7 +24,8 @@ public:
 
     CharacterController(Engine::GameObject* characterParent, std::shared_ptr<CharacterData> characterData,
                         RigDressing dressRig = {})
-        : m_CharacterParent(characterParent), m_CharacterData(std::move(characterData)), m_DressRig(std::move(dressRig)) {}
+        : m_CharacterParent(characterParent), m_CharacterData(std::move(characterData)),
+          m_DressRig(std::move(dressRig)) {}
 
     // The rig made at start, or null before that or when the catalogue had no template.
     CharacterBehavior* Rig() const { return m_Rig; }

@@ -2,8 +2,8 @@
 #include "character/CostumePartType.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
+#include "input/ITapable.h"
 
 namespace Engine {
 class Collider2D;
@@ -14,10 +14,11 @@ namespace Mooncap::Character {
 // One tappable body part of the dress-up rig (hat, eyes, chest, legs, feet...), on its own child object with
 // its own collider: a tap raises DetectBodyPart with BodyPartType. Starts not tappable; follows
 // EnableTapForCharacter and EnableBodyPartsCollider while enabled.
-class CharacterCostumePart : public Engine::Component,
-                             public Corvane::Inputs::ITapable,
-                             public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableTapForCharacter>,
-                             public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableBodyPartsCollider> {
+class CharacterCostumePart
+    : public Engine::Component,
+      public Corvane::Inputs::ITapable,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableTapForCharacter>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableBodyPartsCollider> {
 public:
     explicit CharacterCostumePart(CostumePartType bodyPartType = CostumePartType::None) : BodyPartType(bodyPartType) {}
 

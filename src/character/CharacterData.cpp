@@ -7,9 +7,9 @@
 namespace Mooncap::Character {
 
 namespace {
-template <typename Record>
-auto FindRecord(Record* list, CharacterType type, const char* label, bool messageOnly) {
-    auto found = Data::FindSingle(list, [&](const auto& r) { return r.CharacterType == type; }, std::string(ToString(type)));
+template <typename Record> auto FindRecord(Record* list, CharacterType type, const char* label, bool messageOnly) {
+    auto found = Data::FindSingle(
+        list, [&](const auto& r) { return r.CharacterType == type; }, std::string(ToString(type)));
     if (!found)
         Engine::Log::Info(std::string(label) + (messageOnly ? found.failure.message : found.failure.Description()));
     return found.record;
@@ -18,7 +18,8 @@ auto FindRecord(Record* list, CharacterType type, const char* label, bool messag
 CostumeDataList CopiesOf(const CostumeDataList& records) {
     CostumeDataList copies;
     copies.reserve(records.size());
-    for (const CostumeDataPtr& record : records) copies.push_back(record ? CopyOf(*record) : std::make_shared<CostumeData>());
+    for (const CostumeDataPtr& record : records)
+        copies.push_back(record ? CopyOf(*record) : std::make_shared<CostumeData>());
     return copies;
 }
 } // namespace

@@ -28,8 +28,8 @@ public:
     std::optional<std::vector<CharacterSelectionData>> m_CharacterSelectionData;
 
     // Dress-up side.
-    const Engine::Prefab* GetCharacter(CharacterType type) const;           // none: nullptr
-    float GetCharacterScale(CharacterType type) const;                      // none: 0
+    const Engine::Prefab* GetCharacter(CharacterType type) const; // none: nullptr
+    float GetCharacterScale(CharacterType type) const;            // none: 0
     std::optional<std::string> GetHeadSkin(CharacterType type) const;
     std::optional<std::string> GetBodySkin(CharacterType type) const;
     std::optional<CostumeDataList> GetDefaultCostumeData(CharacterType type) const;

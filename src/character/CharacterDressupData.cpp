@@ -15,7 +15,9 @@ const CostumeData* CharacterDressupData::GetCostumeByType(CostumeType costumeTyp
                                                           CostumePartType costumePartType) const {
     const auto found = Data::FindSingle(
         &AllCostumesData,
-        [&](const CostumeDataPtr& c) { return c && c->MainCostumeType == costumeType && c->SubCostumeType == costumePartType; },
+        [&](const CostumeDataPtr& c) {
+            return c && c->MainCostumeType == costumeType && c->SubCostumeType == costumePartType;
+        },
         PartName(costumeType, costumePartType) + " of " + std::string(ToString(CharacterType)));
     if (!found) {
         Engine::Log::Info("GetCostumeByType " + found.failure.Description());

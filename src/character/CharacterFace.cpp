@@ -65,8 +65,9 @@ bool CharacterFace::Setup(const std::string& faceSlot, const std::string& faceMa
     auto* follower = bone->AddComponent<Engine::Skeleton::BoneFollower>();
     const auto& bones = skeleton->Data().bones;
     const int boneIndex = face->data ? face->data->bone : -1;
-    follower->SetBoneName(boneIndex >= 0 && boneIndex < static_cast<int>(bones.size()) ? bones[static_cast<size_t>(boneIndex)].name
-                                                                                       : std::string());
+    follower->SetBoneName(boneIndex >= 0 && boneIndex < static_cast<int>(bones.size())
+                              ? bones[static_cast<size_t>(boneIndex)].name
+                              : std::string());
     Engine::GameObject* surfaceObject = Engine::GameObject::Create("Face", bone);
     const float unit = Engine::Skeleton::RIG_PIXELS_PER_UNIT;
     surfaceObject->transform().SetLocalPosition({region->x / unit, region->y / unit, 0});
@@ -82,9 +83,9 @@ bool CharacterFace::Setup(const std::string& faceSlot, const std::string& faceMa
     if (skeleton->GetSkin()) skin->CopyAttachmentsFrom(skeleton->GetSkin().get());
     Engine::Skeleton::RemapOptions options;
     options.useSpriteSize = false;
-    auto painted = Engine::Skeleton::CloneOntoSprite(
-        *region, Engine::Sprite::Create(m_FacePaintManager->PaintedTexture()),
-        region->picture.GetMaterial().get(), options);
+    auto painted =
+        Engine::Skeleton::CloneOntoSprite(*region, Engine::Sprite::Create(m_FacePaintManager->PaintedTexture()),
+                                          region->picture.GetMaterial().get(), options);
     if (painted) skin->SetAttachment(face->index, face->attachmentName, painted);
 
     m_FaceMaskSlot = skeleton->FindSlotIndex(faceMaskSlot);
@@ -125,7 +126,8 @@ void CharacterFace::SetTrigger(const char* trigger) {
 }
 
 void CharacterFace::PlayVoice(const std::string& clip) {
-    if (!clip.empty() && Corvane::Sound::SoundManager::Instance) Corvane::Sound::SoundManager::Instance->PlayVoiceOver(clip, nullptr, 1.0f);
+    if (!clip.empty() && Corvane::Sound::SoundManager::Instance)
+        Corvane::Sound::SoundManager::Instance->PlayVoiceOver(clip, nullptr, 1.0f);
 }
 
 void CharacterFace::SetAnimation(CharacterAnimation characterAnimation, const std::string& audioClipName) {
@@ -177,8 +179,8 @@ void CharacterFace::PlayAnimationForColorPaint() {
     if (Engine::Random::Range(0, 2) == 1 && m_ColorVOCounter < MAX_PROBABILITY) {
         ++m_ColorVOCounter;
         if (Corvane::Sound::SoundManager::Instance)
-            Corvane::Sound::SoundManager::Instance->PlayVoiceOverRandom({m_SlightExcitedVOList.begin(), m_SlightExcitedVOList.end()},
-                                                               nullptr, 1.0f);
+            Corvane::Sound::SoundManager::Instance->PlayVoiceOverRandom(
+                {m_SlightExcitedVOList.begin(), m_SlightExcitedVOList.end()}, nullptr, 1.0f);
     }
 }
 
@@ -191,7 +193,9 @@ void CharacterFace::PlayAnimationForMask() {
     }
 }
 
-void CharacterFace::OnEvent(CharacterFaceAnimation event) { SetAnimation(event.CharacterAnimation, event.AudioClipName); }
+void CharacterFace::OnEvent(CharacterFaceAnimation event) {
+    SetAnimation(event.CharacterAnimation, event.AudioClipName);
+}
 
 void CharacterFace::OnEvent(FacePaintState event) {
     if (!TutorialDone()) return;
@@ -235,22 +239,35 @@ void FaceAnimationEventListener::OnIdleAnimationCompleted() {
         CharacterFaceAnimation::Trigger(CharacterAnimation::EyeBlink, {});
     }
 }
-void FaceAnimationEventListener::OnEyeBlinkAnimationCompleted() { CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {}); }
-void FaceAnimationEventListener::OnSilentLaughAnimationCompleted() { CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {}); }
-void FaceAnimationEventListener::OnExcitedAnimationCompleted() { CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {}); }
-void FaceAnimationEventListener::OnThinkingAnimationCompleted() { CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {}); }
+void FaceAnimationEventListener::OnEyeBlinkAnimationCompleted() {
+    CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+}
+void FaceAnimationEventListener::OnSilentLaughAnimationCompleted() {
+    CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+}
+void FaceAnimationEventListener::OnExcitedAnimationCompleted() {
+    CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+}
+void FaceAnimationEventListener::OnThinkingAnimationCompleted() {
+    CharacterFaceAnimation::Trigger(CharacterAnimation::Idle, {});
+}
 
 void FaceAnimationEventListener::OnEnable() {
     auto* rig = gameObject().GetComponent<Engine::Skeleton::SkeletonAnimation>();
     if (!rig || !rig->GetAnimationState() || m_Subscription) return;
-    m_Subscription = rig->GetAnimationState()->SubscribeEvent([this](Engine::Skeleton::TrackEntry&,
-                                                                      const Engine::Skeleton::EventData& e) {
-        if (e.name == "OnIdleAnimationCompleted") OnIdleAnimationCompleted();
-        else if (e.name == "OnEyeBlinkAnimationCompleted") OnEyeBlinkAnimationCompleted();
-        else if (e.name == "OnSilentLaughAnimationCompleted") OnSilentLaughAnimationCompleted();
-        else if (e.name == "OnExcitedAnimationCompleted") OnExcitedAnimationCompleted();
-        else if (e.name == "OnThinkingAnimationCompleted") OnThinkingAnimationCompleted();
-    });
+    m_Subscription = rig->GetAnimationState()->SubscribeEvent(
+        [this](Engine::Skeleton::TrackEntry&, const Engine::Skeleton::EventData& e) {
+            if (e.name == "OnIdleAnimationCompleted")
+                OnIdleAnimationCompleted();
+            else if (e.name == "OnEyeBlinkAnimationCompleted")
+                OnEyeBlinkAnimationCompleted();
+            else if (e.name == "OnSilentLaughAnimationCompleted")
+                OnSilentLaughAnimationCompleted();
+            else if (e.name == "OnExcitedAnimationCompleted")
+                OnExcitedAnimationCompleted();
+            else if (e.name == "OnThinkingAnimationCompleted")
+                OnThinkingAnimationCompleted();
+        });
 }
 
 void FaceAnimationEventListener::OnDisable() {

@@ -80,7 +80,8 @@ private:
     Engine::Skeleton::SkeletonAnimation* m_CharacterAnimator = nullptr;
     Engine::TexPaint::PaintSurface* m_FacePaintManager = nullptr;
     int m_FaceMaskSlot = -1;
-    std::shared_ptr<Engine::Skeleton::Attachment> m_FaceMaskAttachment; // the mask slot's own attachment, cloned per mask
+    std::shared_ptr<Engine::Skeleton::Attachment>
+        m_FaceMaskAttachment; // the mask slot's own attachment, cloned per mask
     std::shared_ptr<Engine::Sprite> m_FaceMaskSprite;
     CharacterAnimation m_CurrentAnimation = CharacterAnimation::None;
     Engine::RoutineHandle m_InActiveRoutine;

@@ -36,7 +36,7 @@ std::string CharacterFacePaintData::GetPaintedSpriteFilePath() const {
     // Without a data folder the name alone would land in the working folder.
     if (Engine::DataFolder::Path().empty()) return {};
     return FileIOManager::FileManager::CreateFilePath(Engine::DataFolder::Path(), PaintedSpriteFileName,
-                                                     FileIOManager::FileManager::EXTENSION_PNG);
+                                                      FileIOManager::FileManager::EXTENSION_PNG);
 }
 
 } // namespace Mooncap::Character

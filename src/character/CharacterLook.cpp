@@ -46,7 +46,7 @@ bool CharacterLook::Dresses(const CostumeData& entry) {
 }
 
 std::shared_ptr<Skin> CharacterLook::CreateCharacterSkin(const Engine::Skeleton::SkeletonData& data,
-                                                        const Sources& sources, const CostumeDataList& costume) {
+                                                         const Sources& sources, const CostumeDataList& costume) {
     auto skin = std::make_shared<Skin>(Constants::CHARACTER_SKIN);
     skin->CopyAttachmentsFrom(data.DefaultSkin().get());
     if (sources.characters) {
@@ -61,7 +61,7 @@ std::shared_ptr<Skin> CharacterLook::CreateCharacterSkin(const Engine::Skeleton:
 }
 
 std::shared_ptr<Skin> CharacterLook::CreatePaintedFaceSkin(const Engine::Skeleton::SkeletonData& data,
-                                                          const Sources& sources) {
+                                                           const Sources& sources) {
     if (!sources.characters) return nullptr;
     CharacterData& characters = *sources.characters;
     std::shared_ptr<Engine::Sprite> painted = characters.GetPaintedHeadSprite(sources.characterType);
@@ -75,7 +75,7 @@ std::shared_ptr<Skin> CharacterLook::CreatePaintedFaceSkin(const Engine::Skeleto
 }
 
 std::shared_ptr<Skin> CharacterLook::CreateFaceMaskSkin(const Engine::Skeleton::SkeletonData& data,
-                                                       const Sources& sources) {
+                                                        const Sources& sources) {
     if (!sources.characters) return nullptr;
     CharacterData& characters = *sources.characters;
     const Paint::MaskType mask = characters.GetFaceMask(sources.characterType);

@@ -56,15 +56,15 @@ public:
     // "CharacterSkin": default, body and head skins, then each worn entry's skin in order (an entry is worn
     // when its skin is neither empty nor "default").
     static std::shared_ptr<Engine::Skeleton::Skin> CreateCharacterSkin(const Engine::Skeleton::SkeletonData& data,
-                                                                      const Sources& sources,
-                                                                      const CostumeDataList& costume);
+                                                                       const Sources& sources,
+                                                                       const CostumeDataList& costume);
     // "PaintedSkin" with the head skin's face attachment remapped onto the painted picture; null without one.
     static std::shared_ptr<Engine::Skeleton::Skin> CreatePaintedFaceSkin(const Engine::Skeleton::SkeletonData& data,
-                                                                        const Sources& sources);
+                                                                         const Sources& sources);
     // "CharacterSkin" with the head skin's mask attachment remapped onto the saved mask's picture; null
     // without a mask. Writes FaceMaskSlot().
     std::shared_ptr<Engine::Skeleton::Skin> CreateFaceMaskSkin(const Engine::Skeleton::SkeletonData& data,
-                                                              const Sources& sources);
+                                                               const Sources& sources);
 
     // Whether an entry puts a skin on the rig: its skin is neither empty nor "default".
     static bool Dresses(const CostumeData& entry);

@@ -18,8 +18,8 @@ namespace Mooncap::Managers {
 using Corvane::EventsManager::EventRegister;
 using Corvane::Jukebox::Events::JukeboxStarted;
 using Corvane::Jukebox::Events::JukeboxStopped;
-using Mooncap::AudioClipNames::AudioClipName;
 using Corvane::Sound::SoundManager;
+using Mooncap::AudioClipNames::AudioClipName;
 
 CharacterSkeleton::CharacterSkeleton(Settings settings, PopupQuery isAnyPopupOpen,
                                      std::shared_ptr<Character::CharacterData> characterData,
@@ -33,8 +33,10 @@ CharacterSkeleton::CharacterSkeleton(Settings settings, PopupQuery isAnyPopupOpe
 void CharacterSkeleton::Start() {
     InitSkeletonData();
     ApplySkinsToCharacter();
-    if (Engine::Skeleton::AnimationState* state = m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr) {
-        m_CompleteSubscription = state->SubscribeComplete([this](Engine::Skeleton::TrackEntry& e) { AnimationComplete(e); });
+    if (Engine::Skeleton::AnimationState* state =
+            m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr) {
+        m_CompleteSubscription =
+            state->SubscribeComplete([this](Engine::Skeleton::TrackEntry& e) { AnimationComplete(e); });
         m_EventSubscription = state->SubscribeEvent(
             [this](Engine::Skeleton::TrackEntry& e, const Engine::Skeleton::EventData& d) { HandleEvent(e, d); });
     }
@@ -42,7 +44,8 @@ void CharacterSkeleton::Start() {
 }
 
 void CharacterSkeleton::OnDestroy() {
-    if (Engine::Skeleton::AnimationState* state = m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr) {
+    if (Engine::Skeleton::AnimationState* state =
+            m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr) {
         state->Unsubscribe(m_CompleteSubscription);
         state->Unsubscribe(m_EventSubscription);
     }
@@ -85,7 +88,8 @@ void CharacterSkeleton::HideSlots(const std::vector<std::string>& slots, bool hi
 }
 
 void CharacterSkeleton::Play(const std::string& name, bool loop) {
-    if (Engine::Skeleton::AnimationState* state = m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr)
+    if (Engine::Skeleton::AnimationState* state =
+            m_SkeletonAnimation ? m_SkeletonAnimation->GetAnimationState() : nullptr)
         state->SetAnimation(0, name, loop);
 }
 

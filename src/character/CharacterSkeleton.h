@@ -8,9 +8,9 @@
 #include "character/CharacterType.h"
 #include "core/events/EventListener.h"
 #include "core/events/JukeboxEvents.h"
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/skeleton/AnimationState.h"
+#include "input/ITapable.h"
 
 namespace Engine::Skeleton {
 class Material;
@@ -49,7 +49,8 @@ public:
         std::vector<std::string> randomAnimationOnTap; // must not be empty
     };
 
-    CharacterSkeleton(Settings settings, PopupQuery isAnyPopupOpen, std::shared_ptr<Character::CharacterData> characterData,
+    CharacterSkeleton(Settings settings, PopupQuery isAnyPopupOpen,
+                      std::shared_ptr<Character::CharacterData> characterData,
                       std::shared_ptr<const Paint::PaintData> paintData,
                       Engine::Skeleton::SkeletonAnimation* skeletonAnimation,
                       std::shared_ptr<const Engine::Skeleton::Material> sourceMaterial);

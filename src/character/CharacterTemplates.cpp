@@ -11,20 +11,20 @@
 #include "character/CharacterCostumePart.h"
 #include "core/Constants.h"
 #include "core/data/DataFileReader.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/skeleton/Attachment.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Skin.h"
+#include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/RigFile.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/Skin.h"
 
 namespace Mooncap::Character {
 
 std::shared_ptr<Engine::Skeleton::SkeletonData> CharacterTemplates::LoadRig(const std::string& assetFolder,
-                                                                          const std::string& rig) {
+                                                                            const std::string& rig) {
     // Weak entries: a rig stays loaded while a scene shows it (the next scene is built before the last one's
     // objects are freed, so scenes that follow each other share it) and its pictures are freed once none does.
     static std::map<std::string, std::weak_ptr<Engine::Skeleton::SkeletonData>> loaded;
@@ -46,7 +46,8 @@ void BuildFromTemplate(Engine::GameObject& root, const CharacterTemplate& t, con
     for (const std::string& name : t.Skins) skin->CopyAttachmentsFrom(data->FindSkin(name).get());
     rig->GetSkeleton()->SetSkin(skin);
     rig->GetSkeleton()->SetSlotsToSetupPose();
-    if (!t.Animation.empty() && data->FindAnimation(t.Animation)) rig->GetAnimationState()->SetAnimation(0, t.Animation, true);
+    if (!t.Animation.empty() && data->FindAnimation(t.Animation))
+        rig->GetAnimationState()->SetAnimation(0, t.Animation, true);
     if (!t.BodyCollider) return;
     constexpr float unit = Engine::Skeleton::RIG_PIXELS_PER_UNIT;
     auto box = [&](Engine::GameObject& object, const CharacterBodyPartBox& b) {
@@ -65,7 +66,8 @@ void BuildFromTemplate(Engine::GameObject& root, const CharacterTemplate& t, con
         object->AddComponent<CharacterCostumePart>(part.Type);
     }
     for (const CharacterRemovingPlace& place : t.RemovingPlaces) {
-        Engine::GameObject* marker = Engine::GameObject::Create("RemovingPlace" + std::string(ToString(place.Type)), &root);
+        Engine::GameObject* marker =
+            Engine::GameObject::Create("RemovingPlace" + std::string(ToString(place.Type)), &root);
         marker->transform().SetLocalPosition({place.Position.x / unit, place.Position.y / unit, 0});
         places.push_back({place.Type, &marker->transform()});
     }
@@ -98,8 +100,10 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
             CharacterTemplate t;
             t.Name = R::Text(R::Member(list[i], "Name", place), R::At(place, "Name"));
             t.Rig = R::Text(R::Member(list[i], "Rig", place), R::At(place, "Rig"));
-            if (const auto* skins = R::OptionalMember(list[i], "Skins", place)) t.Skins = R::TextList(*skins, R::At(place, "Skins"));
-            if (const auto* anim = R::OptionalMember(list[i], "Animation", place)) t.Animation = R::Text(*anim, R::At(place, "Animation"));
+            if (const auto* skins = R::OptionalMember(list[i], "Skins", place))
+                t.Skins = R::TextList(*skins, R::At(place, "Skins"));
+            if (const auto* anim = R::OptionalMember(list[i], "Animation", place))
+                t.Animation = R::Text(*anim, R::At(place, "Animation"));
             if (const auto* body = R::OptionalMember(list[i], "BodyCollider", place))
                 t.BodyCollider = ReadBox(*body, R::At(place, "BodyCollider"));
             if (const auto* parts = R::OptionalMember(list[i], "BodyParts", place)) {
@@ -107,7 +111,8 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
                 const auto& items = R::Array(*parts, at);
                 for (size_t k = 0; k < items.size(); ++k) {
                     CharacterBodyPartBox box = ReadBox(items[k], R::At(at, k));
-                    box.Type = R::Enum<CostumePartType>(R::Member(items[k], "Type", R::At(at, k)), R::At(R::At(at, k), "Type"), "CostumePartType");
+                    box.Type = R::Enum<CostumePartType>(R::Member(items[k], "Type", R::At(at, k)),
+                                                        R::At(R::At(at, k), "Type"), "CostumePartType");
                     t.BodyParts.push_back(box);
                 }
             }
@@ -117,10 +122,12 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
                 for (size_t k = 0; k < items.size(); ++k) {
                     const std::string here = R::At(at, k);
                     CharacterRemovingPlace marker;
-                    marker.Type = R::Enum<CostumeRemovingPlaceType>(R::Member(items[k], "Type", here), R::At(here, "Type"), "CostumeRemovingPlaceType");
+                    marker.Type = R::Enum<CostumeRemovingPlaceType>(R::Member(items[k], "Type", here),
+                                                                    R::At(here, "Type"), "CostumeRemovingPlaceType");
                     const auto& xy = R::Array(R::Member(items[k], "Position", here), R::At(here, "Position"));
                     if (xy.size() != 2) throw R::Malformed(R::At(here, "Position"), "[x, y]");
-                    marker.Position = {R::Number(xy[0], R::At(here, "Position[0]")), R::Number(xy[1], R::At(here, "Position[1]"))};
+                    marker.Position = {R::Number(xy[0], R::At(here, "Position[0]")),
+                                       R::Number(xy[1], R::At(here, "Position[1]"))};
                     t.RemovingPlaces.push_back(marker);
                 }
             }
@@ -133,9 +140,8 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
     result.m_Templates = std::move(templates);
     result.m_AssetFolder = assetFolder;
     for (const CharacterTemplate& t : result.m_Templates)
-        result.m_Prefabs[t.Name] = Engine::Prefab{t.Name, [t, assetFolder](Engine::GameObject& root) {
-                                                      BuildFromTemplate(root, t, assetFolder);
-                                                  }};
+        result.m_Prefabs[t.Name] = Engine::Prefab{
+            t.Name, [t, assetFolder](Engine::GameObject& root) { BuildFromTemplate(root, t, assetFolder); }};
     return result;
 }
 
@@ -154,7 +160,8 @@ std::array<int, 2> PngFileSize(const std::filesystem::path& path) {
 }
 } // namespace
 
-std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templateName, const std::string& slotName) const {
+std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templateName,
+                                                       const std::string& slotName) const {
     // Read from the rig file and the picture's PNG header only: nothing is decoded and no texture is made, so
     // loading the catalogue keeps no rig picture alive.
     try {
@@ -178,9 +185,11 @@ std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templa
         skins.insert(skins.end(), t->Skins.begin(), t->Skins.end());
         for (const std::string& skinName : skins)
             for (const auto& skin : rig["skins"])
-                if (skin.value("name", "") == skinName && skin.contains("attachments") && skin["attachments"].is_array())
+                if (skin.value("name", "") == skinName && skin.contains("attachments") &&
+                    skin["attachments"].is_array())
                     for (const auto& a : skin["attachments"])
-                        if (a.value("slot", "") == slotName && a.value("name", "") == attachment) picture = a.value("picture", "");
+                        if (a.value("slot", "") == slotName && a.value("name", "") == attachment)
+                            picture = a.value("picture", "");
         if (picture.empty()) return {0, 0};
         return PngFileSize(std::filesystem::path(m_AssetFolder) / (picture + ".png"));
     } catch (const std::exception&) {

@@ -43,9 +43,9 @@ struct CharacterRemovingPlace {
 };
 struct CharacterTemplate {
     std::string Name;
-    std::string Rig;                 // relative to the asset folder
-    std::vector<std::string> Skins;  // combined over the rig's default skin, in order
-    std::string Animation;           // looped from the start; empty plays nothing
+    std::string Rig;                                  // relative to the asset folder
+    std::vector<std::string> Skins;                   // combined over the rig's default skin, in order
+    std::string Animation;                            // looped from the start; empty plays nothing
     std::optional<CharacterBodyPartBox> BodyCollider; // Type unused
     std::vector<CharacterBodyPartBox> BodyParts;
     std::vector<CharacterRemovingPlace> RemovingPlaces;
@@ -65,7 +65,8 @@ public:
 
     // The rig of a template path, loaded once per path while anything holds it; nullptr (logged by the loader)
     // when it cannot be read.
-    static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder, const std::string& rig);
+    static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder,
+                                                                   const std::string& rig);
 
 private:
     std::vector<CharacterTemplate> m_Templates;

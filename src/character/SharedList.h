@@ -8,8 +8,7 @@ namespace Mooncap::Character {
 
 // A read-only list whose copies share one set of items: a costume record handed out as a copy keeps
 // the catalogue's rule arrays instead of duplicating them. Never null: a new list is empty.
-template <typename T>
-class SharedList {
+template <typename T> class SharedList {
 public:
     SharedList() : m_Items(Empty()) {}
     SharedList(std::vector<T> items) : m_Items(std::make_shared<const std::vector<T>>(std::move(items))) {}

@@ -17,7 +17,7 @@ public:
     static constexpr const char* DEFAULT_SKELETON_SKIN = "default"; // also the name of an empty costume slot
     static constexpr float HIDE_SLOT_VALUE = 0.0f;                  // slot alpha
     static constexpr float SHOW_SLOT_VALUE = 1.0f;
-    static constexpr const char* TOP_LAYER = "TopLayer";                    // sorting layer while dragged
+    static constexpr const char* TOP_LAYER = "TopLayer";                        // sorting layer while dragged
     static constexpr const char* DRAGGABLE_ELEMENT_LAYER = "DraggableElements"; // sorting layer at rest
     static constexpr float PICK_DISTANCE = 1.05f; // world units a picked-up item is lifted
     static constexpr float PICK_TIME = 0.1f;      // seconds of the pick-up movement

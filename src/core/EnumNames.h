@@ -13,21 +13,19 @@
 // Parsing goes through `Mooncap::Helper::EnumFromName<X>(name)` for every enumeration alike.
 namespace Mooncap::Helper {
 
-template <typename E>
-struct EnumEntry {
+template <typename E> struct EnumEntry {
     E value;
     std::string_view name;
 };
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {
-    { EnumNameTable(value) };
+    {EnumNameTable(value)};
 };
 
 // The enumerator's exact name, or an empty view for a value that has no name
 // (for example a number read from storage that is not one of the enumerators).
-template <NamedEnum E>
-constexpr std::string_view EnumName(E value) {
+template <NamedEnum E> constexpr std::string_view EnumName(E value) {
     for (const EnumEntry<E>& entry : EnumNameTable(value)) {
         if (entry.value == value) return entry.name;
     }
@@ -36,8 +34,7 @@ constexpr std::string_view EnumName(E value) {
 
 // The value whose enumerator is spelled exactly `name` (case-sensitive), or nothing.
 // Digits are names like any other text here: "3" parses to nothing.
-template <NamedEnum E>
-constexpr std::optional<E> EnumFromName(std::string_view name) {
+template <NamedEnum E> constexpr std::optional<E> EnumFromName(std::string_view name) {
     for (const EnumEntry<E>& entry : EnumNameTable(E{})) {
         if (entry.name == name) return entry.value;
     }

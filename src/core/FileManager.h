@@ -23,7 +23,8 @@ public:
     // All bytes of the file, or none: a missing file logs "File not available on destination path <path>",
     // a file that cannot be read (no access, a folder, above 256 MiB) logs "ReadFile <what went wrong>".
     // maxBytes lowers the 256 MiB bound for files that cannot honestly be larger.
-    static std::optional<std::vector<uint8_t>> ReadFile(const std::string& filePath, size_t maxBytes = size_t{256} << 20);
+    static std::optional<std::vector<uint8_t>> ReadFile(const std::string& filePath,
+                                                        size_t maxBytes = size_t{256} << 20);
 
     // Replaces the file as a whole: the bytes go to a temporary file beside it, which is flushed and renamed
     // over the old one, so a crash in the middle leaves either the old file or the new one, never a mix.

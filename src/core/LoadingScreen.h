@@ -13,7 +13,7 @@ namespace Mooncap::LoadGame {
 // growing evenly over START_LOADING_TIME and then opens the main menu.
 class LoadingScreen : public Engine::Component {
 public:
-    static constexpr float START_LOADING_TIME = 2.5f;  // seconds
+    static constexpr float START_LOADING_TIME = 2.5f;   // seconds
     static constexpr float MAX_LOADING_WIDTH = 1038.0f; // canvas units, the full bar
 
     // The start-up steps of the layers above the application core, given by the loading scene's builder:

@@ -34,7 +34,8 @@ void MultiResolution::SetReferenceResolution(Engine::Vector2 size) {
 
 void MultiResolution::SetWeight(float weight) {
     if (std::isnan(weight)) {
-        Engine::Log::Warning("MultiResolution: the weight must be a number from 0 to 1; kept " + std::to_string(m_Weight));
+        Engine::Log::Warning("MultiResolution: the weight must be a number from 0 to 1; kept " +
+                             std::to_string(m_Weight));
         return;
     }
     m_Weight = std::clamp(weight, 0.0f, 1.0f);

@@ -1,9 +1,9 @@
 #include "core/SpriteCreator.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <string>
-#include <exception>
 
 #include "core/FileManager.h"
 #include "engine/core/Log.h"
@@ -73,14 +73,14 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
             return nullptr;
         }
         auto word = [&](size_t at) {
-            return (uint32_t{(*bytes)[at]} << 24) | (uint32_t{(*bytes)[at + 1]} << 16) | (uint32_t{(*bytes)[at + 2]} << 8) |
-                   uint32_t{(*bytes)[at + 3]};
+            return (uint32_t{(*bytes)[at]} << 24) | (uint32_t{(*bytes)[at + 1]} << 16) |
+                   (uint32_t{(*bytes)[at + 2]} << 8) | uint32_t{(*bytes)[at + 3]};
         };
         const uint32_t declaredWidth = word(16), declaredHeight = word(20);
         if (declaredWidth != static_cast<uint32_t>(width) || declaredHeight != static_cast<uint32_t>(height)) {
             Engine::Log::Error("LoadSprite '" + filePath + "' is " + std::to_string(declaredWidth) + "x" +
-                               std::to_string(declaredHeight) + " pixels, not the face picture's " + std::to_string(width) +
-                               "x" + std::to_string(height));
+                               std::to_string(declaredHeight) + " pixels, not the face picture's " +
+                               std::to_string(width) + "x" + std::to_string(height));
             return nullptr;
         }
         Engine::PngLimits limits;

@@ -36,7 +36,8 @@ void DressUpTutorial::Start() {
     // The tutorial teaches with the pumpkin's four parts; a character without them (not the lead character of
     // the selection's tutorial) gets the wardrobe at once, and the tutorial stays to be done.
     if (!m_Setup.pumpkinShirt || !m_Setup.pumpkinPant || !m_Setup.pumpkinHat || !m_Setup.pumpkinShoes) {
-        Engine::Log::Warning("Dress up tutorial: the character has not all four pumpkin items; the wardrobe opens without it");
+        Engine::Log::Warning(
+            "Dress up tutorial: the character has not all four pumpkin items; the wardrobe opens without it");
         TutorialEnable(false);
         CompleteDressUpTutorial::Trigger();
         EnableInteraction::Trigger(true);
@@ -49,7 +50,9 @@ void DressUpTutorial::Start() {
 Engine::Vector3 DressUpTutorial::HangerOf(const Elements::DressupElement* item) {
     return item ? item->GetInitialPosition() : Engine::Vector3{};
 }
-Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) { return place ? place->Position() : Engine::Vector3{}; }
+Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) {
+    return place ? place->Position() : Engine::Vector3{};
+}
 
 void DressUpTutorial::PlayVoiceOver(const std::string& clip, std::function<void()> done) {
     if (auto* sound = Corvane::Sound::SoundManager::Instance) {
@@ -157,8 +160,7 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             });
             Engine::Log::Info("Dress up tutorial completed");
             continue;
-        default:
-            break;
+        default: break;
         }
         co_await Engine::EndOfFrame{};
     }
@@ -171,11 +173,11 @@ void DressUpTutorial::OnEvent(CostumeStateEvent record) {
     const CostumePartType part = record.CostumePartType;
     switch (record.CostumeState) {
     case CostumeState::StartDragging: {
-        const Engine::Transform* place = part == CostumePartType::Shirt ? m_Setup.shirtOnPipkin
-                                         : part == CostumePartType::Pant ? m_Setup.pantOnPipkin
-                                         : part == CostumePartType::Hat  ? m_Setup.hatOnPipkin
+        const Engine::Transform* place = part == CostumePartType::Shirt   ? m_Setup.shirtOnPipkin
+                                         : part == CostumePartType::Pant  ? m_Setup.pantOnPipkin
+                                         : part == CostumePartType::Hat   ? m_Setup.hatOnPipkin
                                          : part == CostumePartType::Shoes ? m_Setup.shoesOnPipkin
-                                                                           : nullptr;
+                                                                          : nullptr;
         if (place) m_ArrowPosition = place->Position();
         m_CurrentStep = Step::Step4;
         m_IgnoreStep = false;
@@ -199,8 +201,7 @@ void DressUpTutorial::OnEvent(CostumeStateEvent record) {
         if (part == CostumePartType::Shoes) m_CurrentStep = Step::Step11;
         m_IgnoreStep = false;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -22,13 +22,32 @@ class DressupElement;
 namespace Mooncap::Dressup {
 
 enum class DressUpTutorialStep : int32_t {
-    None = 0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
+    None = 0,
+    Step1,
+    Step2,
+    Step3,
+    Step4,
+    Step5,
+    Step6,
+    Step7,
+    Step8,
+    Step9,
+    Step10,
+    Step11,
 };
 inline constexpr std::array<Helper::EnumEntry<DressUpTutorialStep>, 12> DRESS_UP_TUTORIAL_STEP_NAMES{{
-    {DressUpTutorialStep::None, "None"},     {DressUpTutorialStep::Step1, "Step1"},   {DressUpTutorialStep::Step2, "Step2"},
-    {DressUpTutorialStep::Step3, "Step3"},   {DressUpTutorialStep::Step4, "Step4"},   {DressUpTutorialStep::Step5, "Step5"},
-    {DressUpTutorialStep::Step6, "Step6"},   {DressUpTutorialStep::Step7, "Step7"},   {DressUpTutorialStep::Step8, "Step8"},
-    {DressUpTutorialStep::Step9, "Step9"},   {DressUpTutorialStep::Step10, "Step10"}, {DressUpTutorialStep::Step11, "Step11"},
+    {DressUpTutorialStep::None, "None"},
+    {DressUpTutorialStep::Step1, "Step1"},
+    {DressUpTutorialStep::Step2, "Step2"},
+    {DressUpTutorialStep::Step3, "Step3"},
+    {DressUpTutorialStep::Step4, "Step4"},
+    {DressUpTutorialStep::Step5, "Step5"},
+    {DressUpTutorialStep::Step6, "Step6"},
+    {DressUpTutorialStep::Step7, "Step7"},
+    {DressUpTutorialStep::Step8, "Step8"},
+    {DressUpTutorialStep::Step9, "Step9"},
+    {DressUpTutorialStep::Step10, "Step10"},
+    {DressUpTutorialStep::Step11, "Step11"},
 }};
 constexpr const auto& EnumNameTable(DressUpTutorialStep) { return DRESS_UP_TUTORIAL_STEP_NAMES; }
 constexpr std::string_view ToString(DressUpTutorialStep value) { return Helper::EnumName(value); }

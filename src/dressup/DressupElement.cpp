@@ -29,7 +29,8 @@ void PlaySound(const char* clip) {
     if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
 }
 std::string ItemName(const DressupItemData& data) {
-    return "Costume item " + std::string(ToString(data.MainCostumeType)) + " " + std::string(ToString(data.SubCostumePartType));
+    return "Costume item " + std::string(ToString(data.MainCostumeType)) + " " +
+           std::string(ToString(data.SubCostumePartType));
 }
 } // namespace
 
@@ -94,8 +95,8 @@ void DressupElement::Dragging(Engine::Vector3 mousePos) {
 void DressupElement::Update() {
     if (m_State == DraggingState::None || !m_Collider2D) return;
     const Engine::Bounds2D bounds = m_Collider2D->Bounds();
-    Engine::Collider2D* found = Engine::Physics2D::OverlapBox(bounds.center, bounds.size, 0,
-                                                              {Constants::CHARACTER_LAYER});
+    Engine::Collider2D* found =
+        Engine::Physics2D::OverlapBox(bounds.center, bounds.size, 0, {Constants::CHARACTER_LAYER});
     if (found && !m_CharacterBehavior) OnCharacterEnter(found);
     if (!found && m_CharacterBehavior) m_CharacterBehavior = nullptr;
 }

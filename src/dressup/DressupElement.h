@@ -2,10 +2,10 @@
 #include "character/DressupItemData.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "input/IDraggable.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/anim/Tween.h"
+#include "input/IDraggable.h"
 
 namespace Engine {
 class Collider2D;

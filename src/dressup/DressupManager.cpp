@@ -1,9 +1,9 @@
 #include "dressup/DressupManager.h"
 
+#include "core/Constants.h"
 #include "core/FadeInFadeOut.h"
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
-#include "core/Constants.h"
 #include "core/data/SingleMatch.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
@@ -77,8 +77,8 @@ void DressupManager::ShowInterestitialAd() {
 
 void DressupManager::OnCloseInterestitialAd() { GameDataContainer::DressUpOpenCounter = 0; }
 
-std::vector<std::pair<Elements::DressupElement*, size_t>> DressupManager::Matching(
-    const std::vector<CostumeType>* costumes, const std::vector<CostumePartType>* parts) const {
+std::vector<std::pair<Elements::DressupElement*, size_t>>
+DressupManager::Matching(const std::vector<CostumeType>* costumes, const std::vector<CostumePartType>* parts) const {
     std::vector<std::pair<Elements::DressupElement*, size_t>> found;
     if (!costumes || !parts) return found;
     const size_t count = std::min(costumes->size(), parts->size());

@@ -24,12 +24,13 @@ namespace Mooncap::Dressup {
 // pumpkin ones during the tutorial), keeping the hangers in step with what the character wears, single items
 // switched on by the tutorial, and the way out (save through OnBackButtonPressed, an interstitial request
 // that the switched-off advertising answers with nothing, main menu).
-class DressupManager : public Engine::Component,
-                       public Services::IInterstitialAd,
-                       public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::RemoveCostumePartsEvent>,
-                       public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableCurrentlyWearCostumesEvent>,
-                       public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DragableElementsEvent>,
-                       public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CompleteDressUpTutorial> {
+class DressupManager
+    : public Engine::Component,
+      public Services::IInterstitialAd,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::RemoveCostumePartsEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::EnableCurrentlyWearCostumesEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DragableElementsEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CompleteDressUpTutorial> {
 public:
     // The rig adds its save here while it is enabled; invoked on the back path.
     static inline Helper::StaticAction& OnBackButtonPressed = DressupBackPath::OnBackButtonPressed;
@@ -63,8 +64,9 @@ private:
     void SetDraggable(Character::CostumeType costumeType, Character::CostumePartType costumePartType, bool isDraggable);
     // Items matching any (costume, part) pair of the lists, in the order of m_DressupElements, each once, with
     // the index of the first pair it matched.
-    std::vector<std::pair<Elements::DressupElement*, size_t>> Matching(const std::vector<Character::CostumeType>* costumes,
-                                                                      const std::vector<Character::CostumePartType>* parts) const;
+    std::vector<std::pair<Elements::DressupElement*, size_t>>
+    Matching(const std::vector<Character::CostumeType>* costumes,
+             const std::vector<Character::CostumePartType>* parts) const;
 
     std::vector<Elements::DressupElement*> m_DressupElements;
     Engine::GameObject* m_BackButton = nullptr;

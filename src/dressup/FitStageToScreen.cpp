@@ -1,8 +1,8 @@
 #include "dressup/FitStageToScreen.h"
 
 #include "core/MultiResolution.h"
-#include "engine/platform/Platform.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
 namespace Mooncap::Dressup {

@@ -19,7 +19,7 @@ namespace Mooncap::Dressup {
 // size changes.
 class FitStageToScreen : public Engine::Component {
 public:
-    static constexpr float STAGE_HALF_WIDTH = 9.6f;  // world units
+    static constexpr float STAGE_HALF_WIDTH = 9.6f; // world units
     static constexpr float STAGE_HALF_HEIGHT = 5.4f;
 
     FitStageToScreen(Engine::Camera* camera, Corvane::Utilities::MultiResolution* multiResolution,

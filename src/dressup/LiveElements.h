@@ -7,9 +7,9 @@
 #include "core/EnumNames.h"
 #include "core/events/DressupEvents.h"
 #include "core/events/EventListener.h"
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "input/ITapable.h"
 
 namespace Engine::Skeleton {
 class SkeletonAnimation;

@@ -1,16 +1,16 @@
 #include "home/CharacterSelectionPopup.h"
 
 #include "character/CharacterData.h"
-#include "core/data/SingleMatch.h"
 #include "core/FadeInFadeOut.h"
 #include "core/GameDataContainer.h"
+#include "core/data/SingleMatch.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
-#include "input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "home/CharacterUIComponent.h"
+#include "input/InputManager.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
 #include "studio/Loading.h"
@@ -19,9 +19,9 @@
 namespace Mooncap::Home {
 
 using Character::CharacterType;
-using Mooncap::AudioClipNames::AudioClipName;
 using Corvane::Sound::SoundManager;
 using Helper::SceneName;
+using Mooncap::AudioClipNames::AudioClipName;
 using Utilities::GameDataContainer;
 
 CharacterSelectionPopup::CharacterSelectionPopup(References references) : m_References(std::move(references)) {}
@@ -92,7 +92,8 @@ void CharacterSelectionPopup::CheckForTutorial() {
     for (CharacterUIComponent* button : m_CharacterComponents)
         if (button->GetCharacherType() != CharacterType::Pipkin) button->SetBlackOverlayAndDisable();
     auto prompted = [this, prompt] {
-        if (CharacterUIComponent* button = GetCharacterUIComponent(CharacterType::Pipkin)) button->SetInteractable(true);
+        if (CharacterUIComponent* button = GetCharacterUIComponent(CharacterType::Pipkin))
+            button->SetInteractable(true);
         if (m_References.characterUIPanel && m_References.characterUIPanel->ActiveInHierarchy()) {
             PlayVOForTutorial(prompt);
             PlayHandClick(m_References.characterButtonPosition);
@@ -154,9 +155,9 @@ void CharacterSelectionPopup::OnClickCharacter(int character) {
     StopVOOfTutorial();
     m_SelectedCharacterType = static_cast<CharacterType>(character);
     if (m_SelectedCharacterType == CharacterType::None) return;
-    Services::AnalyticsManager::TriggerProgressEvent(
-        Services::ProgressionStatus::Complete,
-        std::string(ToString(m_SelectedCharacterType)) + Services::AnalyticsHelper::CHARACTER_SELECTED);
+    Services::AnalyticsManager::TriggerProgressEvent(Services::ProgressionStatus::Complete,
+                                                     std::string(ToString(m_SelectedCharacterType)) +
+                                                         Services::AnalyticsHelper::CHARACTER_SELECTED);
     GameDataContainer::CharacterType = m_SelectedCharacterType;
     Engine::Log::Info("Character selected: " + std::string(ToString(m_SelectedCharacterType)) + " for " +
                       std::string(ToString(m_SelectedScene)));

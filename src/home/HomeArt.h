@@ -14,7 +14,7 @@ inline constexpr const char* POINTING_HAND = "art/home/pointing_hand.png";      
 inline constexpr const char* NOTE_PARTICLE = "art/home/particle_note.png";       // 48x64, world
 inline constexpr const char* STAR_PARTICLE = "art/home/particle_star.png";       // 48x48, world
 
-inline constexpr std::array ALL{MENU_DRESS_UP, MENU_FACE_PAINT, POPUP_FRAME, CHARACTER_BUTTON,
-                                POINTING_HAND, NOTE_PARTICLE, STAR_PARTICLE};
+inline constexpr std::array ALL{MENU_DRESS_UP, MENU_FACE_PAINT, POPUP_FRAME,  CHARACTER_BUTTON,
+                                POINTING_HAND, NOTE_PARTICLE,   STAR_PARTICLE};
 
 } // namespace Mooncap::Home::Art

@@ -14,7 +14,8 @@ void HomeScreenDecorItem::Start() {
     Engine::Skeleton::AnimationState* state =
         m_DecoreData.SkeletonAnimation ? m_DecoreData.SkeletonAnimation->GetAnimationState() : nullptr;
     if (!state) return;
-    m_CompleteSubscription = state->SubscribeComplete([this](Engine::Skeleton::TrackEntry& e) { AnimationCompleted(e); });
+    m_CompleteSubscription =
+        state->SubscribeComplete([this](Engine::Skeleton::TrackEntry& e) { AnimationCompleted(e); });
     m_StartSubscription = state->SubscribeStart([this](Engine::Skeleton::TrackEntry& e) { AnimationStarted(e); });
 }
 

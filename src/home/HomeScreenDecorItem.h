@@ -1,10 +1,10 @@
 #pragma once
 #include "core/events/EventListener.h"
 #include "core/events/JukeboxEvents.h"
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "engine/skeleton/AnimationState.h"
 #include "home/DecorItemData.h"
+#include "input/ITapable.h"
 
 namespace Engine::Skeleton {
 class TrackEntry;

@@ -1,7 +1,7 @@
 #pragma once
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
 #include "home/SceneType.h"
+#include "input/ITapable.h"
 
 namespace Mooncap::Home {
 

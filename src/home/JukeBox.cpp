@@ -14,11 +14,12 @@
 
 namespace Mooncap::Home {
 
-using Mooncap::AudioClipNames::AudioClipName;
 using Corvane::Sound::SoundManager;
+using Mooncap::AudioClipNames::AudioClipName;
 
 JukeBox::JukeBox(Settings settings, Engine::Skeleton::SkeletonAnimation* skeletonAnimation,
-                 MainMenuHUDManager* mainMenuHUDManager, std::vector<Engine::Anim::ParticleSystem*> danceParticleEffects)
+                 MainMenuHUDManager* mainMenuHUDManager,
+                 std::vector<Engine::Anim::ParticleSystem*> danceParticleEffects)
     : m_SkeletonAnimation(skeletonAnimation), m_MainMenuHUDManager(mainMenuHUDManager),
       m_DanceAnimation(std::move(settings.danceAnimation)), m_IdleAnimation(std::move(settings.idleAnimation)),
       m_DanceParticleEffects(std::move(danceParticleEffects)), m_Dances(std::move(settings.dances)) {}

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "input/ITapable.h"
 #include "engine/core/Component.h"
+#include "input/ITapable.h"
 
 namespace Engine::Anim {
 class ParticleSystem;

@@ -7,9 +7,9 @@
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "home/CharacterSelectionPopup.h"
 #include "home/JukeBox.h"
 #include "services/AdvertisementManager.h"
@@ -19,9 +19,9 @@
 
 namespace Mooncap::Home {
 
-using Mooncap::AudioClipNames::AudioClipName;
 using Corvane::Sound::SoundManager;
 using Helper::SceneName;
+using Mooncap::AudioClipNames::AudioClipName;
 using Services::AdvertisementManager;
 using Utilities::GameDataContainer;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "input/DraggingState.h"
 #include "engine/core/Math.h"
+#include "input/DraggingState.h"
 
 namespace Corvane::Inputs {
 

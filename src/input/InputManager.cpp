@@ -69,8 +69,7 @@ void InputManager::SendDragEvents(Engine::TouchPhase phase, Engine::Vector3 posi
         draggable->SetState(DraggingState::Dragging);
         draggable->Dragging(position);
         break;
-    case Engine::TouchPhase::Stationary:
-        break;
+    case Engine::TouchPhase::Stationary: break;
     case Engine::TouchPhase::Ended:
     case Engine::TouchPhase::Canceled:
         draggable->SetState(DraggingState::None);

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "input/IDraggable.h"
-#include "input/ITapable.h"
-#include "input/InputType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/WeakRef.h"
 #include "engine/input/Input.h"
+#include "input/IDraggable.h"
+#include "input/ITapable.h"
+#include "input/InputType.h"
 
 namespace Corvane::Inputs {
 

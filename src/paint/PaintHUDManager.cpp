@@ -10,9 +10,9 @@
 #include "core/MultiResolution.h"
 #include "core/SceneLoadManager.h"
 #include "core/SceneName.h"
+#include "core/events/PaintEvents.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
-#include "input/InputManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -28,16 +28,16 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
-#include "paint/catalogue/ColorName.h"
+#include "input/InputManager.h"
 #include "paint/CurrentPaintObjectType.h"
 #include "paint/Cursor.h"
+#include "paint/PaintToolObject.h"
+#include "paint/PaintedFaceStorage.h"
+#include "paint/catalogue/ColorName.h"
 #include "paint/catalogue/GlitterType.h"
 #include "paint/catalogue/PaintData.h"
 #include "paint/catalogue/PaintManagerIndex.h"
-#include "paint/PaintToolObject.h"
-#include "paint/PaintedFaceStorage.h"
 #include "paint/catalogue/StampType.h"
-#include "core/events/PaintEvents.h"
 #include "services/AdvertisementManager.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
@@ -73,7 +73,9 @@ bool PrimaryTouch(Engine::Touch& touch) {
     touch = Engine::Input::GetTouch(0);
     return true;
 }
-bool Held(const Engine::Touch& t) { return t.phase != Engine::TouchPhase::Ended && t.phase != Engine::TouchPhase::Canceled; }
+bool Held(const Engine::Touch& t) {
+    return t.phase != Engine::TouchPhase::Ended && t.phase != Engine::TouchPhase::Canceled;
+}
 
 } // namespace
 
@@ -87,7 +89,9 @@ Engine::TexPaint::PaintSurface* PaintHUDManager::FaceSurface() const {
     return m_PaintManagers.size() > face ? m_PaintManagers[face] : nullptr;
 }
 
-Engine::Vector3 PaintHUDManager::FingerWorldPosition() const { return Corvane::Inputs::InputManager::MousePositionAtWorldPoint(); }
+Engine::Vector3 PaintHUDManager::FingerWorldPosition() const {
+    return Corvane::Inputs::InputManager::MousePositionAtWorldPoint();
+}
 
 // ---- Scene entry ----
 
@@ -102,7 +106,8 @@ void PaintHUDManager::Start() {
 
     if (m_Setup.cursor) {
         m_Setup.cursor->SetCursorSize(PaintSettings::BrushSize());
-        m_Setup.cursor->SetCursor(m_Setup.paintData ? m_Setup.paintData->GetColorSprite(ColorName::ColorWhite) : nullptr,
+        m_Setup.cursor->SetCursor(m_Setup.paintData ? m_Setup.paintData->GetColorSprite(ColorName::ColorWhite)
+                                                    : nullptr,
                                   Engine::Color::White());
         m_Setup.cursor->SetShow(false);
     }
@@ -154,18 +159,22 @@ std::vector<PaintToolObject*> PaintHUDManager::CreateHorizontalLayout(Engine::UI
         PaintToolObject* tool = PaintToolObject::Create(&content->gameObject(), std::string(name) + std::to_string(i),
                                                         cell, m_Setup.glowSprite, prefab.backing);
         auto* rect = tool->gameObject().GetComponent<Engine::UI::RectTransform>();
-        rect->SetAnchoredPosition({cell.x / 2 + static_cast<float>(i) * (cell.x + spacing), -PAINT_TOOL_PARENT_POSITION_Y});
+        rect->SetAnchoredPosition(
+            {cell.x / 2 + static_cast<float>(i) * (cell.x + spacing), -PAINT_TOOL_PARENT_POSITION_Y});
         tools.push_back(tool);
     }
     return tools;
 }
 
 void PaintHUDManager::SetWidthOfHorizontal(Engine::UI::RectTransform* content, float cellSize, int count) {
-    if (content) content->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, static_cast<float>(count) * cellSize);
+    if (content)
+        content->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal,
+                                           static_cast<float>(count) * cellSize);
 }
 
 void PaintHUDManager::CreateMaskPalette() {
-    const std::vector<FaceMaskData>* masks = m_Setup.paintData ? m_Setup.paintData->GetAllFaceMask(m_CurrentCharacter) : nullptr;
+    const std::vector<FaceMaskData>* masks =
+        m_Setup.paintData ? m_Setup.paintData->GetAllFaceMask(m_CurrentCharacter) : nullptr;
     if (!masks) return;
     const int count = static_cast<int>(masks->size());
     m_MaskTools = CreateHorizontalLayout(m_Setup.faceMaskParent, m_Setup.faceMaskPrefab, MASK_SPACING, count, "Mask");
@@ -173,7 +182,8 @@ void PaintHUDManager::CreateMaskPalette() {
     for (size_t i = 0; i < m_MaskTools.size(); ++i) {
         const FaceMaskData& mask = (*masks)[i];
         const int key = static_cast<int>(mask.GetMaskType());
-        m_MaskTools[i]->Init(key, mask.GetMaskUISprite(), Engine::Color::White(), [this, key] { OnClickFaceMask(key); }, false);
+        m_MaskTools[i]->Init(
+            key, mask.GetMaskUISprite(), Engine::Color::White(), [this, key] { OnClickFaceMask(key); }, false);
     }
 }
 
@@ -186,7 +196,8 @@ void PaintHUDManager::CreateColorPalette() {
     for (size_t i = 0; i < m_ColorTools.size(); ++i) {
         const ColorData& color = (*colors)[i];
         const int key = static_cast<int>(color.GetColorType());
-        m_ColorTools[i]->Init(key, color.GetColorSprite(), color.GetColor(), [this, key] { OnClickColor(key); }, i == 0);
+        m_ColorTools[i]->Init(
+            key, color.GetColorSprite(), color.GetColor(), [this, key] { OnClickColor(key); }, i == 0);
     }
 }
 
@@ -199,8 +210,8 @@ void PaintHUDManager::CreateGlitterPalette() {
     for (size_t i = 0; i < m_GlitterTools.size(); ++i) {
         const GlitterData& glitter = (*glitters)[i];
         const int key = static_cast<int>(glitter.GetGlitterType());
-        m_GlitterTools[i]->Init(key, glitter.GetGlitterUISprite(), glitter.GetGlitterColor(),
-                                [this, key] { OnGlitterColor(key); }, false);
+        m_GlitterTools[i]->Init(
+            key, glitter.GetGlitterUISprite(), glitter.GetGlitterColor(), [this, key] { OnGlitterColor(key); }, false);
     }
 }
 
@@ -213,7 +224,8 @@ void PaintHUDManager::CreateStampPalette() {
     for (size_t i = 0; i < m_StampTools.size(); ++i) {
         const StampData& stamp = (*stamps)[i];
         const int key = static_cast<int>(stamp.GetStampType());
-        m_StampTools[i]->Init(key, stamp.GetStampSprite(), Engine::Color::White(), [this, key] { OnClickStamp(key); }, false);
+        m_StampTools[i]->Init(
+            key, stamp.GetStampSprite(), Engine::Color::White(), [this, key] { OnClickStamp(key); }, false);
     }
 }
 
@@ -223,7 +235,8 @@ void PaintHUDManager::AnimateScrollContent(Engine::UI::RectTransform* content) {
     // inside its limits every frame, so it rests while the palette slides.
     const Engine::Vector2 rest = content->PositionInParent();
     content->SetPositionInParent({rest.x + SCREEN_OUT_POSITION, rest.y});
-    Engine::UI::ScrollRect* scroll = content->ParentRect() ? content->ParentRect()->gameObject().GetComponent<Engine::UI::ScrollRect>() : nullptr;
+    Engine::UI::ScrollRect* scroll =
+        content->ParentRect() ? content->ParentRect()->gameObject().GetComponent<Engine::UI::ScrollRect>() : nullptr;
     if (scroll) scroll->SetEnabled(false);
     Engine::Anim::Tween::MoveLocalX(content->transform(), rest.x, SCROLL_ANIMATION_DURATION)
         .SetEase(Engine::Anim::Ease::InOutElastic)
@@ -258,7 +271,8 @@ void PaintHUDManager::OnBackButtonClicked() {
     ShowInterestitialAd();
     CommonMessageBoxManager* boxes = CommonMessageBoxManager::Instance;
     if (!m_AskToSave || !boxes) {
-        if (m_AskToSave) Engine::Log::Warning("PaintHUDManager: no message box to ask \"Love this paint?\"; nothing is kept");
+        if (m_AskToSave)
+            Engine::Log::Warning("PaintHUDManager: no message box to ask \"Love this paint?\"; nothing is kept");
         PlaySFX(Sound::BackButtonSFX);
         LoadMainMenu();
         return;
@@ -389,7 +403,8 @@ void PaintHUDManager::PaintingStateStep() {
                     PlaySFX(Sound::EarasingSFX, true);
             }
             if (m_CurrentEffectForPaint && !m_CurrentEffectForPaint->IsPlaying())
-                PlayParticleEffect(PaintSettings::Tool() == PaintTool::Erase ? PaintObjectType::Eraser : m_CurrentPaintObjectType,
+                PlayParticleEffect(PaintSettings::Tool() == PaintTool::Erase ? PaintObjectType::Eraser
+                                                                             : m_CurrentPaintObjectType,
                                    true);
         } else {
             PlayParticleEffect(m_CurrentPaintObjectType, false);
@@ -410,7 +425,8 @@ void PaintHUDManager::PaintingStateStep() {
 
 void PaintHUDManager::OnClickColor(int colortype) {
     SelectColorEvent::Trigger();
-    const ColorData* color = m_Setup.paintData ? m_Setup.paintData->GetColorData(static_cast<ColorName>(colortype)) : nullptr;
+    const ColorData* color =
+        m_Setup.paintData ? m_Setup.paintData->GetColorData(static_cast<ColorName>(colortype)) : nullptr;
     PlaySFX(Sound::ChoosePaintSFX);
     SetCurrentPaintObjectType(PaintObjectType::Color);
     SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
@@ -425,7 +441,8 @@ void PaintHUDManager::OnClickColor(int colortype) {
     EnableStampPaint(false);
     SetColorTool();
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<ColorName>(colortype))) + AnalyticsHelper::USED);
+                                           std::string(ToString(static_cast<ColorName>(colortype))) +
+                                               AnalyticsHelper::USED);
 }
 
 void PaintHUDManager::OnGlitterColor(int glitterType) {
@@ -445,11 +462,13 @@ void PaintHUDManager::OnGlitterColor(int glitterType) {
     EnableStampPaint(false);
     SetColorTool();
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<GlitterType>(glitterType))) + AnalyticsHelper::USED);
+                                           std::string(ToString(static_cast<GlitterType>(glitterType))) +
+                                               AnalyticsHelper::USED);
 }
 
 void PaintHUDManager::OnClickStamp(int stampType) {
-    const StampData* stamp = m_Setup.paintData ? m_Setup.paintData->GetStampData(static_cast<StampType>(stampType)) : nullptr;
+    const StampData* stamp =
+        m_Setup.paintData ? m_Setup.paintData->GetStampData(static_cast<StampType>(stampType)) : nullptr;
     PlaySFX(Sound::ChoosePaintSFX);
     SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
     m_CurrentPaintToolType = stampType;
@@ -463,7 +482,8 @@ void PaintHUDManager::OnClickStamp(int stampType) {
     PaintSettings::SetBrushColor(Engine::Color::White());
     SetStampTool();
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<StampType>(stampType))) + AnalyticsHelper::USED);
+                                           std::string(ToString(static_cast<StampType>(stampType))) +
+                                               AnalyticsHelper::USED);
 }
 
 void PaintHUDManager::SetEraseTool(bool) {
@@ -541,8 +561,10 @@ PaintToolObject* PaintHUDManager::GetPaintToolObject(int paintObject, PaintObjec
             ++matches;
         }
     // "GetStamp " is the line this lookup has always written, whatever the palette.
-    if (matches == 0) Engine::Log::Info("GetStamp no button with key " + std::to_string(paintObject) + " in the palette");
-    if (matches > 1) Engine::Log::Info("GetStamp several buttons with key " + std::to_string(paintObject) + " in the palette");
+    if (matches == 0)
+        Engine::Log::Info("GetStamp no button with key " + std::to_string(paintObject) + " in the palette");
+    if (matches > 1)
+        Engine::Log::Info("GetStamp several buttons with key " + std::to_string(paintObject) + " in the palette");
     return matches == 1 ? found : nullptr;
 }
 

@@ -75,8 +75,8 @@ void PaintTutorial::StartTutorial() {
 }
 
 void PaintTutorial::ActiveAllPanels(bool active) {
-    for (Engine::GameObject* cover : {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay,
-                                      m_Setup.maskBlackOverlay})
+    for (Engine::GameObject* cover :
+         {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay, m_Setup.maskBlackOverlay})
         SetShown(cover, active);
 }
 
@@ -94,7 +94,8 @@ void PaintTutorial::ShowHand(bool shown) {
 Engine::Vector2 PaintTutorial::ToCanvas(Engine::Vector3 world) const {
     const Engine::Camera* camera = Engine::Camera::Main();
     const Engine::Vector2 size = Engine::Platform::Current().ScreenSize();
-    const Engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : Engine::Vector3{size.x / 2, size.y / 2, 0};
+    const Engine::Vector3 screen =
+        camera ? camera->WorldToScreenPoint(world) : Engine::Vector3{size.x / 2, size.y / 2, 0};
     float scale = 1;
     if (m_Setup.hand)
         if (auto* canvas = m_Setup.hand->transform().Root()->gameObject().GetComponent<Engine::UI::Canvas>())
@@ -103,7 +104,8 @@ Engine::Vector2 PaintTutorial::ToCanvas(Engine::Vector3 world) const {
     // In the hand's parent's rectangle (the canvas's, from its bottom left corner).
     Engine::Rect parent{0, 0, size.x / scale, size.y / scale};
     if (m_Setup.hand)
-        if (auto* rect = m_Setup.hand->gameObject().GetComponent<Engine::UI::RectTransform>(); rect && rect->ParentRect())
+        if (auto* rect = m_Setup.hand->gameObject().GetComponent<Engine::UI::RectTransform>();
+            rect && rect->ParentRect())
             parent = rect->ParentRect()->LocalRect();
     return {parent.x + screen.x / scale, parent.y + screen.y / scale};
 }
@@ -196,8 +198,9 @@ Engine::Routine PaintTutorial::TutorialRoutine() {
                 break;
             case PaintTutorialStep::Step3: {
                 const float k = Corvane::Utilities::MultiResolution::ScaleFactor;
-                const Engine::Vector3 face =
-                    m_Setup.characterFacePosition ? m_Setup.characterFacePosition->transform().Position() : Engine::Vector3{};
+                const Engine::Vector3 face = m_Setup.characterFacePosition
+                                                 ? m_Setup.characterFacePosition->transform().Position()
+                                                 : Engine::Vector3{};
                 PlayHandAnimation({face.x + FACE_POSITION_OFFSET_X * k, face.y + FACE_POSITION_OFFSET_Y * k, face.z},
                                   {face.x + FACE_POSITION_OFFSET_X * k, face.y - FACE_POSITION_OFFSET_Y * k, face.z});
                 m_IgnoreStep = true;

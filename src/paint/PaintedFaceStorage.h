@@ -22,8 +22,8 @@ public:
     // folder, in which case one line says the face is kept for this run only; then sets it as the character's
     // painted face in memory and stores the mask (None removes a mask kept before). False when the file could
     // not be written (logged; memory and mask are still set).
-    static bool Keep(const Engine::Image& face, Character::CharacterData& characters, Character::CharacterType character,
-                     MaskType mask);
+    static bool Keep(const Engine::Image& face, Character::CharacterData& characters,
+                     Character::CharacterType character, MaskType mask);
 };
 
 } // namespace Mooncap::Paint

@@ -27,12 +27,12 @@
 namespace Mooncap::ParentSection {
 
 namespace {
+using AudioClipNames::AudioClipName;
 using Corvane::CommonMessageBox::ButtonType;
 using Corvane::CommonMessageBox::CommonMessageBoxManager;
 using Corvane::CommonMessageBox::MessageBoxTye;
 using Corvane::CrossAdvertisement::CrossAdvertiseManager;
 using Corvane::Sound::SoundManager;
-using AudioClipNames::AudioClipName;
 using Services::AnalyticsHelper;
 using Services::AnalyticsManager;
 using Services::ProgressionStatus;
@@ -156,8 +156,8 @@ void ParentalHUDManager::OnEnable() {
     if (CrossAdvertiseManager::Instance) CrossAdvertiseManager::Instance->AddCrossAdGameEvent(this);
     using Corvane::AboutUs::AboutUsManager;
     AboutUsManager::OnAboutUsClosed.Subscribe(this, [this] { OnAboutUsClosed(); });
-    AboutUsManager::OnAnyLinkClicked.Subscribe(this,
-                                               [this](Corvane::AboutUs::URLName link) { OnAnyAboutButtonClicked(link); });
+    AboutUsManager::OnAnyLinkClicked.Subscribe(
+        this, [this](Corvane::AboutUs::URLName link) { OnAnyAboutButtonClicked(link); });
 }
 
 void ParentalHUDManager::OnDisable() {

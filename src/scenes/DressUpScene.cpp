@@ -102,7 +102,8 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
     const std::vector<Elements::DressupItemData> parts = HangerParts(type);
     if (parts.size() > places.size())
         Engine::Log::Warning("Layout " + layout.FileName() + ": Hangers: " + std::to_string(places.size()) +
-                             " places for " + std::to_string(parts.size()) + " costume items; the last ones are left out");
+                             " places for " + std::to_string(parts.size()) +
+                             " costume items; the last ones are left out");
     const Dressup::CostumeItemPictures pictures =
         Dressup::LoadCostumeItemPictures(Engine::AssetFolder::Resolve(Dressup::Art::COSTUME_ITEMS_FILE));
 
@@ -112,8 +113,10 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
     for (size_t i = 0; i < parts.size() && i < places.size(); ++i) {
         const Place& place = places[i];
         const Elements::DressupItemData part = parts[i];
-        const std::string name = std::string(ToString(part.MainCostumeType)) + std::string(ToString(part.SubCostumePartType));
-        if (std::find(railsMade.begin(), railsMade.end(), std::make_pair(place.row, place.leftSide)) == railsMade.end()) {
+        const std::string name =
+            std::string(ToString(part.MainCostumeType)) + std::string(ToString(part.SubCostumePartType));
+        if (std::find(railsMade.begin(), railsMade.end(), std::make_pair(place.row, place.leftSide)) ==
+            railsMade.end()) {
             railsMade.emplace_back(place.row, place.leftSide);
             const std::vector<float>& columns = place.leftSide ? left : right;
             const float middle = (columns.front() + columns.back()) / 2;
@@ -126,7 +129,8 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
         Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, hookPicture,
                                                     {place.x, place.y - hookSize.y / 2 + 0.05f, 0}, "Default", 2);
         if (auto sprite = hook->GetSprite())
-            hook->transform().SetLocalScale({hookSize.x / sprite->WorldSize().x, hookSize.y / sprite->WorldSize().y, 1});
+            hook->transform().SetLocalScale(
+                {hookSize.x / sprite->WorldSize().x, hookSize.y / sprite->WorldSize().y, 1});
 
         GameObject* item = GameObject::Create("Item" + name, root);
         item->SetLayer(INTERACTABLE_LAYER);
@@ -135,7 +139,8 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
         renderer->SetSortingLayerName(Helper::Constants::DRAGGABLE_ELEMENT_LAYER);
         const auto found = pictures.find({part.MainCostumeType, part.SubCostumePartType});
         if (found == pictures.end())
-            Engine::Log::Warning("Costume items " + std::string(Dressup::Art::COSTUME_ITEMS_FILE) + ": no hanger picture for " + name);
+            Engine::Log::Warning("Costume items " + std::string(Dressup::Art::COSTUME_ITEMS_FILE) +
+                                 ": no hanger picture for " + name);
         else
             renderer->SetSprite(LoadArt(found->second));
         Vector2 size = box;
@@ -186,7 +191,8 @@ void BuildLiveElements(const LayoutFile& layout) {
         const std::string typeName = entry.Text("Type", "None");
         const auto type = Helper::EnumFromName<Elements::LiveElementType>(typeName);
         if (!type) {
-            Engine::Log::Warning("Layout " + layout.FileName() + ": " + entry.Place() + ".Type: no live element '" + typeName + "'");
+            Engine::Log::Warning("Layout " + layout.FileName() + ": " + entry.Place() + ".Type: no live element '" +
+                                 typeName + "'");
             continue;
         }
         GameObject* object = GameObject::Create(typeName);
@@ -196,7 +202,8 @@ void BuildLiveElements(const LayoutFile& layout) {
         object->transform().SetLocalPosition({at.x, at.y, 0});
         object->transform().SetLocalScale({scale, scale, 1});
         auto* rig = object->AddComponent<Engine::Skeleton::SkeletonAnimation>();
-        rig->SetSkeletonData(Character::CharacterTemplates::LoadRig(Engine::AssetFolder::Path(), entry.Text("Rig", "")));
+        rig->SetSkeletonData(
+            Character::CharacterTemplates::LoadRig(Engine::AssetFolder::Path(), entry.Text("Rig", "")));
         rig->SetSortingLayerName("Default");
         const LayoutFile touch = entry.Section("Touch");
         constexpr float unit = Engine::Skeleton::RIG_PIXELS_PER_UNIT;
@@ -217,8 +224,8 @@ void BuildLiveElements(const LayoutFile& layout) {
 
 // The first dress-up's guide: the hand, the arrow, and the four places on the character (rig pixels of the
 // layout, scaled like the character).
-void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const std::vector<Elements::DressupElement*>& items,
-                   Character::CharacterType character) {
+void BuildTutorial(const LayoutFile& layout, GameObject* characterParent,
+                   const std::vector<Elements::DressupElement*>& items, Character::CharacterType character) {
     const LayoutFile tutorial = layout.Section("Tutorial");
     const LayoutFile places = tutorial.Section("Places");
     const float scale = Character::SharedCastCatalogues().characters->GetCharacterScale(character);
@@ -232,7 +239,9 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const 
     };
     auto item = [&](CostumePartType part) -> Elements::DressupElement* {
         for (Elements::DressupElement* e : items)
-            if (e->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin && e->GetDressupItemData().SubCostumePartType == part) return e;
+            if (e->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin &&
+                e->GetDressupItemData().SubCostumePartType == part)
+                return e;
         return nullptr;
     };
     setup.pumpkinShirt = item(CostumePartType::Shirt);
@@ -254,7 +263,8 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const 
     setup.hand->AddComponent<Tutorial::TutorialHand>(animator);
     setup.arrow = GameObject::Create("TutorialArrow");
     const Vector2 arrowOffset = tutorial.Point("ArrowPictureOffset", {0.85f, 0});
-    MakeWorldArt(setup.arrow, "Picture", tutorial.Text("ArrowPicture", Dressup::Art::TUTORIAL_ARROW), {arrowOffset.x, arrowOffset.y, 0}, Helper::Constants::TOP_LAYER, 99);
+    MakeWorldArt(setup.arrow, "Picture", tutorial.Text("ArrowPicture", Dressup::Art::TUTORIAL_ARROW),
+                 {arrowOffset.x, arrowOffset.y, 0}, Helper::Constants::TOP_LAYER, 99);
     GameObject::Create("DressUpTutorial")->AddComponent<Dressup::DressUpTutorial>(setup);
 }
 
@@ -263,10 +273,12 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent, const 
 void BuildDressUpScene() {
     const LayoutFile layout = LayoutFile::Load(Dressup::Art::LAYOUT_FILE);
     GameObject* camera = MakeCamera(DEEP_PURPLE);
-    Engine::SpriteRenderer* background = MakeWorldArt(nullptr, "Background", Art::DRESSUP_BACKGROUND, {0, 0, 0}, "Background");
+    Engine::SpriteRenderer* background =
+        MakeWorldArt(nullptr, "Background", Art::DRESSUP_BACKGROUND, {0, 0, 0}, "Background");
     GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
     auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
-    camera->AddComponent<Dressup::FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting, &background->transform());
+    camera->AddComponent<Dressup::FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting,
+                                                    &background->transform());
 
     const Character::CharacterType character = Utilities::GameDataContainer::CharacterType;
     std::vector<Elements::DressupElement*> items = BuildHangers(layout, character);
@@ -274,10 +286,13 @@ void BuildDressUpScene() {
 
     GameObject* canvas = MakeCanvas("DressUpCanvas", 0);
     const LayoutFile back = layout.Section("BackButton");
-    Engine::UI::Image* backButton = MakeCornerArt(canvas, "BackButton", Art::BUTTON_BACK, {0, 1}, back.Point("Inset", {40, 40}),
-                                                  back.Point("Size", {160, 160}), PUMPKIN_ORANGE);
-    auto* manager = GameObject::Create("DressupManager")->AddComponent<Dressup::DressupManager>(std::move(items), &backButton->gameObject());
-    backButton->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
+    Engine::UI::Image* backButton =
+        MakeCornerArt(canvas, "BackButton", Art::BUTTON_BACK, {0, 1}, back.Point("Inset", {40, 40}),
+                      back.Point("Size", {160, 160}), PUMPKIN_ORANGE);
+    auto* manager = GameObject::Create("DressupManager")
+                        ->AddComponent<Dressup::DressupManager>(std::move(items), &backButton->gameObject());
+    backButton->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener(
+        [manager] { manager->OnBackButtonClicked(); });
 
     GameObject* parent = GameObject::Create("CharacterParent");
     const Vector2 at = layout.Section("Character").Point("Position", {0, -4.05f});
@@ -289,7 +304,8 @@ void BuildDressUpScene() {
         for (const LayoutFile& entry : particles) {
             const auto kind = Helper::EnumFromName<Character::ParticleEffectType>(entry.Text("Kind", "None"));
             if (!kind || *kind == Character::ParticleEffectType::None) {
-                Engine::Log::Warning("Layout " + entry.FileName() + ": " + entry.Place() + ".Kind: not a particle effect kind");
+                Engine::Log::Warning("Layout " + entry.FileName() + ": " + entry.Place() +
+                                     ".Kind: not a particle effect kind");
                 continue;
             }
             effects.push_back({*kind, MakeParticles(&rig.gameObject(), entry)});
@@ -297,7 +313,8 @@ void BuildDressUpScene() {
         rig.SetParticleEffects(std::move(effects));
     };
     GameObject::Create("CharacterController")
-        ->AddComponent<Character::Controller::CharacterController>(parent, Character::SharedCastCatalogues().characters, dressRig);
+        ->AddComponent<Character::Controller::CharacterController>(parent, Character::SharedCastCatalogues().characters,
+                                                                   dressRig);
     BuildTutorial(layout, parent, manager->Elements(), character);
 }
 

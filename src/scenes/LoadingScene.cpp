@@ -1,11 +1,11 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterData.h"
 #include "core/LoadingScreen.h"
-#include "parents/ParentalHUDManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "services/AdvertisementManager.h"
 #include "uikit/UiKit.h"
@@ -41,8 +41,9 @@ void BuildLoadingScene() {
     MakeLabel(canvas, "Title", "Getting dressed up...", {0, -130}, 84, MOON_CREAM);
     MakeArtPanel(canvas, "BarFrame", Art::LOADING_BAR_FRAME, {0, BAR_Y}, {FRAME_WIDTH, FRAME_HEIGHT}, NIGHT_BLUE);
     // The bar grows to the right from the frame's left edge: pivot on its left side.
-    Engine::UI::Image* bar = MakeArtPanel(canvas, "LoadingBar", Art::LOADING_BAR_FILL,
-                                          {-LoadingScreen::MAX_LOADING_WIDTH / 2, BAR_Y}, {0, BAR_HEIGHT}, PUMPKIN_ORANGE);
+    Engine::UI::Image* bar =
+        MakeArtPanel(canvas, "LoadingBar", Art::LOADING_BAR_FILL, {-LoadingScreen::MAX_LOADING_WIDTH / 2, BAR_Y},
+                     {0, BAR_HEIGHT}, PUMPKIN_ORANGE);
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);

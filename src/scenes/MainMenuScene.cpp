@@ -12,7 +12,6 @@
 #include "character/CharacterTemplates.h"
 #include "core/Constants.h"
 #include "core/EnumNames.h"
-#include "input/InputManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +38,7 @@
 #include "home/HomeScreenMenuItem.h"
 #include "home/JukeBox.h"
 #include "home/MainMenuHUDManager.h"
+#include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 #include "studio/PanelAnimator.h"
@@ -152,7 +152,9 @@ Engine::Anim::ParticleSettings ParticleSettingsFrom(const LayoutFile& layout) {
     s.gravity = layout.Point("Gravity", {0, -0.2f});
     s.startColor = layout.Colour("Colour", Engine::Color::White());
     s.startColorAlt = layout.Colour("ColourAlt", Engine::Color::White());
-    s.colorOverLife = {{0, Engine::Color(1, 1, 1, 0)}, {0.15f, Engine::Color::White()}, {0.75f, Engine::Color::White()},
+    s.colorOverLife = {{0, Engine::Color(1, 1, 1, 0)},
+                       {0.15f, Engine::Color::White()},
+                       {0.75f, Engine::Color::White()},
                        {1, Engine::Color(1, 1, 1, 0)}};
     return s;
 }
@@ -191,8 +193,8 @@ void BuildMenuItems(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
         auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSortingLayerName(WORLD_LAYER);
         renderer->SetOrderInLayer(OptionalInteger(entry, "Order", 4));
-        renderer->SetSprite(LoadArt(
-            entry.Text("Picture", type == Home::SceneType::DressUp ? Home::Art::MENU_DRESS_UP : Home::Art::MENU_FACE_PAINT)));
+        renderer->SetSprite(LoadArt(entry.Text(
+            "Picture", type == Home::SceneType::DressUp ? Home::Art::MENU_DRESS_UP : Home::Art::MENU_FACE_PAINT)));
         AddTouchArea(object, entry, {3.0f, 3.0f}, {0, 0}, "InteractableElements");
         object->AddComponent<Home::HomeScreenMenuItem>(type, hud);
     }
@@ -245,7 +247,8 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     GameObject* frame = &MakeRect(cover, "Panel", section.Point("FramePosition", {0, -20}), frameSize,
                                   section.Text("FramePicture", Home::Art::POPUP_FRAME), MOON_CREAM)
                              ->gameObject();
-    GameObject* container = &MakePanel(frame, "Characters", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
+    GameObject* container =
+        &MakePanel(frame, "Characters", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
     container->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
 
     // The container's layout: a grid, row by row from the top left.
@@ -261,17 +264,16 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     Home::CharacterSelectionPopup::References refs;
     refs.characterData = Character::SharedCastCatalogues().characters;
     refs.characterUIPrefab = [=](GameObject& parent, int index) -> Home::CharacterUIComponent* {
-        Engine::UI::Image* background = MakeRect(&parent, "CharacterButton" + std::to_string(index), cellPosition(index),
-                                                 buttonSize, buttonArt, DEEP_PURPLE);
+        Engine::UI::Image* background = MakeRect(&parent, "CharacterButton" + std::to_string(index),
+                                                 cellPosition(index), buttonSize, buttonArt, DEEP_PURPLE);
         auto* button = background->gameObject().AddComponent<Engine::UI::Button>();
         Engine::UI::Selectable::ColorBlock colours;
         colours.disabled = Engine::Color::White(); // the component tints a disabled button itself
         button->SetColors(colours);
-        Engine::UI::Image* picture = MakePanel(&background->gameObject(), "CharacterImage", {0, 30}, {240, 240},
-                                               Engine::Color::White());
+        Engine::UI::Image* picture =
+            MakePanel(&background->gameObject(), "CharacterImage", {0, 30}, {240, 240}, Engine::Color::White());
         picture->SetRaycastTarget(false);
-        Engine::UI::Text* name =
-            MakeLabel(&background->gameObject(), "CharacterName", "", {0, -125}, 44, OUTLINE_PLUM);
+        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", {0, -125}, 44, OUTLINE_PLUM);
         name->rectTransform().SetSizeDelta({buttonSize.x, 60});
         name->SetBold(true);
         name->SetRaycastTarget(false);
@@ -279,23 +281,27 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     };
     refs.parent = container;
     refs.characterUIPanel = cover;
-    refs.popupAnimator = Corvane::Studio::AttachPanelAnimator(cover, frame->Name(), Corvane::Studio::PanelKind::MessageBox);
+    refs.popupAnimator =
+        Corvane::Studio::AttachPanelAnimator(cover, frame->Name(), Corvane::Studio::PanelKind::MessageBox);
     // The hand on a layer of its own above the buttons (which the popup makes later, under the container).
-    GameObject* handLayer = &MakePanel(frame, "HandLayer", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
+    GameObject* handLayer =
+        &MakePanel(frame, "HandLayer", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
     handLayer->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     Engine::UI::Image* hand = MakeRect(handLayer, "Hand", {0, 0}, section.Point("HandSize", {180, 200}),
                                        section.Text("HandPicture", Home::Art::POINTING_HAND), PUMPKIN_ORANGE);
     hand->SetRaycastTarget(false);
     hand->rectTransform().SetPivot({0.3f, 1.0f}); // the fingertip
     auto* handAnimator = hand->gameObject().AddComponent<Engine::Anim::Animator>();
-    handAnimator->LoadController(Engine::AssetFolder::Resolve(section.Text("HandAnimator", "data/animators/pointing_hand.json")));
+    handAnimator->LoadController(
+        Engine::AssetFolder::Resolve(section.Text("HandAnimator", "data/animators/pointing_hand.json")));
     refs.hand = &hand->gameObject();
     refs.characterButtonPosition = OptionalPoint(section, "HandPosition", cellPosition(0) + Vector2{40, -40});
     refs.inputManager = input;
     auto* popup = canvas->AddComponent<Home::CharacterSelectionPopup>(std::move(refs));
     const Vector2 back = OptionalPoint(section, "BackButtonPosition", {frameSize.x / 2 - 50, frameSize.y / 2 - 50});
-    Corvane::Studio::MakeArtButton(frame, "BackButton", Art::BUTTON_CLOSE, back, section.Point("BackButtonSize", {140, 140}),
-                                   PUMPKIN_ORANGE, [popup] { popup->OnBack(); });
+    Corvane::Studio::MakeArtButton(frame, "BackButton", Art::BUTTON_CLOSE, back,
+                                   section.Point("BackButtonSize", {140, 140}), PUMPKIN_ORANGE,
+                                   [popup] { popup->OnBack(); });
     return popup;
 }
 
@@ -304,11 +310,13 @@ void BuildHud(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
     GameObject* canvas = MakeCanvas("HUDCanvas", HUD_CANVAS_ORDER);
     const Vector2 size = section.Point("Size", {160, 160});
     const Vector2 inset = section.Point("Inset", {36, 36});
-    Engine::UI::Image* quit = MakeCornerArt(canvas, "QuitButton", Art::BUTTON_QUIT, {0, 1}, inset, size, PUMPKIN_ORANGE);
+    Engine::UI::Image* quit =
+        MakeCornerArt(canvas, "QuitButton", Art::BUTTON_QUIT, {0, 1}, inset, size, PUMPKIN_ORANGE);
     quit->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener([hud] { hud->OnExitGame(); });
     Engine::UI::Image* parent =
         MakeCornerArt(canvas, "ParentButton", Art::BUTTON_PARENT, {1, 1}, inset, size, DEEP_PURPLE);
-    parent->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener([hud] { hud->OpenParentalScreen(); });
+    parent->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener(
+        [hud] { hud->OpenParentalScreen(); });
 }
 
 // The garden, as a world picture behind everything (the world is drawn under every canvas): 19.2 x 10.8 units,

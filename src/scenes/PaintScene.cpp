@@ -4,7 +4,6 @@
 
 #include "character/CastCatalogues.h"
 #include "core/MultiResolution.h"
-#include "input/InputManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
+#include "input/InputManager.h"
 #include "paint/Cursor.h"
 #include "paint/PaintArt.h"
 #include "paint/PaintHUDManager.h"
@@ -56,7 +56,8 @@ constexpr Color COVER_NIGHT = Color{0.08f, 0.06f, 0.18f, 0.72f}; // the tutorial
 std::shared_ptr<Engine::Sprite> DotSprite() {
     static std::weak_ptr<Engine::Sprite> made;
     if (auto sprite = made.lock()) return sprite;
-    auto sprite = Engine::Sprite::Create(Engine::Texture::FromImage(Engine::TexPaint::MakeSoftRoundTip(32, 0.2f), "particle dot"));
+    auto sprite = Engine::Sprite::Create(
+        Engine::Texture::FromImage(Engine::TexPaint::MakeSoftRoundTip(32, 0.2f), "particle dot"));
     made = sprite;
     return sprite;
 }
@@ -80,11 +81,13 @@ struct Palette {
 // One palette row: the shelf, a clipped viewport that scrolls sideways, its content panel (whose origin sits
 // PAINT_TOOL_PARENT_POSITION_Y above the row's middle, so buttons at local y = -160 sit in the middle), and the
 // scroll bar under the row.
-Palette MakePalette(GameObject* canvas, const LayoutFile& layout, const std::string& name, float y, const std::string& shelfArt) {
+Palette MakePalette(GameObject* canvas, const LayoutFile& layout, const std::string& name, float y,
+                    const std::string& shelfArt) {
     const float x = layout.Number("CentreX", 430), width = layout.Number("Width", 960);
     const float height = layout.Number("Height", 176);
     const float barHeight = layout.Number("ScrollbarHeight", 26), gap = layout.Number("ScrollbarGap", 10);
-    MakeArtPanel(canvas, name + "Shelf", shelfArt, {x, y}, {width + 40, height + 14}, SHELF_PURPLE)->SetRaycastTarget(false);
+    MakeArtPanel(canvas, name + "Shelf", shelfArt, {x, y}, {width + 40, height + 14}, SHELF_PURPLE)
+        ->SetRaycastTarget(false);
     UI::Image* viewport = MakePanel(canvas, name + "Palette", {x, y}, {width, height}, Color{1, 1, 1, 0.01f});
     auto* scroll = viewport->gameObject().AddComponent<UI::ScrollRect>();
     scroll->SetVertical(false);
@@ -199,11 +202,14 @@ void BuildPaintScene() {
         void (PaintHUDManager::*onScroll)(float);
     };
     Row rows[] = {
-        {"Masks", 352, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar, &PaintHUDManager::OnScrollMask},
-        {"Colors", 122, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar, &PaintHUDManager::OnScrollColor},
+        {"Masks", 352, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar,
+         &PaintHUDManager::OnScrollMask},
+        {"Colors", 122, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar,
+         &PaintHUDManager::OnScrollColor},
         {"Glitters", -108, &setup.paintGlitterPrefab, &setup.glitterParent, &setup.glitterScrollbar,
          &PaintHUDManager::OnScrollGlitter},
-        {"Stamps", -338, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar, &PaintHUDManager::OnScrollStamp},
+        {"Stamps", -338, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar,
+         &PaintHUDManager::OnScrollStamp},
     };
     for (Row& row : rows) {
         const LayoutFile section = palettes.Section(row.name);
@@ -216,11 +222,11 @@ void BuildPaintScene() {
     setup.paintColorPrefab.backing = LoadArt(art.Text("ColourWell", Paint::Art::COLOUR_WELL));
 
     const LayoutFile eraser = layout.Section("EraseTool");
-    UI::Image* eraserImage = MakeArtPanel(canvas, "EraseTool", art.Text("EraserOff", Paint::Art::ERASER_OFF),
-                                          eraser.Point("Position", {-640, -440}), eraser.Point("Size", {150, 150}),
-                                          LIGHT_PURPLE);
-    UI::Image* eraserOn = MakeArtPanel(&eraserImage->gameObject(), "On", art.Text("EraserOn", Paint::Art::ERASER_ON), {0, 0},
-                                       eraser.Point("Size", {150, 150}), SPARKLE_YELLOW);
+    UI::Image* eraserImage =
+        MakeArtPanel(canvas, "EraseTool", art.Text("EraserOff", Paint::Art::ERASER_OFF),
+                     eraser.Point("Position", {-640, -440}), eraser.Point("Size", {150, 150}), LIGHT_PURPLE);
+    UI::Image* eraserOn = MakeArtPanel(&eraserImage->gameObject(), "On", art.Text("EraserOn", Paint::Art::ERASER_ON),
+                                       {0, 0}, eraser.Point("Size", {150, 150}), SPARKLE_YELLOW);
     eraserOn->SetRaycastTarget(false);
     auto* toggle = eraserImage->gameObject().AddComponent<UI::Toggle>();
     toggle->SetTargetGraphic(eraserImage);
@@ -250,13 +256,15 @@ void BuildPaintScene() {
         const float y = section.Number("Y", rows[i].y);
         const LayoutFile cover = tutorialLayout.Section(std::string(rows[i].name) + "Cover", true);
         const Vector2 position = cover.Point("Position", {palettes.Number("CentreX", 430), y - 20});
-        const Vector2 size = cover.Point("Size", {palettes.Number("Width", 960) + 60, palettes.Number("Height", 176) + 70});
+        const Vector2 size =
+            cover.Point("Size", {palettes.Number("Width", 960) + 60, palettes.Number("Height", 176) + 70});
         UI::Image* panel = MakePanel(tutorialCanvas, std::string(rows[i].name) + "Cover", position, size, COVER_NIGHT);
         *covers[i] = &panel->gameObject();
         panel->gameObject().SetActive(false);
     }
-    UI::Image* handImage = MakeArtPanel(tutorialCanvas, "TutorialHand", art.Text("TutorialHand", Paint::Art::TUTORIAL_HAND),
-                                        {0, 0}, tutorialLayout.Point("HandSize", {160, 200}), MOON_CREAM);
+    UI::Image* handImage =
+        MakeArtPanel(tutorialCanvas, "TutorialHand", art.Text("TutorialHand", Paint::Art::TUTORIAL_HAND), {0, 0},
+                     tutorialLayout.Point("HandSize", {160, 200}), MOON_CREAM);
     handImage->SetRaycastTarget(false);
     handImage->rectTransform().SetPivot(tutorialLayout.Point("HandPivot", {0.175f, 0.93f}));
     tutorial.hand = handImage->gameObject().AddComponent<Paint::TutorialHand>();
@@ -274,7 +282,8 @@ void BuildPaintScene() {
     toggle->OnValueChanged().AddListener([manager](bool on) { manager->SetEraseTool(on); });
     deleteButton->OnClick().AddListener([manager] { manager->OnClickDeleteMask(); });
     backButton->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
-    for (Row& row : rows) (*row.bar)->OnValueChanged().AddListener([manager, f = row.onScroll](float v) { (manager->*f)(v); });
+    for (Row& row : rows)
+        (*row.bar)->OnValueChanged().AddListener([manager, f = row.onScroll](float v) { (manager->*f)(v); });
 }
 
 } // namespace Mooncap::Scenes

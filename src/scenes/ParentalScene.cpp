@@ -54,12 +54,13 @@ SwitchRow MakeSwitchRow(Engine::GameObject* parent, const LayoutFile& switches, 
                      switches.Text("OffMarkPicture", "art/parents/parents_icon_off.png"), {0, 0}, iconSize, CLOSE_RED);
     offMark->SetRaycastTarget(false);
 
-    Engine::UI::Text* label = MakeLabel(parent, name + "Label", row.Text("Text", defaultText),
-                                        {switches.Number("LabelX", -360), y}, switches.Number("FontSize", 60),
-                                        MOON_CREAM);
+    Engine::UI::Text* label =
+        MakeLabel(parent, name + "Label", row.Text("Text", defaultText), {switches.Number("LabelX", -360), y},
+                  switches.Number("FontSize", 60), MOON_CREAM);
     label->SetBold(true);
     label->SetRaycastTarget(false);
-    label->gameObject().GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({260, switches.Number("FontSize", 60) * 1.4f});
+    label->gameObject().GetComponent<Engine::UI::RectTransform>()->SetSizeDelta(
+        {260, switches.Number("FontSize", 60) * 1.4f});
     label->SetAlignment(Engine::UI::TextAlignment::Left);
 
     // The off picture takes the touches; the on picture lies over it while the switch is on.
@@ -81,7 +82,8 @@ Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile&
         parent, std::string(key) + "Button", buttons.Text("Picture", "art/parents/parents_button.png"),
         {buttons.Number("X", 390), entry.Number("Y", defaultY)}, buttons.Point("Size", {600, 130}), BUTTON_PURPLE,
         [] {});
-    Corvane::Studio::AddButtonLabel(button, entry.Text("Text", defaultText), buttons.Number("FontSize", 50), MOON_CREAM);
+    Corvane::Studio::AddButtonLabel(button, entry.Text("Text", defaultText), buttons.Number("FontSize", 50),
+                                    MOON_CREAM);
     return button;
 }
 
@@ -108,14 +110,13 @@ void BuildParentalScene() {
     heading->SetRaycastTarget(false);
 
     const LayoutFile panel = layout.Section("Panel");
-    Engine::UI::Image* card = MakeArtPanel(canvas, "Panel", panel.Text("Picture", "art/parents/parents_panel.png"),
-                                           panel.Point("Position", {0, -50}), panel.Point("Size", {1560, 700}),
-                                           CARD_BLUE);
+    Engine::UI::Image* card =
+        MakeArtPanel(canvas, "Panel", panel.Text("Picture", "art/parents/parents_panel.png"),
+                     panel.Point("Position", {0, -50}), panel.Point("Size", {1560, 700}), CARD_BLUE);
     card->SetRaycastTarget(false);
 
     const LayoutFile switches = layout.Section("Switches");
-    const SwitchRow music =
-        MakeSwitchRow(canvas, switches, "Music", "Music", "art/parents/parents_icon_music.png", 90);
+    const SwitchRow music = MakeSwitchRow(canvas, switches, "Music", "Music", "art/parents/parents_icon_music.png", 90);
     const SwitchRow sound =
         MakeSwitchRow(canvas, switches, "Sound", "Sound", "art/parents/parents_icon_sound.png", -170);
 

@@ -4,10 +4,10 @@
 #include "core/FadeInFadeOut.h"
 #include "core/SceneLoadManager.h"
 #include "core/sound/CreateSoundManager.h"
-#include "studio/StudioObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "studio/StudioObjects.h"
 #include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {

@@ -15,8 +15,8 @@ void BuildSplashScene() {
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
     // The loading scene's pictures are decoded on the loader thread while the splash shows.
-    for (const char* art : {Art::LOADING_BACKGROUND, Art::LOADING_BAR_FRAME, Art::LOADING_BAR_FILL, Art::LOADING_BAR_CAP_LEFT,
-                            Art::LOADING_BAR_CAP_RIGHT})
+    for (const char* art : {Art::LOADING_BACKGROUND, Art::LOADING_BAR_FRAME, Art::LOADING_BAR_FILL,
+                            Art::LOADING_BAR_CAP_LEFT, Art::LOADING_BAR_CAP_RIGHT})
         PreloadArt(art);
     MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);
     Engine::UI::Image* logo = MakeArtPanel(canvas, "Logo", Art::LOGO, {0, 20}, {1000, 630}, Engine::Color::Clear());

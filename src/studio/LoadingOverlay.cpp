@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "uikit/UiKit.h"
 #include "studio/Loading.h"
 #include "studio/StudioCanvasOrder.h"
+#include "uikit/UiKit.h"
 
 namespace Corvane::LoadingManager {
 

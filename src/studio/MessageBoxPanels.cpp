@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "uikit/UiKit.h"
 #include "studio/CommonMessageBoxManager.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/UiKit.h"
 
 namespace Corvane::CommonMessageBox {
 

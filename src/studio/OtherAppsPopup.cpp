@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "uikit/UiKit.h"
 #include "studio/CrossAdvertiseManager.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/UiKit.h"
 
 namespace Corvane::CrossAdvertisement {
 

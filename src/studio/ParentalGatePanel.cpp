@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "uikit/UiKit.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/UiKit.h"
 
 namespace Corvane::ParentalGate {
 

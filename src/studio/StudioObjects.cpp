@@ -17,8 +17,9 @@ void CreateStudioObjects() {
 
 void PreloadStudioArt() {
     namespace Art = Mooncap::Scenes::Art;
-    for (const char* art : {Art::PARENTAL_GATE_PANEL, Art::PARENTAL_GATE_KEY, Art::BUTTON_CLOSE, Art::MESSAGEBOX_FRAME,
-                            Art::MESSAGEBOX_BUTTON, Art::MESSAGEBOX_BUTTON_YES, Art::MESSAGEBOX_BUTTON_NO, Art::LOADING_SPINNER})
+    for (const char* art :
+         {Art::PARENTAL_GATE_PANEL, Art::PARENTAL_GATE_KEY, Art::BUTTON_CLOSE, Art::MESSAGEBOX_FRAME,
+          Art::MESSAGEBOX_BUTTON, Art::MESSAGEBOX_BUTTON_YES, Art::MESSAGEBOX_BUTTON_NO, Art::LOADING_SPINNER})
         Mooncap::Scenes::PreloadArt(art);
 }
 

@@ -22,7 +22,8 @@ public:
     explicit Reader(const Engine::JsonDocument& document) : m_Document(document) {}
 
     template <typename T, typename Read>
-    void Entry(const nlohmann::json& object, const std::string& place, const std::string& key, T& target, Read read) const {
+    void Entry(const nlohmann::json& object, const std::string& place, const std::string& key, T& target,
+               Read read) const {
         const auto found = object.find(key);
         if (found == object.end()) return;
         try {
@@ -31,7 +32,8 @@ public:
             Complain(problem);
         }
     }
-    void String(const nlohmann::json& object, const std::string& place, const std::string& key, std::string& target) const {
+    void String(const nlohmann::json& object, const std::string& place, const std::string& key,
+                std::string& target) const {
         Entry(object, place, key, target, Engine::JsonRead::Text);
     }
     void Bool(const nlohmann::json& object, const std::string& place, const char* key, bool& target) const {
@@ -42,16 +44,16 @@ public:
         Entry(object, place, key, target, [](const nlohmann::json& value, const std::string& at) {
             const double seconds = Engine::JsonRead::Number(value, at, 0, 60);
             if (seconds <= 0 || seconds >= 60)
-                throw Engine::JsonError(at, "a number of seconds above 0 and below 60, found " + Engine::JsonRead::Excerpt(value));
+                throw Engine::JsonError(at, "a number of seconds above 0 and below 60, found " +
+                                                Engine::JsonRead::Excerpt(value));
             return static_cast<float>(seconds);
         });
     }
     // The object under key, or null when it is missing or not an object (logged).
     const nlohmann::json* Object(const nlohmann::json& parent, const char* key) const {
         const nlohmann::json* found = nullptr;
-        Entry(parent, "", key, found, [](const nlohmann::json& value, const std::string& at) {
-            return &Engine::JsonRead::Object(value, at);
-        });
+        Entry(parent, "", key, found,
+              [](const nlohmann::json& value, const std::string& at) { return &Engine::JsonRead::Object(value, at); });
         return found;
     }
     void Complain(const Engine::JsonError& problem) const {
@@ -91,7 +93,8 @@ StudioSettings StudioSettings::Load(const std::string& path) {
             const auto link = Mooncap::Helper::EnumFromName<AboutUs::URLName>(name);
             if (!link || *link == AboutUs::URLName::None) {
                 read.Complain(Engine::JsonError(Engine::JsonRead::At("aboutUsLinks", name),
-                                                "the name of a known link, not " + Engine::JsonRead::Excerpt(nlohmann::json(name))));
+                                                "the name of a known link, not " +
+                                                    Engine::JsonRead::Excerpt(nlohmann::json(name))));
                 continue;
             }
             std::string address;

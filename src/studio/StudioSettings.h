@@ -18,7 +18,7 @@ struct StudioSettings {
     static constexpr const char* FILE = "data/studio_settings.json";
     static constexpr float DEFAULT_REACHABILITY_TIMEOUT = 3.0f; // seconds
 
-    bool analyticsEnabled = false; // on-device analytics of a children's game: off unless a parent turns it on
+    bool analyticsEnabled = false;   // on-device analytics of a children's game: off unless a parent turns it on
     std::string reachabilityAddress; // numeric "host:port"; empty: the internet counts as unreachable
     float reachabilityTimeoutSeconds = DEFAULT_REACHABILITY_TIMEOUT;
     std::string androidStoreLink;

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/io/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,7 +64,9 @@ std::shared_ptr<Engine::Sprite> LoadArt(const std::string& relativePath) {
     return sprite;
 }
 
-void PreloadArt(const std::string& relativePath) { Engine::TextureCache::Preload(Engine::AssetFolder::Resolve(relativePath)); }
+void PreloadArt(const std::string& relativePath) {
+    Engine::TextureCache::Preload(Engine::AssetFolder::Resolve(relativePath));
+}
 
 namespace {
 Engine::UI::Image* ShowArt(Engine::UI::Image* image, const std::string& artPath) {

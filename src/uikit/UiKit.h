@@ -35,18 +35,18 @@ namespace Art {
 inline constexpr const char* LOGO = "art/frame/logo.png";                           // 1000x630
 inline constexpr const char* SPLASH_BACKGROUND = "art/frame/splash_background.png"; // 1920x1080
 inline constexpr const char* LOADING_BACKGROUND = "art/frame/loading_background.png";
-inline constexpr const char* LOADING_BAR_FRAME = "art/frame/loading_bar_frame.png"; // 1124x86
-inline constexpr const char* LOADING_BAR_FILL = "art/frame/loading_bar_fill.png";   // 16x54, stretched
+inline constexpr const char* LOADING_BAR_FRAME = "art/frame/loading_bar_frame.png";         // 1124x86
+inline constexpr const char* LOADING_BAR_FILL = "art/frame/loading_bar_fill.png";           // 16x54, stretched
 inline constexpr const char* LOADING_BAR_CAP_LEFT = "art/frame/loading_bar_cap_left.png";   // 27x54
 inline constexpr const char* LOADING_BAR_CAP_RIGHT = "art/frame/loading_bar_cap_right.png"; // 27x54
 inline constexpr const char* HOME_BACKGROUND = "art/backgrounds/home_background.png";
 inline constexpr const char* DRESSUP_BACKGROUND = "art/backgrounds/dressup_background.png";
 inline constexpr const char* PAINT_BACKGROUND = "art/backgrounds/paint_background.png";
 inline constexpr const char* PARENT_BACKGROUND = "art/backgrounds/parent_background.png";
-inline constexpr const char* BUTTON_BACK = "art/ui/button_back.png";     // 160x160
-inline constexpr const char* BUTTON_PARENT = "art/ui/button_parent.png"; // 160x160
-inline constexpr const char* BUTTON_QUIT = "art/ui/button_quit.png";     // 160x160
-inline constexpr const char* BUTTON_CLOSE = "art/ui/button_close.png";   // 120x120
+inline constexpr const char* BUTTON_BACK = "art/ui/button_back.png";                     // 160x160
+inline constexpr const char* BUTTON_PARENT = "art/ui/button_parent.png";                 // 160x160
+inline constexpr const char* BUTTON_QUIT = "art/ui/button_quit.png";                     // 160x160
+inline constexpr const char* BUTTON_CLOSE = "art/ui/button_close.png";                   // 120x120
 inline constexpr const char* MESSAGEBOX_FRAME = "art/ui/messagebox_frame.png";           // 1000x640
 inline constexpr const char* MESSAGEBOX_BUTTON = "art/ui/messagebox_button.png";         // 300x120
 inline constexpr const char* MESSAGEBOX_BUTTON_YES = "art/ui/messagebox_button_yes.png"; // 300x120
@@ -58,10 +58,30 @@ inline constexpr const char* SWITCH_ON = "art/ui/switch_on.png";                
 inline constexpr const char* SWITCH_OFF = "art/ui/switch_off.png";                       // 220x110
 // Every picture above: the asset check requires each of them.
 inline constexpr std::array ALL{
-    LOGO, SPLASH_BACKGROUND, LOADING_BACKGROUND, LOADING_BAR_FRAME, LOADING_BAR_FILL, LOADING_BAR_CAP_LEFT,
-    LOADING_BAR_CAP_RIGHT, HOME_BACKGROUND, DRESSUP_BACKGROUND, PAINT_BACKGROUND, PARENT_BACKGROUND, BUTTON_BACK,
-    BUTTON_PARENT, BUTTON_QUIT, BUTTON_CLOSE, MESSAGEBOX_FRAME, MESSAGEBOX_BUTTON, MESSAGEBOX_BUTTON_YES,
-    MESSAGEBOX_BUTTON_NO, PARENTAL_GATE_PANEL, PARENTAL_GATE_KEY, LOADING_SPINNER, SWITCH_ON, SWITCH_OFF,
+    LOGO,
+    SPLASH_BACKGROUND,
+    LOADING_BACKGROUND,
+    LOADING_BAR_FRAME,
+    LOADING_BAR_FILL,
+    LOADING_BAR_CAP_LEFT,
+    LOADING_BAR_CAP_RIGHT,
+    HOME_BACKGROUND,
+    DRESSUP_BACKGROUND,
+    PAINT_BACKGROUND,
+    PARENT_BACKGROUND,
+    BUTTON_BACK,
+    BUTTON_PARENT,
+    BUTTON_QUIT,
+    BUTTON_CLOSE,
+    MESSAGEBOX_FRAME,
+    MESSAGEBOX_BUTTON,
+    MESSAGEBOX_BUTTON_YES,
+    MESSAGEBOX_BUTTON_NO,
+    PARENTAL_GATE_PANEL,
+    PARENTAL_GATE_KEY,
+    LOADING_SPINNER,
+    SWITCH_ON,
+    SWITCH_OFF,
 };
 } // namespace Art
 

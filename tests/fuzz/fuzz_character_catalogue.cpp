@@ -12,7 +12,8 @@ namespace {
 const Mooncap::Character::CharacterTemplates& Templates() {
     // The game's own template names, so that the seeds' records resolve; the rigs are never built here.
     static const auto templates = Mooncap::Character::CharacterTemplates::Load(
-        std::string(MOONCAP_SOURCE_ASSETS_DIR) + "/" + Mooncap::Character::CHARACTER_TEMPLATES_FILE, MOONCAP_SOURCE_ASSETS_DIR);
+        std::string(MOONCAP_SOURCE_ASSETS_DIR) + "/" + Mooncap::Character::CHARACTER_TEMPLATES_FILE,
+        MOONCAP_SOURCE_ASSETS_DIR);
     return templates;
 }
 } // namespace
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         if (data->DressupDatas)
             for (const auto& dressup : *data->DressupDatas)
                 for (const auto& costume : dressup.AllCostumesData)
-                    (void)data->GetCostumeData(dressup.CharacterType, costume->MainCostumeType, costume->SubCostumeType);
+                    (void)data->GetCostumeData(dressup.CharacterType, costume->MainCostumeType,
+                                               costume->SubCostumeType);
     }
     if (const auto animations = ParseCharacterAnimations(text, "fuzz.json"))
         for (const auto& [type, data] : *animations)

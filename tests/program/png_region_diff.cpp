@@ -34,7 +34,8 @@ int CountColour(const char* hex, const char* file, int x0, int y0, int x1, int y
 
 int main(int argc, char** argv) {
     if (argc == 8 && std::string(argv[1]) == "--colour")
-        return CountColour(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
+        return CountColour(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                           std::atoi(argv[7]));
     if (argc != 7) {
         std::fprintf(stderr, "usage: png_region_diff A.png B.png X0 Y0 X1 Y1\n");
         return 2;

@@ -35,15 +35,19 @@ Image TestPicture(int width, int height, bool opaque, bool striped = true) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const float a = opaque ? 1.0f : std::clamp(1.5f - 2.0f * std::hypot(x / float(width) - 0.5f, y / float(height) - 0.5f), 0.0f, 1.0f);
-            image.SetPixel(x, y, {striped ? ((x / 4) % 2 ? 0.9f : 0.2f) : x / float(width), y / float(height), 0.6f, a});
+            const float a =
+                opaque ? 1.0f
+                       : std::clamp(1.5f - 2.0f * std::hypot(x / float(width) - 0.5f, y / float(height) - 0.5f), 0.0f,
+                                    1.0f);
+            image.SetPixel(x, y,
+                           {striped ? ((x / 4) % 2 ? 0.9f : 0.2f) : x / float(width), y / float(height), 0.6f, a});
         }
     return image;
 }
 
 struct Difference {
-    int far = 0;       // pixels with a channel off by more than 24/255
-    double mean = 0;   // mean channel difference, 0..255
+    int far = 0;     // pixels with a channel off by more than 24/255
+    double mean = 0; // mean channel difference, 0..255
 };
 
 Difference Compare(const Image& a, const Image& b) {
@@ -86,7 +90,8 @@ protected:
     // The quad as the old path drew it: two triangles along the screen's top-left to bottom-right diagonal,
     // filled by SDL.
     static void OldQuad(RenderContext& context, Texture* texture, const std::array<Vector2, 4>& c, Color color) {
-        const RenderVertex v[4] = {{c[0], {0, 1}, color}, {c[1], {1, 1}, color}, {c[2], {1, 0}, color}, {c[3], {0, 0}, color}};
+        const RenderVertex v[4] = {
+            {c[0], {0, 1}, color}, {c[1], {1, 1}, color}, {c[2], {1, 0}, color}, {c[3], {0, 0}, color}};
         static constexpr int indices[6] = {0, 1, 3, 1, 2, 3};
         context.DrawTriangles(texture, v, indices);
     }
@@ -109,13 +114,15 @@ TEST_F(FastPathRenderTest, PicturesCopiedAsRectanglesMatchTheTrianglesTheyReplac
         SCOPED_TRACE(c.what);
         auto texture = Texture::FromImage(TestPicture(200, 120, c.opaque));
         const float w = 200 * c.scale, h = 120 * c.scale;
-        const std::array<Vector2, 4> corners{Vector2{300, 300}, Vector2{300 + w, 300}, Vector2{300 + w, 300 + h}, Vector2{300, 300 + h}};
+        const std::array<Vector2, 4> corners{Vector2{300, 300}, Vector2{300 + w, 300}, Vector2{300 + w, 300 + h},
+                                             Vector2{300, 300 + h}};
         int copies = 0;
         const Image fast = Draw(true, [&](RenderContext& context) {
             context.DrawQuad(texture.get(), corners, {0, 0, 1, 1}, c.tint);
             copies = context.RectangleCopies();
         });
-        const Image old = Draw(false, [&](RenderContext& context) { OldQuad(context, texture.get(), corners, c.tint); });
+        const Image old =
+            Draw(false, [&](RenderContext& context) { OldQuad(context, texture.get(), corners, c.tint); });
         EXPECT_EQ(copies, 1);
         const Difference d = Compare(fast, old);
         EXPECT_LE(d.far, int(w + h)) << "at most a one-pixel seam along two edges";
@@ -135,7 +142,9 @@ TEST_F(FastPathRenderTest, TurnedPicturesFilledByOurFillerMatchSdlsFiller) {
             context.DrawQuad(texture.get(), corners, {0, 0, 1, 1}, {1, 1, 1, 0.9f});
             copies = context.RectangleCopies();
         });
-        const Image old = Draw(false, [&](RenderContext& context) { OldQuad(context, texture.get(), corners, {1, 1, 1, 0.9f}); });
+        const Image old = Draw(false, [&](RenderContext& context) {
+            OldQuad(context, texture.get(), corners, {1, 1, 1, 0.9f});
+        });
         if (degrees != 90.0f) {
             EXPECT_EQ(copies, 0);
         }
@@ -206,7 +215,8 @@ TEST_F(FastPathRenderTest, TextMadeInItsColourMatchesWhiteTextTinted) {
         // Drawn where the label drew its picture: centred, on whole pixels.
         const float w = static_cast<float>(white->Width()), h = static_cast<float>(white->Height());
         const float x = std::round(960 - w / 2), y = std::round(540 - h / 2);
-        const std::array<Vector2, 4> corners{Vector2{x, y}, Vector2{x + w, y}, Vector2{x + w, y + h}, Vector2{x, y + h}};
+        const std::array<Vector2, 4> corners{Vector2{x, y}, Vector2{x + w, y}, Vector2{x + w, y + h},
+                                             Vector2{x, y + h}};
         const Image old = Draw(false, [&](RenderContext& context) {
             if (tagged) {
                 // Tagged text was drawn in its colours with the untagged parts in the label's: not a tint.

@@ -234,8 +234,10 @@ TEST_F(RenderTest, EveryPixelOfATurnedSpriteComesFromItsTexture) {
         const auto bytes = shot.Bytes();
         for (size_t i = 0; i < bytes.size(); i += 4) {
             const bool noRed = bytes[i] < 3, noBlue = bytes[i + 2] < 3;
-            if (noRed && noBlue && bytes[i + 1] > 252) ++green;
-            else if (!(noRed && noBlue && bytes[i + 1] < 3)) ++other;
+            if (noRed && noBlue && bytes[i + 1] > 252)
+                ++green;
+            else if (!(noRed && noBlue && bytes[i + 1] < 3))
+                ++other;
         }
         EXPECT_EQ(other, 0);
         // Turned upright it is taller than the screen: 1080 of its 1800 rows show.
@@ -314,7 +316,8 @@ TEST_F(RenderTest, FullStretchedUiImageCoversTheWholeFrameOverTheWorld) {
         const Image shot = Screenshot();
         const int w = shot.Width(), h = shot.Height();
         for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}})
-            EXPECT_TRUE(ColorNear(ScreenPixel(shot, x, y), GREEN)) << "at " << x << ", " << y << " on " << w << "x" << h;
+            EXPECT_TRUE(ColorNear(ScreenPixel(shot, x, y), GREEN))
+                << "at " << x << ", " << y << " on " << w << "x" << h;
     }
 }
 

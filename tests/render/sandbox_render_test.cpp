@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/sound/CreateSoundManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/ui/EventSystem.h"
-#include "core/sound/CreateSoundManager.h"
 #include "scenes/dev/SandboxScene.h"
 #include "support/HeadlessFixture.h"
 
@@ -24,7 +24,8 @@ protected:
         Engine::UI::EventSystem::Reset();
         m_PreviousAssets = Engine::AssetFolder::Path();
         const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
-        Engine::AssetFolder::Set(std::filesystem::exists(built + "/data/animators") ? built : std::string(MOONCAP_SOURCE_ASSETS_DIR));
+        Engine::AssetFolder::Set(
+            std::filesystem::exists(built + "/data/animators") ? built : std::string(MOONCAP_SOURCE_ASSETS_DIR));
         Mooncap::Scenes::BuildSandboxScene();
     }
     void TearDown() override {
@@ -40,7 +41,8 @@ protected:
         return count;
     }
     static bool Near(Color c, Color target, float tolerance = 0.12f) {
-        return std::abs(c.r - target.r) < tolerance && std::abs(c.g - target.g) < tolerance && std::abs(c.b - target.b) < tolerance;
+        return std::abs(c.r - target.r) < tolerance && std::abs(c.g - target.g) < tolerance &&
+               std::abs(c.b - target.b) < tolerance;
     }
     std::string m_PreviousAssets;
 };

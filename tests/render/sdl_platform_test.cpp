@@ -81,7 +81,7 @@ TEST_F(SdlPlatformTest, LeftMouseButtonIsFingerZeroWithTheOriginAtTheBottomLeft)
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_EQ(Input::MousePosition(), (Vector2{10, m_Size.y - 20}));
 
-    Mouse(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_BUTTON_RIGHT); // not the left button
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_BUTTON_RIGHT);                   // not the left button
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID); // made by SDL from a touch
     Input::BeginFrame();
     EXPECT_EQ(Input::TouchCount(), 0);

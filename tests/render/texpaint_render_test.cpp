@@ -9,9 +9,9 @@
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
 #include "paint/CurrentPaintObjectType.h"
-#include "uikit/UiKit.h"
 #include "scenes/dev/PaintSandboxScene.h"
 #include "support/HeadlessFixture.h"
+#include "uikit/UiKit.h"
 
 using namespace Engine;
 
@@ -64,7 +64,8 @@ TEST_F(PaintSandboxRenderTest, AScriptedStrokeShowsAnUnbrokenLineSpacedGlitterAn
     const std::string file = std::string(MOONCAP_TEST_BINARY_DIR) + "/texpaint_render.png";
     EXPECT_TRUE(SavePngFile(file, shot)) << file;
 
-    for (int x = 790; x <= 1130; ++x) ASSERT_TRUE(ColorNear(ScreenPixel(shot, x, 780), RED, 3.0f / 255)) << "gap at x " << x;
+    for (int x = 790; x <= 1130; ++x)
+        ASSERT_TRUE(ColorNear(ScreenPixel(shot, x, 780), RED, 3.0f / 255)) << "gap at x " << x;
     // Outside the face's round shape the paint is not drawn: the night background shows.
     EXPECT_TRUE(ColorNear(ScreenPixel(shot, 705, 780), Mooncap::Scenes::NIGHT_BLUE));
     EXPECT_TRUE(ColorNear(ScreenPixel(shot, 1215, 780), Mooncap::Scenes::NIGHT_BLUE));

@@ -21,8 +21,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
-#include "engine/io/PreferencesStore.h"
 #include "engine/io/Png.h"
+#include "engine/io/PreferencesStore.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -45,8 +45,9 @@ using Mooncap::Dressup::DressupManager;
 using Mooncap::Elements::DressupElement;
 using Mooncap::Utilities::GameDataContainer;
 
-constexpr CharacterType ROSTER[] = {CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble, CharacterType::Quenby,
-                                    CharacterType::Bodo,   CharacterType::Frog,   CharacterType::Monkey, CharacterType::Kitten};
+constexpr CharacterType ROSTER[] = {CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble,
+                                    CharacterType::Quenby, CharacterType::Bodo,   CharacterType::Frog,
+                                    CharacterType::Monkey, CharacterType::Kitten};
 
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -91,7 +92,9 @@ protected:
     }
     DressupElement* Item(DressupManager* manager, CostumeType costume, CostumePartType part) {
         for (DressupElement* item : manager->Elements())
-            if (item->GetDressupItemData().MainCostumeType == costume && item->GetDressupItemData().SubCostumePartType == part) return item;
+            if (item->GetDressupItemData().MainCostumeType == costume &&
+                item->GetDressupItemData().SubCostumePartType == part)
+                return item;
         return nullptr;
     }
     // Press on the item, move in ten steps to `to`, let go there.
@@ -101,9 +104,18 @@ protected:
         for (int i = 1; i <= 10; ++i) MoveTo({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
         Release(to);
     }
-    void Press(Engine::Vector2 at) { Engine::Input::PointerDown(0, at); RunFrames(1); }
-    void MoveTo(Engine::Vector2 at) { Engine::Input::PointerMove(0, at); RunFrames(1); }
-    void Release(Engine::Vector2 at) { Engine::Input::PointerUp(0, at); RunFrames(1); }
+    void Press(Engine::Vector2 at) {
+        Engine::Input::PointerDown(0, at);
+        RunFrames(1);
+    }
+    void MoveTo(Engine::Vector2 at) {
+        Engine::Input::PointerMove(0, at);
+        RunFrames(1);
+    }
+    void Release(Engine::Vector2 at) {
+        Engine::Input::PointerUp(0, at);
+        RunFrames(1);
+    }
 
     fs::path m_Built;
     std::string m_PreviousAssets;
@@ -143,13 +155,18 @@ TEST_F(DressupSceneTest, EveryItemOfEveryCharacterHangsInReachAndInSight) {
             const Engine::Rect touch = FromBounds(item->GetComponent<Engine::Collider2D>()->Bounds());
             EXPECT_GE(touch.width, 1.2f) << name;
             EXPECT_GE(touch.height, 1.2f) << name;
-            EXPECT_TRUE(picture.x >= screen.x && picture.y >= screen.y && picture.x + picture.width <= screen.x + screen.width &&
-                        picture.y + picture.height <= screen.y + screen.height) << name << " leaves the screen";
-            for (const Engine::Rect& other : placed) EXPECT_FALSE(Overlap(touch, other)) << name << " overlaps another item";
-            for (const Engine::Rect& blocker : blockers) EXPECT_FALSE(Overlap(picture, blocker)) << name << " is hidden";
+            EXPECT_TRUE(picture.x >= screen.x && picture.y >= screen.y &&
+                        picture.x + picture.width <= screen.x + screen.width &&
+                        picture.y + picture.height <= screen.y + screen.height)
+                << name << " leaves the screen";
+            for (const Engine::Rect& other : placed)
+                EXPECT_FALSE(Overlap(touch, other)) << name << " overlaps another item";
+            for (const Engine::Rect& blocker : blockers)
+                EXPECT_FALSE(Overlap(picture, blocker)) << name << " is hidden";
             placed.push_back(touch);
             const Engine::Vector3 centre = item->transform().Position();
-            Engine::Collider2D* hit = Engine::Physics2D::OverlapPoint({centre.x, centre.y}, Mooncap::Helper::Constants::COLLISION_LAYER);
+            Engine::Collider2D* hit =
+                Engine::Physics2D::OverlapPoint({centre.x, centre.y}, Mooncap::Helper::Constants::COLLISION_LAYER);
             EXPECT_EQ(hit, item->GetComponent<Engine::Collider2D>()) << name << " cannot be pressed";
         }
     }
@@ -180,7 +197,8 @@ TEST_F(DressupSceneTest, APartWornAtTheStartIsOffItsHanger) {
     auto& characters = *Mooncap::Character::SharedCastCatalogues().characters;
     auto costume = *characters.GetCurrentCoustumeData(CharacterType::Bodo);
     for (auto& slot : costume)
-        if (slot->SubCostumeType == CostumePartType::Hat) slot = characters.GetCostumeData(CharacterType::Bodo, CostumeType::Pumpkin, CostumePartType::Hat);
+        if (slot->SubCostumeType == CostumePartType::Hat)
+            slot = characters.GetCostumeData(CharacterType::Bodo, CostumeType::Pumpkin, CostumePartType::Hat);
     characters.SetCurrentCoustumeData(CharacterType::Bodo, costume);
     DressupManager* manager = Open(CharacterType::Bodo);
     DressupElement* hat = Item(manager, CostumeType::Pumpkin, CostumePartType::Hat);
@@ -200,7 +218,8 @@ TEST_F(DressupSceneTest, AnItemLetGoAwayFromTheCharacterFliesBackToItsHanger) {
     const Engine::Vector2 finger = Screen(item->transform().Position());
     Press(finger);
     RunSeconds(0.15);
-    EXPECT_NEAR(item->transform().Position().y, (finger.y - 540) / 100 + Mooncap::Helper::Constants::PICK_DISTANCE, 0.05);
+    EXPECT_NEAR(item->transform().Position().y, (finger.y - 540) / 100 + Mooncap::Helper::Constants::PICK_DISTANCE,
+                0.05);
     EXPECT_EQ(item->Picture()->SortingLayerName(), Mooncap::Helper::Constants::TOP_LAYER);
     const float before = item->transform().Position().x;
     MoveTo({finger.x + 100, finger.y});
@@ -291,8 +310,10 @@ TEST_F(DressupSceneTest, TheTutorialWaitsThroughWrongMovesAndCompletesAfterTheRi
         CostumePartType part;
         Step show;
     };
-    const Turn turns[] = {{CostumePartType::Shirt, Step::Step3}, {CostumePartType::Pant, Step::Step6},
-                          {CostumePartType::Hat, Step::Step8}, {CostumePartType::Shoes, Step::Step10}};
+    const Turn turns[] = {{CostumePartType::Shirt, Step::Step3},
+                          {CostumePartType::Pant, Step::Step6},
+                          {CostumePartType::Hat, Step::Step8},
+                          {CostumePartType::Shoes, Step::Step10}};
     for (size_t t = 0; t < 4; ++t) {
         SCOPED_TRACE(std::string(ToString(turns[t].part)));
         DressupElement* item = Item(manager, CostumeType::Pumpkin, turns[t].part);
@@ -361,7 +382,8 @@ TEST_F(DressupSceneTest, OnATabletEveryItemIsOnScreenAndFollowsTheFinger) {
     const Engine::Camera* camera = Engine::Camera::Main();
     for (DressupElement* item : manager->Elements()) {
         const Engine::Vector3 at = camera->WorldToScreenPoint(item->transform().Position());
-        EXPECT_TRUE(at.x > 40 && at.x < 1400 && at.y > 40 && at.y < 1040) << ToString(item->GetDressupItemData().MainCostumeType);
+        EXPECT_TRUE(at.x > 40 && at.x < 1400 && at.y > 40 && at.y < 1040)
+            << ToString(item->GetDressupItemData().MainCostumeType);
     }
     DressupElement* item = Item(manager, CostumeType::BatMan, CostumePartType::Hoodie); // the top right corner
     const Engine::Vector3 start = camera->WorldToScreenPoint(item->transform().Position());

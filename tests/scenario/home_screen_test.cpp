@@ -9,7 +9,6 @@
 #include "character/CharacterSkeleton.h"
 #include "core/GameDataContainer.h"
 #include "core/sound/SoundManager.h"
-#include "input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AssetFolder.h"
@@ -22,6 +21,7 @@
 #include "home/HomeScreenDecorItem.h"
 #include "home/JukeBox.h"
 #include "home/MainMenuHUDManager.h"
+#include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
 #include "studio/ParentalGateManager.h"
@@ -172,8 +172,12 @@ TEST_F(HomeScreenTest, DecorationsAnswerATapByTheirAction) {
         RunFrames(1);
         const std::string click = Playing(&pumpkin->gameObject());
         EXPECT_TRUE(pumpkin->Data().ConsistClickAnimation(click)) << click;
-        if (click == "Click2") { EXPECT_TRUE(Heard("PumpkinDoubleJumpJumpSFX")); }
-        if (click == "Click1") { EXPECT_TRUE(Heard("PumpkLongJumpJumpSFX")); }
+        if (click == "Click2") {
+            EXPECT_TRUE(Heard("PumpkinDoubleJumpJumpSFX"));
+        }
+        if (click == "Click1") {
+            EXPECT_TRUE(Heard("PumpkLongJumpJumpSFX"));
+        }
         RunSeconds(1.3);
         EXPECT_EQ(Playing(&pumpkin->gameObject()), "Idle");
     }

@@ -160,7 +160,10 @@ TEST_F(PaintSceneTest, TheSceneOpensWithKittensHeadAndFourPalettesSlidingInFromT
     }
 
     // The stamp row starts 950 to the right of its place and is back there after 0.8 s.
-    auto* stamps = m_Screen->Tools(PaintObjectType::Stamp)[0]->gameObject().GetComponent<Engine::UI::RectTransform>()->ParentRect();
+    auto* stamps = m_Screen->Tools(PaintObjectType::Stamp)[0]
+                       ->gameObject()
+                       .GetComponent<Engine::UI::RectTransform>()
+                       ->ParentRect();
     const float early = stamps->PositionInParent().x;
     RunSeconds(0.9);
     const float rest = stamps->PositionInParent().x;

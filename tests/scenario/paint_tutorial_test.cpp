@@ -188,7 +188,8 @@ TEST_F(PaintTutorialTest, AChildWhoDoesTheWrongThingAtEveryStepIsLedToTheEnd) {
     Tap(FIRST_COLOUR);
     Drag({350, 450}, {630, 450});
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
-    EXPECT_TRUE(std::equal(before.Bytes().begin(), before.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
+    EXPECT_TRUE(
+        std::equal(before.Bytes().begin(), before.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
 
     // Right: a mask. The head is excited about it, the last line is said, then everything opens.
     Tap(FIRST_MASK);

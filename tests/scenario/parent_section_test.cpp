@@ -143,8 +143,10 @@ protected:
 
 TEST_F(ParentSectionTest, RatingOnTheFibonacciVisitsAndPermissionOnTheFirstTwo) {
     const std::map<int, std::string> asked{
-        {1, "AllowDontAllow"}, {2, "RateUs AllowDontAllow"}, {3, "RateUs"}, {5, "RateUs"},
-        {8, "RateUs"},         {13, "RateUs"},               {21, "RateUs"}, {34, "RateUs"},
+        {1, "AllowDontAllow"}, {2, "RateUs AllowDontAllow"},
+        {3, "RateUs"},         {5, "RateUs"},
+        {8, "RateUs"},         {13, "RateUs"},
+        {21, "RateUs"},        {34, "RateUs"},
     };
     for (int visit = 1; visit <= 40; ++visit) {
         const auto expected = asked.find(visit);

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "input/IDraggable.h"
 #include "input/ITapable.h"
-#include "engine/core/Component.h"
 
 // Touchable components that write down every call they receive, for tests of the drag-and-tap input.
 namespace FakeTouchables {

@@ -10,10 +10,10 @@
 
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -132,4 +132,5 @@ template <typename T> const std::vector<T>& HeadlessFixture::Raised() {
 }
 
 // Near-equality of colours, channel by channel (8-bit drawing rounds).
-::testing::AssertionResult ColorNear(const Engine::Color& actual, const Engine::Color& expected, float tolerance = 2.5f / 255);
+::testing::AssertionResult ColorNear(const Engine::Color& actual, const Engine::Color& expected,
+                                     float tolerance = 2.5f / 255);

@@ -54,7 +54,8 @@ protected:
         m_Child = GameObject::Create("Child", m_Object);
         m_Renderer = m_Object->AddComponent<Engine::SpriteRenderer>();
         m_Animator = m_Object->AddComponent<Animator>();
-        m_Animator->AddEventListener("", [this](const AnimatorEvent& e) { m_Events.push_back(e.function + ":" + e.argument + "@" + e.state); });
+        m_Animator->AddEventListener(
+            "", [this](const AnimatorEvent& e) { m_Events.push_back(e.function + ":" + e.argument + "@" + e.state); });
     }
     void Use(const char* json) {
         auto controller = ParseAnimatorController(json, "box.json");
@@ -156,8 +157,10 @@ TEST(AnimatorControllerLoaderTest, BadDataIsRefusedWithTheFileThePlaceAndWhatWas
         {R"({ "states": [ { "name": "A", "clip": )" + std::string(300000, '{') + "} ] }",
          "levels of nested lists and objects"},
         {"{ \"states\": [] }", "states: expected at least one state"},
-        {R"({ "states": [ { "name": "A", "clip": "nope" } ] })", "panel.json:1:38: states[0].clip: expected the name of a clip"},
-        {R"({ "states": [ { "name": "A" }, { "name": "A" } ] })", "states[1].name: expected a state name not used before"},
+        {R"({ "states": [ { "name": "A", "clip": "nope" } ] })",
+         "panel.json:1:38: states[0].clip: expected the name of a clip"},
+        {R"({ "states": [ { "name": "A" }, { "name": "A" } ] })",
+         "states[1].name: expected a state name not used before"},
         {R"({ "states": [ { "name": "A" } ], "defaultState": "B" })", "defaultState: expected the name of a state"},
         {R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "C", "trigger": "T" } ] })",
          "transitions[0].to: expected the name of a state"},
@@ -178,7 +181,8 @@ TEST(AnimatorControllerLoaderTest, BadDataIsRefusedWithTheFileThePlaceAndWhatWas
         LogCapture log;
         EXPECT_FALSE(ParseAnimatorController(c.json, "panel.json")) << c.json;
         ASSERT_EQ(log.Lines().size(), 1u) << c.json;
-        EXPECT_NE(log.Lines()[0].text.find("Animator controller panel.json:"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("Animator controller panel.json:"), std::string::npos)
+            << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.place), std::string::npos) << log.Lines()[0].text;
     }
     LogCapture log;
@@ -187,7 +191,8 @@ TEST(AnimatorControllerLoaderTest, BadDataIsRefusedWithTheFileThePlaceAndWhatWas
 }
 
 TEST(AnimatorControllerLoaderTest, TheSandboxControllerLoads) {
-    auto controller = Engine::Anim::LoadAnimatorController(std::string(MOONCAP_SOURCE_ASSETS_DIR) + "/data/animators/sandbox_panel.json");
+    auto controller = Engine::Anim::LoadAnimatorController(std::string(MOONCAP_SOURCE_ASSETS_DIR) +
+                                                           "/data/animators/sandbox_panel.json");
     ASSERT_TRUE(controller);
     EXPECT_EQ(controller->states[static_cast<size_t>(controller->defaultState)].name, "Hidden");
     EXPECT_TRUE(controller->UsesTrigger("Appear"));

@@ -90,22 +90,25 @@ TEST_F(AssetCheckTest, TheCommandLogsEachProblemAndFailsWithoutTheFramePictures)
 
 TEST_F(AssetCheckTest, EachBrokenClipOrPictureIsReportedWithItsFileAndName) {
     auto& bindings = m_Binder["m_ClipBindings"];
-    bindings.erase(std::remove_if(bindings.begin(), bindings.end(), [](const auto& b) { return b["Name"] == "BGMusic"; }),
-                   bindings.end());
+    bindings.erase(
+        std::remove_if(bindings.begin(), bindings.end(), [](const auto& b) { return b["Name"] == "BGMusic"; }),
+        bindings.end());
     Binding("VO/21_Hmmmm")["audioClip"] = "audio/vo/VO_21_Hmmmm.wav"; // not there
     Binding("SkullSFX")["audioClip"] = "audio/broken.wav";
     Binding("PumpkinSFX")["audioClip"] = "";
     WriteFile(Root() / "audio/broken.wav", "RIFF and then nothing a WAV needs");
     WriteBinder();
     WriteFile(Root() / "art/broken.png", "\x89PNG but not really");
-    WriteFile(Root() / "data/decor.json", R"({"items": [{"picture": "art/missing.png"}, {"picture": "art/broken.png"}]})");
+    WriteFile(Root() / "data/decor.json",
+              R"({"items": [{"picture": "art/missing.png"}, {"picture": "art/broken.png"}]})");
 
     const auto problems = Check();
     ASSERT_EQ(problems.size(), 6u) << Problems(problems);
-    EXPECT_THAT(problems, ElementsAre(Field(&AssetProblem::name, "BGMusic"), Field(&AssetProblem::name, "SkullSFX"),
-                                      Field(&AssetProblem::name, "PumpkinSFX"), Field(&AssetProblem::name, "VO/21_Hmmmm"),
-                                      Field(&AssetProblem::name, "data/decor.json: items[0].picture"),
-                                      Field(&AssetProblem::name, "data/decor.json: items[1].picture")))
+    EXPECT_THAT(problems,
+                ElementsAre(Field(&AssetProblem::name, "BGMusic"), Field(&AssetProblem::name, "SkullSFX"),
+                            Field(&AssetProblem::name, "PumpkinSFX"), Field(&AssetProblem::name, "VO/21_Hmmmm"),
+                            Field(&AssetProblem::name, "data/decor.json: items[0].picture"),
+                            Field(&AssetProblem::name, "data/decor.json: items[1].picture")))
         << Problems(problems);
     EXPECT_EQ(problems[0].file, "data/audio_clips.json");
     EXPECT_EQ(problems[1].file, "audio/broken.wav");
@@ -126,7 +129,8 @@ TEST_F(AssetCheckTest, DeeplyNestedDataFilesAreReportedWithoutBeingWalked) {
     EXPECT_EQ(problems[0].name, "clip binder");
     EXPECT_EQ(problems[1].file, "data/audio_clips.json");
     EXPECT_EQ(problems[2].file, "data/decor.json");
-    for (const auto& p : problems) EXPECT_THAT(p.what, ::testing::HasSubstr("levels of nested lists and objects")) << p.file;
+    for (const auto& p : problems)
+        EXPECT_THAT(p.what, ::testing::HasSubstr("levels of nested lists and objects")) << p.file;
 }
 
 TEST_F(AssetCheckTest, AMissingOrMalformedBinderIsOneProblemNotSixtyFive) {
@@ -187,9 +191,12 @@ TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
              rig["bones"][2]["parent"] = "finger";
              WriteFile(root / "rigs/hand.json", rig.dump());
          }},
-        {"a missing rig picture", "rigs/hand.json", [&](const fs::path& root) { fs::remove(root / "rigs/pictures/palm.png"); }},
+        {"a missing rig picture", "rigs/hand.json",
+         [&](const fs::path& root) { fs::remove(root / "rigs/pictures/palm.png"); }},
         {"settings of the wrong shape", "data/studio_settings.json",
-         [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"([{"analyticsEnabled": false}])"); }},
+         [&](const fs::path& root) {
+             WriteFile(root / "data/studio_settings.json", R"([{"analyticsEnabled": false}])");
+         }},
         {"a setting of the wrong type", "data/studio_settings.json",
          [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"({"reachability": 3})"); }},
         {"a scene layout that is no JSON", "data/scenes/home.json",

@@ -71,8 +71,8 @@ TEST(AudioWavDecoder, RefusesWhatItCannotDecodeAndSaysWhy) {
     };
     std::vector<uint8_t> noData = MakeWav({}, {0.0});
     noData.resize(12 + 8 + 16); // RIFF header and the format chunk only
-    std::vector<uint8_t> noFormat = {'R', 'I', 'F', 'F', 12, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                     'd', 'a', 't', 'a', 2,  0, 0, 0, 1,   2};
+    std::vector<uint8_t> noFormat = {'R', 'I', 'F', 'F', 12,  0, 0, 0, 'W', 'A', 'V',
+                                     'E', 'd', 'a', 't', 'a', 2, 0, 0, 0,   1,   2};
     std::vector<uint8_t> cutFormat = MakeWav({}, {0.0});
     cutFormat.resize(12 + 8 + 6);
     const struct {

@@ -15,7 +15,7 @@
 namespace AudioTest {
 
 struct WavLayout {
-    uint16_t format = 1; // 1 integer PCM, 3 float, 0xFFFE extensible
+    uint16_t format = 1;    // 1 integer PCM, 3 float, 0xFFFE extensible
     uint16_t subFormat = 1; // for extensible
     int channels = 1;
     int rate = 8000;
@@ -107,8 +107,8 @@ inline std::vector<uint8_t> ToneWav(double seconds) {
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));

@@ -56,9 +56,9 @@ TEST(CanvasScaleFactor, FollowsTheScreenFittingRule) {
         float expected;
     };
     const Case cases[] = {
-        {{1280, 720}, 1, 0.6667f},   {{1920, 1080}, 0.3f, 1},     {{2400, 1080}, 1, 1},
-        {{2400, 1080}, 0, 1.25f},    {{2400, 1080}, 0.5f, 1.125f}, {{1080, 1920}, 1, 1.7778f},
-        {{1080, 1920}, 0, 0.5625f},  {{2732, 2048}, 1, 1.8963f},
+        {{1280, 720}, 1, 0.6667f},  {{1920, 1080}, 0.3f, 1},      {{2400, 1080}, 1, 1},
+        {{2400, 1080}, 0, 1.25f},   {{2400, 1080}, 0.5f, 1.125f}, {{1080, 1920}, 1, 1.7778f},
+        {{1080, 1920}, 0, 0.5625f}, {{2732, 2048}, 1, 1.8963f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, {1920, 1080}, c.match), c.expected, 1e-4f)
@@ -87,13 +87,36 @@ TEST_F(CanvasLayoutTest, AnchorsPivotAndSizePlaceElementsInReferencePixels) {
         Rect expected; // screen pixels
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 150}, {640 - 150 * s, 360 - 75 * s, 300 * s, 150 * s}},
-        {"moved from the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, -60}, {300, 150},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {300, 150},
+         {640 - 150 * s, 360 - 75 * s, 300 * s, 150 * s}},
+        {"moved from the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, -60},
+         {300, 150},
          {640 + (100 - 150) * s, 360 + (-60 - 75) * s, 300 * s, 150 * s}},
-        {"top right corner, inset", {1, 1}, {1, 1}, {1, 1}, {-24, -16}, {420, 40}, {1280 - 444 * s, 720 - 56 * s, 420 * s, 40 * s}},
+        {"top right corner, inset",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-24, -16},
+         {420, 40},
+         {1280 - 444 * s, 720 - 56 * s, 420 * s, 40 * s}},
         {"bottom left pivot", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 50}, {10 * s, 20 * s, 50 * s, 50 * s}},
         {"full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1280, 720}},
-        {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {20 * s, 10 * s, 1280 - 40 * s, 720 - 20 * s}},
+        {"stretch with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -20},
+         {20 * s, 10 * s, 1280 - 40 * s, 720 - 20 * s}},
         {"bottom band", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}, {0, 0, 1280, 200 * s}},
     };
     for (const Case& c : cases) {
@@ -167,9 +190,8 @@ TEST_F(CanvasLayoutTest, GraphicsAreVisitedDepthFirstInSiblingOrderSkippingInact
     GameObject::Create("Disabled", m_Canvas)->AddComponent<UI::Image>()->SetEnabled(false);
     GameObject::Create("A2", a)->AddComponent<UI::Image>(); // created last, still A's second child
     std::vector<std::string> order;
-    m_Canvas->GetComponent<Canvas>()->ForEachGraphic({1280, 720}, [&](UI::Graphic& g, const UI::UIFrame&) {
-        order.push_back(g.gameObject().Name());
-    });
+    m_Canvas->GetComponent<Canvas>()->ForEachGraphic(
+        {1280, 720}, [&](UI::Graphic& g, const UI::UIFrame&) { order.push_back(g.gameObject().Name()); });
     EXPECT_EQ(order, (std::vector<std::string>{"A", "A1", "A2", "B"}));
 }
 

@@ -49,10 +49,10 @@ TEST_F(CastCheckTest, TheBuiltCastKeepsEveryInvariant) { EXPECT_EQ(Check(), "");
 TEST_F(CastCheckTest, DoubledAndMissingRecordsAreReported) {
     Edit("data/characters/characters.json", [](json& d) {
         d["DressupDatas"].push_back(d["DressupDatas"][0]);
-        d["CharacterSelectionData"].erase(7);                 // no Kitten
+        d["CharacterSelectionData"].erase(7); // no Kitten
         d["CharacterSelectionData"].push_back(d["CharacterSelectionData"][0]);
         d["CharacterFacePaints"][1]["PaintedSpriteFileName"] = d["CharacterFacePaints"][0]["PaintedSpriteFileName"];
-        d["DressupDatas"][2]["CurrentCostumeDatas"].erase(6);  // Tobble's hat slot
+        d["DressupDatas"][2]["CurrentCostumeDatas"].erase(6); // Tobble's hat slot
     });
     const std::string problems = Check();
     EXPECT_THAT(problems, ::testing::HasSubstr("DressupDatas Pipkin | has 2 records, expected exactly one"));
@@ -92,7 +92,8 @@ TEST_F(CastCheckTest, DressUpTemplatesWithoutABodyPartOrARemovingPlaceAreReporte
             if (places[i]["Type"] == "Bottom") places.erase(i);
     });
     const std::string problems = Check();
-    EXPECT_THAT(problems, ::testing::HasSubstr("Pipkin template PipkinCharacter | needs exactly one body part of type Hat"));
+    EXPECT_THAT(problems,
+                ::testing::HasSubstr("Pipkin template PipkinCharacter | needs exactly one body part of type Hat"));
     EXPECT_THAT(problems, ::testing::HasSubstr("Pipkin template PipkinCharacter | has no removing place Bottom"));
 }
 
@@ -110,7 +111,8 @@ TEST_F(CastCheckTest, PaletteAndMaskRulesAreReported) {
 
 TEST_F(CastCheckTest, AMalformedCatalogueNamesTheFileThePlaceAndWhatWasExpected) {
     Edit("data/characters/characters.json", [](json& d) { d["DressupDatas"][1]["CharacterScale"] = "big"; });
-    EXPECT_THAT(Check(), ::testing::HasSubstr(": DressupDatas[1].CharacterScale: expected a number, found \"big\"; not loaded"));
+    EXPECT_THAT(Check(),
+                ::testing::HasSubstr(": DressupDatas[1].CharacterScale: expected a number, found \"big\"; not loaded"));
 }
 
 TEST_F(CastCheckTest, DeeplyNestedCastFilesAreRefusedByTheirLoaders) {

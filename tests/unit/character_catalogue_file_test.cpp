@@ -62,15 +62,20 @@ TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsN
         std::string from, to, line;
     };
     const std::vector<Case> cases{
-        {R"("SubCostumeType": "Hat")", R"("SubCostumeType": "Cap")", "DressupDatas[0].AllCostumesData[0].SubCostumeType: expected a CostumePartType name, not \"Cap\""},
-        {R"("IsOnHanger": true)", R"("IsOnHanger": 1)", "DressupDatas[0].AllCostumesData[0].IsOnHanger: expected true or false"},
+        {R"("SubCostumeType": "Hat")", R"("SubCostumeType": "Cap")",
+         "DressupDatas[0].AllCostumesData[0].SubCostumeType: expected a CostumePartType name, not \"Cap\""},
+        {R"("IsOnHanger": true)", R"("IsOnHanger": 1)",
+         "DressupDatas[0].AllCostumesData[0].IsOnHanger: expected true or false"},
         // Nested brackets are refused before anything walks into them.
         {R"("IsOnHanger": true)", R"("IsOnHanger": )" + std::string(300000, '[') + std::string(300000, ']'),
          "expected at most 64 levels of nested lists and objects"},
         {R"({"DressupDatas")", std::string(300000, '{') + R"({"DressupDatas")", "expected at most 64 levels of nested"},
-        {R"("HeadObject": "FrogHead")", R"("HeadObject": "FrogHat")", "CharacterFacePaints[0].HeadObject: expected the name of a template"},
-        {R"("SkinToWearType": "Pumpkin_Hat", )", "", "DressupDatas[0].AllCostumesData[0].SkinToWearType: expected a value (it is missing)"},
-        {R"("HideSlots": ["hair"])", R"("HideSlots": "hair")", "DressupDatas[0].AllCostumesData[0].HideSlots: expected a list of texts"},
+        {R"("HeadObject": "FrogHead")", R"("HeadObject": "FrogHat")",
+         "CharacterFacePaints[0].HeadObject: expected the name of a template"},
+        {R"("SkinToWearType": "Pumpkin_Hat", )", "",
+         "DressupDatas[0].AllCostumesData[0].SkinToWearType: expected a value (it is missing)"},
+        {R"("HideSlots": ["hair"])", R"("HideSlots": "hair")",
+         "DressupDatas[0].AllCostumesData[0].HideSlots: expected a list of texts"},
         {R"({"DressupDatas")", R"({"DressupDatas" )", ""}, // still valid JSON: loads
         {R"(}]})", R"(}])", "expected valid JSON"},
     };
@@ -86,7 +91,8 @@ TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsN
         EXPECT_EQ(data, nullptr) << c.line;
         ASSERT_EQ(log.Lines().size(), 1u) << c.line;
         // "Data file <path>:<line>:<column>: <place>: expected <what>; not loaded"
-        EXPECT_THAT(log.Lines()[0].text, ::testing::MatchesRegex("Data file " + File("characters.json") + ":[0-9]+:[0-9]+: .*"));
+        EXPECT_THAT(log.Lines()[0].text,
+                    ::testing::MatchesRegex("Data file " + File("characters.json") + ":[0-9]+:[0-9]+: .*"));
         EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr(": " + c.line));
         EXPECT_THAT(log.Lines()[0].text, ::testing::EndsWith("; not loaded"));
     }
@@ -108,7 +114,8 @@ TEST_F(CatalogueFileTest, ThePaintFileReadsColoursAndSharesOnePictureBetweenItem
     EXPECT_NEAR(red.a, 128.0f / 255, 1e-6);
     EXPECT_EQ(paint->GetAllGlitters(), nullptr);
 
-    Write("paint.json", R"({"m_Colors": [{"ColorType": "ColorWhite", "ColorSprite": "art/brush.png", "Color": "white"}]})");
+    Write("paint.json",
+          R"({"m_Colors": [{"ColorType": "ColorWhite", "ColorSprite": "art/brush.png", "Color": "white"}]})");
     Engine::LogCapture log;
     EXPECT_EQ(Paint::LoadPaintDataFile(File("paint.json"), nullptr), nullptr);
     EXPECT_TRUE(log.Contains("paint.json:1:84: m_Colors[0].Color: expected a colour \"RRGGBB\" or \"RRGGBBAA\""));

@@ -105,8 +105,10 @@ TEST_F(CharacterCatalogueTest, InnerLookupFailuresAreLoggedByTheInnerSearch) {
     EXPECT_EQ(m_Data.GetCostumeData(CharacterType::Frog, CostumeType::Witch, CostumePartType::Hat), nullptr);
     EXPECT_EQ(m_Data.GetInnerCostumeData(CharacterType::Frog, CostumePartType::InnerShoes), nullptr);
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_THAT(log.Lines()[0].text, StartsWith("GetCostumeByType LookupFailure: found no record for Witch Hat of Frog"));
-    EXPECT_THAT(log.Lines()[1].text, StartsWith("GetInnerCostumeByType LookupFailure: found no record for inner InnerShoes"));
+    EXPECT_THAT(log.Lines()[0].text,
+                StartsWith("GetCostumeByType LookupFailure: found no record for Witch Hat of Frog"));
+    EXPECT_THAT(log.Lines()[1].text,
+                StartsWith("GetInnerCostumeByType LookupFailure: found no record for inner InnerShoes"));
 }
 
 TEST_F(CharacterCatalogueTest, CopiesAreIndependentOfEachOtherAndOfTheCatalogue) {
@@ -183,7 +185,7 @@ TEST_F(CharacterCatalogueTest, SavingPipkinWritesThreeKeysPerSlotAndLoadsThemBac
 
     CharacterData fresh;
     fresh.DressupDatas = std::vector{Dressup(CharacterType::Pipkin)};
-    store.SetInt("PipkinShirtIsOnHanger", 7); // any value other than 0 reads as true
+    store.SetInt("PipkinShirtIsOnHanger", 7);   // any value other than 0 reads as true
     store.SetInt("PipkinShirtMainCostume", 99); // no costume: kept as it is
     fresh.LoadAllCostumeData();
     const auto& own = (*fresh.DressupDatas)[0].CurrentCostumeDatas;
@@ -198,7 +200,9 @@ TEST_F(CharacterCatalogueTest, SavingPipkinWritesThreeKeysPerSlotAndLoadsThemBac
 
 TEST(CharacterAnimationDataTest, FindsTheOneRecordOfAStateOrAnswersAnEmptyOne) {
     CharacterAnimationData data;
-    data.AnimationDatas = {{AnimationState::Default, AnimationType::PlaySequentially, {AnimationClipName::Idle, AnimationClipName::Idle_Blink}},
+    data.AnimationDatas = {{AnimationState::Default,
+                            AnimationType::PlaySequentially,
+                            {AnimationClipName::Idle, AnimationClipName::Idle_Blink}},
                            {AnimationState::Tutorial, AnimationType::PlayByName, {AnimationClipName::Hi}},
                            {AnimationState::Tutorial, AnimationType::PlayByName, {AnimationClipName::Wow}}};
     Engine::LogCapture log;

@@ -122,7 +122,8 @@ TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefus
     };
     const std::vector<Case> cases{
         {"missing", std::nullopt, "File not available on destination path"},
-        {"truncated", std::vector<uint8_t>(good->begin(), good->begin() + static_cast<long>(good->size() / 2)), "is no usable PNG"},
+        {"truncated", std::vector<uint8_t>(good->begin(), good->begin() + static_cast<long>(good->size() / 2)),
+         "is no usable PNG"},
         {"another size", *Engine::EncodePng(Engine::Image(1, 1)), "is 1x1 pixels, not the face picture's 8x6"},
         {"declared 8192 x 8192", huge, "is 8192x8192 pixels, not the face picture's 8x6"},
         {"not a PNG", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, "is no PNG file"},

@@ -15,24 +15,24 @@
 #include "core/GameDataContainer.h"
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
+#include "core/sound/CreateSoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/PreferencesStore.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/Material.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "core/sound/CreateSoundManager.h"
-#include "core/sound/SoundManager.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/io/AssetFolder.h"
-#include "engine/io/PreferencesStore.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
-#include "engine/core/World.h"
 
 namespace Mooncap::Character {
 namespace {
@@ -42,8 +42,9 @@ using namespace Corvane::Dressup::Events;
 using Corvane::EventsManager::EventRegister;
 using Helper::Constants;
 
-constexpr CharacterType ROSTER[] = {CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble, CharacterType::Quenby,
-                                    CharacterType::Bodo,   CharacterType::Frog,   CharacterType::Monkey, CharacterType::Kitten};
+constexpr CharacterType ROSTER[] = {CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble,
+                                    CharacterType::Quenby, CharacterType::Bodo,   CharacterType::Frog,
+                                    CharacterType::Monkey, CharacterType::Kitten};
 
 bool Worn(const CostumeData& e) { return e.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN; }
 
@@ -78,7 +79,8 @@ struct SceneEar : Corvane::EventsManager::EventListener<RemoveCostumePartsEvent>
         }
     }
     void OnEvent(EnableCurrentlyWearCostumesEvent r) override {
-        for (size_t i = 0; i < r.CostumeTypes->size(); ++i) wornAtStart.emplace_back((*r.CostumeTypes)[i], (*r.CostumePartTypes)[i]);
+        for (size_t i = 0; i < r.CostumeTypes->size(); ++i)
+            wornAtStart.emplace_back((*r.CostumeTypes)[i], (*r.CostumePartTypes)[i]);
     }
     void OnEvent(EnableInteraction) override { ++interaction; }
     void OnEvent(EnableTapForCharacter) override { ++taps; }
@@ -142,7 +144,8 @@ TEST_F(DressupRigTest, EveryItemDroppedOnTheStartingCostumeKeepsTheRules) {
             CharacterBehavior* rig = MakeRig(type);
             ASSERT_NE(rig, nullptr);
             std::map<CostumePartType, std::pair<CostumeType, bool>> before;
-            for (const CostumeDataPtr& e : rig->CurrentCostume()) before[e->SubCostumeType] = {e->MainCostumeType, Worn(*e) && e->IsOnHanger};
+            for (const CostumeDataPtr& e : rig->CurrentCostume())
+                before[e->SubCostumeType] = {e->MainCostumeType, Worn(*e) && e->IsOnHanger};
 
             Drop(rig, part->MainCostumeType, part->SubCostumeType);
 
@@ -159,7 +162,8 @@ TEST_F(DressupRigTest, EveryItemDroppedOnTheStartingCostumeKeepsTheRules) {
                 if (!Worn(*e)) continue;
                 for (CostumePartType excluded : e->RemoveSubCostumeParts)
                     if (excluded != e->SubCostumeType) {
-                        EXPECT_FALSE(Worn(*Slot(rig, excluded))) << ToString(e->SubCostumeType) << " worn with " << ToString(excluded);
+                        EXPECT_FALSE(Worn(*Slot(rig, excluded)))
+                            << ToString(e->SubCostumeType) << " worn with " << ToString(excluded);
                     }
             }
             const bool jumpsuit = Worn(*Slot(rig, CostumePartType::Jumpsuit));
@@ -168,9 +172,11 @@ TEST_F(DressupRigTest, EveryItemDroppedOnTheStartingCostumeKeepsTheRules) {
                 const auto garment = m_Cast.characters->GetInnerCostumeData(type, innerType);
                 ASSERT_TRUE(garment);
                 if (uncovered)
-                    EXPECT_EQ(Slot(rig, innerType)->SkinToWearType, garment->SkinToWearType) << ToString(covering) << " uncovered";
+                    EXPECT_EQ(Slot(rig, innerType)->SkinToWearType, garment->SkinToWearType)
+                        << ToString(covering) << " uncovered";
                 else
-                    EXPECT_FALSE(Worn(*Slot(rig, innerType))) << ToString(innerType) << " under a covered " << ToString(covering);
+                    EXPECT_FALSE(Worn(*Slot(rig, innerType)))
+                        << ToString(innerType) << " under a covered " << ToString(covering);
             };
             inner(CostumePartType::Hoodie, CostumePartType::InnerHoodie, jumpsuit);
             inner(CostumePartType::Pant, CostumePartType::InnerShort, jumpsuit);
@@ -179,7 +185,8 @@ TEST_F(DressupRigTest, EveryItemDroppedOnTheStartingCostumeKeepsTheRules) {
             for (const auto& [slot, was] : before) {
                 if (!was.second) continue;
                 const bool still = Slot(rig, slot)->MainCostumeType == was.first && Worn(*Slot(rig, slot));
-                const bool sentBack = std::find(ear.removed.begin(), ear.removed.end(), std::make_pair(was.first, slot)) != ear.removed.end();
+                const bool sentBack = std::find(ear.removed.begin(), ear.removed.end(),
+                                                std::make_pair(was.first, slot)) != ear.removed.end();
                 EXPECT_TRUE(still || sentBack) << ToString(was.first) << " " << ToString(slot) << " vanished";
             }
             Engine::World::Current().Reset();
@@ -194,8 +201,10 @@ TEST_F(DressupRigTest, EverySlotCarriesItsPartTypesExclusions) {
         for (const CostumeDataPtr& slot : d.CurrentCostumeDatas)
             for (const CostumeDataPtr& part : d.AllCostumesData)
                 if (part->SubCostumeType == slot->SubCostumeType) {
-                    EXPECT_EQ(std::vector<CostumePartType>(part->RemoveSubCostumeParts.begin(), part->RemoveSubCostumeParts.end()),
-                              std::vector<CostumePartType>(slot->RemoveSubCostumeParts.begin(), slot->RemoveSubCostumeParts.end()))
+                    EXPECT_EQ(std::vector<CostumePartType>(part->RemoveSubCostumeParts.begin(),
+                                                           part->RemoveSubCostumeParts.end()),
+                              std::vector<CostumePartType>(slot->RemoveSubCostumeParts.begin(),
+                                                           slot->RemoveSubCostumeParts.end()))
                         << ToString(d.CharacterType) << " " << ToString(slot->SubCostumeType);
                 }
     }
@@ -298,8 +307,9 @@ TEST_F(DressupRigTest, CompanionsComeAndGoWithTheirPartOnly) {
     // The cat hoodie's trousers take the pumpkin trousers' place: those go back to their hanger.
     Drop(rig, CostumeType::Cat, CostumePartType::Hoodie);
     EXPECT_EQ(Slot(rig, CostumePartType::Pant)->MainCostumeType, CostumeType::Cat);
-    EXPECT_NE(std::find(ear.removed.begin(), ear.removed.end(), std::make_pair(CostumeType::Pumpkin, CostumePartType::Pant)),
-              ear.removed.end());
+    EXPECT_NE(
+        std::find(ear.removed.begin(), ear.removed.end(), std::make_pair(CostumeType::Pumpkin, CostumePartType::Pant)),
+        ear.removed.end());
     // Pumpkin trousers over the cat's: taking the hoodie off later leaves them on.
     Drop(rig, CostumeType::Pumpkin, CostumePartType::Pant);
     Tap(CostumePartType::Hoodie);
@@ -379,9 +389,11 @@ TEST_F(DressupRigTest, ADropIsCelebratedAfterTheSmoke) {
         auto* rig = Engine::Instantiate(*prefab)->GetComponent<CharacterBehavior>();
         std::map<ParticleEffectType, Engine::Anim::ParticleSystem*> systems;
         std::vector<ParticleEffectsData> effects;
-        for (ParticleEffectType kind : {ParticleEffectType::Smoke, ParticleEffectType::Shine1, ParticleEffectType::Shine2,
-                                        ParticleEffectType::Bats, ParticleEffectType::Ghost, ParticleEffectType::Flash}) {
-            auto* system = Engine::GameObject::Create(std::string(ToString(kind)), &rig->gameObject())->AddComponent<Engine::Anim::ParticleSystem>();
+        for (ParticleEffectType kind :
+             {ParticleEffectType::Smoke, ParticleEffectType::Shine1, ParticleEffectType::Shine2,
+              ParticleEffectType::Bats, ParticleEffectType::Ghost, ParticleEffectType::Flash}) {
+            auto* system = Engine::GameObject::Create(std::string(ToString(kind)), &rig->gameObject())
+                               ->AddComponent<Engine::Anim::ParticleSystem>();
             system->Settings().duration = 0.5f;
             systems[kind] = system;
             effects.push_back({kind, system});
@@ -397,13 +409,15 @@ TEST_F(DressupRigTest, ADropIsCelebratedAfterTheSmoke) {
         EXPECT_TRUE(systems[ParticleEffectType::Shine1]->IsPlaying());
         EXPECT_NE(systems[ParticleEffectType::Bats]->IsPlaying(), systems[ParticleEffectType::Ghost]->IsPlaying());
         EXPECT_FALSE(systems[ParticleEffectType::Flash]->IsPlaying());
-        EXPECT_EQ(rig->CurrentAnimationState(), tutorialDone ? AnimationState::DropAnyCostume : AnimationState::Default);
+        EXPECT_EQ(rig->CurrentAnimationState(),
+                  tutorialDone ? AnimationState::DropAnyCostume : AnimationState::Default);
         Drop(rig, CostumeType::SuperMan, CostumePartType::Jumpsuit);
         EXPECT_FALSE(systems[ParticleEffectType::Shine1]->IsEmitting());
         RunSeconds(0.55);
         EXPECT_TRUE(systems[ParticleEffectType::Shine2]->IsPlaying());
         EXPECT_TRUE(systems[ParticleEffectType::Flash]->IsPlaying());
-        EXPECT_EQ(rig->CurrentAnimationState(), tutorialDone ? AnimationState::DropSuperHeroCostume : AnimationState::Default);
+        EXPECT_EQ(rig->CurrentAnimationState(),
+                  tutorialDone ? AnimationState::DropSuperHeroCostume : AnimationState::Default);
     }
 }
 

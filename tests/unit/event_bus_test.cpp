@@ -18,14 +18,10 @@ using Corvane::EventsManager::EventRegister;
 namespace {
 
 // Each test raises its own record type, so the process-wide registry starts empty for it.
-template <int Id>
-struct Ping {
-    int Value = 0;
-};
+template <int Id> struct Ping { int Value = 0; };
 
 // Writes its name to a shared call log on every raise, then runs an optional hook.
-template <typename Record>
-class Recorder : public EventListener<Record> {
+template <typename Record> class Recorder : public EventListener<Record> {
 public:
     Recorder(std::string name, std::vector<std::string>& calls) : m_Name(std::move(name)), m_Calls(calls) {}
 

@@ -25,8 +25,7 @@ using Mooncap::Character::CostumeType;
 namespace {
 
 // Listens for one record type for as long as it lives and keeps every copy it receives.
-template <typename Record>
-class Capture : public EventListener<Record> {
+template <typename Record> class Capture : public EventListener<Record> {
 public:
     Capture() { EventRegister::EventStartListening<Record>(this); }
     ~Capture() override { EventRegister::EventStopListening<Record>(this); }
@@ -118,8 +117,7 @@ TEST(EventRecords, TriggerWritesItsArgumentsIntoTheStaticInstanceAndDeliversThem
 }
 
 // The four records with one bool `Enable`, each through its own static instance.
-template <typename Record>
-void ExpectEnableDelivered(const Record& instance) {
+template <typename Record> void ExpectEnableDelivered(const Record& instance) {
     Capture<Record> heard;
     Record::Trigger(true);
     Record::Trigger(false);
@@ -136,8 +134,7 @@ TEST(EventRecords, EnableRecordsDeliverTheirFlag) {
     ExpectEnableDelivered(EnableBodyPartsCollider::m_EnableBodyPartsCollider);
 }
 
-template <typename Record>
-void ExpectDeliveredOnce() {
+template <typename Record> void ExpectDeliveredOnce() {
     Capture<Record> heard;
     Record::Trigger();
     EXPECT_EQ(heard.Received.size(), 1u);

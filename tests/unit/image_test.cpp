@@ -51,8 +51,15 @@ TEST(ImageTest, ByteChannelsClampAndRound) {
         float in;
         uint8_t stored;
     };
-    const Case cases[] = {{0.0f, 0},   {1.0f, 255},  {0.5f, 128}, {0.498f, 127}, {1.0f / 255.0f, 1},
-                          {-3.0f, 0},  {7.0f, 255},  {0.0001f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    const Case cases[] = {{0.0f, 0},
+                          {1.0f, 255},
+                          {0.5f, 128},
+                          {0.498f, 127},
+                          {1.0f / 255.0f, 1},
+                          {-3.0f, 0},
+                          {7.0f, 255},
+                          {0.0001f, 0},
+                          {std::numeric_limits<float>::quiet_NaN(), 0},
                           {std::numeric_limits<float>::infinity(), 255}};
     for (const Case& c : cases) {
         Image image(1, 1);
@@ -112,7 +119,8 @@ TEST(ImageTest, ConvertBetweenFormats) {
     Image precise(1, 1, PixelFormat::RGBAFloat);
     precise.SetPixel(0, 0, Color(2.0f, -1.0f, 0.0001f, 0.5f));
     const Image rounded = precise.ConvertTo(PixelFormat::RGBA8);
-    EXPECT_EQ(std::vector<uint8_t>(rounded.Bytes().begin(), rounded.Bytes().end()), (std::vector<uint8_t>{255, 0, 0, 128}));
+    EXPECT_EQ(std::vector<uint8_t>(rounded.Bytes().begin(), rounded.Bytes().end()),
+              (std::vector<uint8_t>{255, 0, 0, 128}));
 }
 
 TEST(ImageTest, CopiesAreIndependent) {

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ColliderBuilder.h"
-#include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
+#include "support/HeadlessFixture.h"
 
 using namespace Corvane::Inputs;
 using namespace FakeTouchables;

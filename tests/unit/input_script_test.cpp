@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "input/InputManager.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Camera.h"
+#include "input/InputManager.h"
 #include "support/ColliderBuilder.h"
-#include "support/HeadlessFixture.h"
 #include "support/FakeTouchables.h"
+#include "support/HeadlessFixture.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -66,9 +66,10 @@ TEST(InputScriptParse, ReadsEveryActionSkippingCommentsAndBlankLines) {
 
 TEST(InputScriptParse, ABadLineIsReportedWithItsNumber) {
     const std::vector<std::string> bad{
-        "jump 1 2",  "wait",          "wait -1",    "wait nan", "wait 1e999", "tap 1",      "tap 1 x",
-        "tap 1 2 3", "drag 1 2 3 4",  "key home",   "key",      "up now",     "screenshot", "screenshot   ",
-        "Tap 1 2",   "move 1.5.2 3",  "down 0x10 1", "tap 1e39 2", "down 5 -3.5e38", "drag 0 0 1 1 1e300",
+        "jump 1 2",     "wait",        "wait -1",    "wait nan",       "wait 1e999",
+        "tap 1",        "tap 1 x",     "tap 1 2 3",  "drag 1 2 3 4",   "key home",
+        "key",          "up now",      "screenshot", "screenshot   ",  "Tap 1 2",
+        "move 1.5.2 3", "down 0x10 1", "tap 1e39 2", "down 5 -3.5e38", "drag 0 0 1 1 1e300",
     };
     for (const std::string& line : bad) {
         const InputScriptParseResult result = InputScript::Parse("wait 0\n# fine so far\n" + line + "\nup\n", "s.txt");
@@ -149,8 +150,8 @@ TEST_F(InputScriptPlayerTest, ActionsRunInGameTimeAndShowInTheNextFrame) {
     // 1/60 s frames; the player's clock starts at 0 in frame 1, so "wait 0.05" ends in frame 4.
     Play("wait 0.05\ntap 960 540\nkey back\ndown 10 20\nmove 30 40\nup");
     RunFrames(10);
-    EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"5:began 960,540", "6:ended 960,540 back",
-                                                         "7:began 30,40", "8:ended 30,40"}));
+    EXPECT_EQ(m_Watcher->seen,
+              (std::vector<std::string>{"5:began 960,540", "6:ended 960,540 back", "7:began 30,40", "8:ended 30,40"}));
 }
 
 TEST_F(InputScriptPlayerTest, ReferencePixelsAreScaledToTheScreen) {
@@ -164,11 +165,10 @@ TEST_F(InputScriptPlayerTest, ReferencePixelsAreScaledToTheScreen) {
 TEST_F(InputScriptPlayerTest, ADragMovesOnceAFrameAndLiftsAfterArriving) {
     std::vector<std::string> shots;
     int finished = 0;
-    auto player = Play("drag 100 100 400 100 0.05\nscreenshot end.png",
-                       {[&](const std::string& file) {
-                            shots.push_back(file + "@" + std::to_string(Time::FrameCount()));
-                        },
-                        [&] { ++finished; }});
+    auto player =
+        Play("drag 100 100 400 100 0.05\nscreenshot end.png",
+             {[&](const std::string& file) { shots.push_back(file + "@" + std::to_string(Time::FrameCount())); },
+              [&] { ++finished; }});
     RunFrames(10);
     EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"2:began 100,100", "3:moved 200,100", "4:moved 300,100",
                                                          "5:moved 400,100", "6:ended 400,100"}));

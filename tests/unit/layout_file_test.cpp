@@ -41,7 +41,10 @@ TEST(LayoutFile, WrongOrMissingFieldsAnswerTheFallbackWithOneLineNamingFileAndFi
         const char* field;
         bool (*read)(const LayoutFile&);
     } cases[] = {
-        {"Bad.Position[1]", [](const LayoutFile& l) { return l.Point("Position", {4, 5}).x == 4; }},
+        {"Bad.Position[1]",
+         [](const LayoutFile& l) {
+             return l.Point("Position", {4, 5}).x == 4;
+         }},
         {"Bad.Size", [](const LayoutFile& l) { return l.Number("Size", 9) == 9; }},
         {"Bad.Tint", [](const LayoutFile& l) { return l.Colour("Tint", Engine::Color::White()).r == 1; }},
         {"Bad.Dances", [](const LayoutFile& l) { return l.TextList("Dances", {"Idle"}).size() == 1; }},
@@ -52,14 +55,16 @@ TEST(LayoutFile, WrongOrMissingFieldsAnswerTheFallbackWithOneLineNamingFileAndFi
         // The line points at the wrong value itself.
         Engine::LogCapture log;
         EXPECT_EQ(bad.Number("Size", 9), 9);
-        EXPECT_TRUE(log.Contains("Layout data/scenes/test.json:5:41: Bad.Size: expected a number, found \"big\"; using the built-in value"))
+        EXPECT_TRUE(log.Contains(
+            "Layout data/scenes/test.json:5:41: Bad.Size: expected a number, found \"big\"; using the built-in value"))
             << log.Lines()[0].text;
     }
     for (const Case& c : cases) {
         Engine::LogCapture log;
         EXPECT_TRUE(c.read(bad)) << c.field;
         EXPECT_EQ(log.Lines().size(), 1u) << c.field;
-        EXPECT_TRUE(log.Contains(std::string("Layout data/scenes/test.json:")) && log.Contains(std::string(": ") + c.field + ": expected"))
+        EXPECT_TRUE(log.Contains(std::string("Layout data/scenes/test.json:")) &&
+                    log.Contains(std::string(": ") + c.field + ": expected"))
             << c.field;
     }
 }

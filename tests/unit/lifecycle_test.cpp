@@ -74,10 +74,10 @@ TEST_F(LifecycleTest, FrameOrderOfOneComponent) {
     g_Calls.clear();
 
     RunFrames(2);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{
-                           "R.Start", "R.Routine begins", "R.Update", "R.LateUpdate",       // frame 1
-                           "R.Update", "R.Routine after NextFrame", "R.LateUpdate",         // frame 2, step 5
-                           "R.Routine after EndOfFrame"}));                                 // frame 2, step 9
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"R.Start", "R.Routine begins", "R.Update", "R.LateUpdate", // frame 1
+                                        "R.Update", "R.Routine after NextFrame", "R.LateUpdate",   // frame 2, step 5
+                                        "R.Routine after EndOfFrame"}));                           // frame 2, step 9
     g_Calls.clear();
 
     Object::Destroy(object);

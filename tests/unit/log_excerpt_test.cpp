@@ -24,7 +24,7 @@ TEST(ExcerptTest, QuotesShortAndPrintable) {
         {"cut\xE2\x82", 48, R"(cut\xE2\x82)"},
         {"abcdefgh", 5, "abcde... (8 bytes)"},
         {"ab\xC3\xA9", 3, "ab... (4 bytes)"}, // never half a character
-        {"ab\x01", 4, "ab... (3 bytes)"},      // nor half an escape
+        {"ab\x01", 4, "ab... (3 bytes)"},     // nor half an escape
     };
     for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text, c.max), c.expected) << c.text;
 }
@@ -36,7 +36,9 @@ TEST(ExcerptTest, EveryLogLineIsPrintableAndBounded) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_LE(log.Lines()[0].text.size(), Log::MAX_LINE_BYTES + 32);
     EXPECT_NE(log.Lines()[0].text.find("... (1048583 bytes)"), std::string::npos);
-    EXPECT_EQ(log.Lines()[1].text, R"(bell\x07 and \xFF, tab)" "\t" R"(kept, backslash \x41 kept)");
+    EXPECT_EQ(log.Lines()[1].text, R"(bell\x07 and \xFF, tab)"
+                                   "\t"
+                                   R"(kept, backslash \x41 kept)");
 }
 
 } // namespace

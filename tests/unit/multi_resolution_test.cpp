@@ -36,15 +36,16 @@ TEST_F(MultiResolutionTest, ScaleFactorBlendsTheWidthAndHeightRatiosByTheWeight)
     const ScaleCase cases[] = {
         {{1920, 1080}, {1920, 1080}, 1, 1},
         {{3840, 2160}, {1920, 1080}, 0.5f, 2},
-        {{1280, 1080}, {1920, 1080}, 1, 1},               // height matched: a narrower screen changes nothing
-        {{1280, 1080}, {1920, 1080}, 0, 1280.0f / 1920},  // width matched
+        {{1280, 1080}, {1920, 1080}, 1, 1},              // height matched: a narrower screen changes nothing
+        {{1280, 1080}, {1920, 1080}, 0, 1280.0f / 1920}, // width matched
         {{2400, 1080}, {1920, 1080}, 0.25f, 0.75f * 1.25f + 0.25f * 1},
         {{1024, 768}, {2048, 1536}, 0.7f, 0.5f},
     };
     for (const ScaleCase& c : cases) {
         m_Platform.SetScreenSize(c.screen);
         Create(c.reference, c.weight);
-        EXPECT_NEAR(MultiResolution::ScaleFactor, c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " w " << c.weight;
+        EXPECT_NEAR(MultiResolution::ScaleFactor, c.expected, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " w " << c.weight;
     }
 }
 

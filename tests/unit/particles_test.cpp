@@ -115,7 +115,8 @@ TEST_F(ParticlesTest, GravityPullsAndLocalParticlesFollowTheirObjectWhileWorldOn
     worldObject->transform().SetLocalPosition({-3, 0, 0});
     RunFrames(1);
     EXPECT_NEAR(world->Particles()[0].position.x, 3, 1e-5f);
-    const auto corner = localObject->transform().TransformPoint({local->Particles()[0].position.x, local->Particles()[0].position.y, 0});
+    const auto corner = localObject->transform().TransformPoint(
+        {local->Particles()[0].position.x, local->Particles()[0].position.y, 0});
     EXPECT_GT(corner.y, 3) << "a local particle moved with its object";
 }
 

@@ -140,9 +140,9 @@ TEST_F(Physics2DTest, BoxOverlapFindsWhatTheBoxTouches) {
     BoxCollider2D* body = Box("body", "Character", {0, -3, 0}, {2, 2});
     Box("item", "InteractableElements", {0, 0, 0});
 
-    EXPECT_EQ(Physics2D::OverlapBox({1.4f, 0}, {1, 1}, 0, {"Character"}), head);  // edge reaches into it
-    EXPECT_EQ(Physics2D::OverlapBox({1.6f, 0}, {1, 1}, 0, {"Character"}), nullptr); // 0.1 short
-    EXPECT_EQ(Physics2D::OverlapBox({0, -1.5f}, {1, 1}, 0, {"Character"}), body);   // touching the body's top
+    EXPECT_EQ(Physics2D::OverlapBox({1.4f, 0}, {1, 1}, 0, {"Character"}), head);     // edge reaches into it
+    EXPECT_EQ(Physics2D::OverlapBox({1.6f, 0}, {1, 1}, 0, {"Character"}), nullptr);  // 0.1 short
+    EXPECT_EQ(Physics2D::OverlapBox({0, -1.5f}, {1, 1}, 0, {"Character"}), body);    // touching the body's top
     EXPECT_EQ(Physics2D::OverlapBox({0, -3}, {0.1f, 0.1f}, 0, {"Character"}), body); // wholly inside
     EXPECT_EQ(Physics2D::OverlapBox({0, -3}, {10, 10}, 0, {"Character"}), body);     // wholly around
     EXPECT_EQ(Physics2D::OverlapBoxAll({0, -1.5f}, {4, 4}, 0, {"Character"}).size(), 2u);

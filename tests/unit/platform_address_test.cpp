@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "parents/RateUsManager.h"
 #include "studio/AboutUsManager.h"
 #include "studio/StudioSettings.h"
-#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -28,12 +28,12 @@ TEST(PlatformAddress, OnlyWellFormedWebAndStoreAddressesAreOpened) {
         {"javascript:alert(1)", false},
         {"/usr/bin/xterm", false},
         {"", false},
-        {"https:/mooncap.example", false},          // one slash
-        {"https://", false},                        // no host
-        {"https://user@evil.example/", false},       // credentials in the host
-        {"https://mooncap.example:80a/", false},     // port not a number
-        {"https://mooncap.example/a b", false},      // space
-        {"https://mooncap.example/\n--x", false},    // control character
+        {"https:/mooncap.example", false},            // one slash
+        {"https://", false},                          // no host
+        {"https://user@evil.example/", false},        // credentials in the host
+        {"https://mooncap.example:80a/", false},      // port not a number
+        {"https://mooncap.example/a b", false},       // space
+        {"https://mooncap.example/\n--x", false},     // control character
         {"https://mooncap.example/\"onclick", false}, // quote
         {"https://bad_host.example/", false},
         {"mailto:nobody", false},

@@ -173,7 +173,8 @@ TEST(PngTest, SizeLimitsAreCheckedBeforeDecoding) {
     const Case cases[] = {{{20, 200}, true}, {{19, 200}, false}, {{20, 199}, false}, {{8192, 64u << 20}, true}};
     for (const Case& c : cases) {
         LogCapture log;
-        EXPECT_EQ(DecodePng(png, c.limits).has_value(), c.accepted) << c.limits.maxDimension << " " << c.limits.maxPixels;
+        EXPECT_EQ(DecodePng(png, c.limits).has_value(), c.accepted)
+            << c.limits.maxDimension << " " << c.limits.maxPixels;
         EXPECT_EQ(log.Lines().size(), c.accepted ? 0u : 1u);
     }
     // The defaults allow 8192 on a side but no more.
@@ -221,7 +222,8 @@ TEST_F(PngFileTest, SaveAndLoad) {
     // Saving again replaces the file and leaves nothing else behind.
     ASSERT_TRUE(SavePngFile(PathOf("face.png"), Pattern(3, 3)));
     EXPECT_EQ(LoadPngFile(PathOf("face.png"))->Width(), 3);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Folder.Path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_Folder.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(PngFileTest, FailuresNameTheFile) {

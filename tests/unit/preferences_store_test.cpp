@@ -202,7 +202,8 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
         // could be moved aside.
         {"lists nested deeply", std::string(300000, '['), "levels of nested"},
         {"value nested deeply",
-         R"({"version": 1, "int": {"a": )" + std::string(300000, '[') + std::string(300000, ']') + "}}", "levels of nested"},
+         R"({"version": 1, "int": {"a": )" + std::string(300000, '[') + std::string(300000, ']') + "}}",
+         "levels of nested"},
         {"objects nested deeply", Repeated(R"({"a":)", 100000), "levels of nested"},
         {"value nested within the limit", R"({"version": 1, "int": {"a": [[[[1]]]]}})", "\"a\""},
     };
@@ -322,7 +323,8 @@ TEST_F(PreferencesStoreTest, RefusesWhatCouldNotBeReadBack) {
         store.SetInt("counter", counter);
         store.SetInt("double", counter * 2);
         store.SetFloat("half", static_cast<float>(counter) * 0.5f);
-        store.SetString("text", "state " + std::to_string(counter) + std::string(static_cast<size_t>(counter % 300), '+'));
+        store.SetString("text",
+                        "state " + std::to_string(counter) + std::string(static_cast<size_t>(counter % 300), '+'));
         if (counter % 2 == 0)
             store.SetInt("even", counter);
         else
@@ -384,7 +386,8 @@ TEST_F(PreferencesStoreTest, KilledAtAnyMomentTheFileHoldsOneWholeState) {
         // Somewhere inside one of the following saves (each takes a few milliseconds with its flushes).
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         const int status = child.Kill();
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the child stopped by itself";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "round " << round << ": the child stopped by itself";
 
         PreferencesStore store;
         LogCapture log;

@@ -77,7 +77,8 @@ protected:
         for (int y = 0; y < picture.Height(); ++y)
             for (int x = 0; x < picture.Width(); ++x) {
                 const Color c = picture.GetPixel(x, y);
-                if (c.a > 0.8f && std::abs(c.r - color.r) < 0.1f && std::abs(c.g - color.g) < 0.1f && std::abs(c.b - color.b) < 0.1f)
+                if (c.a > 0.8f && std::abs(c.r - color.r) < 0.1f && std::abs(c.g - color.g) < 0.1f &&
+                    std::abs(c.b - color.b) < 0.1f)
                     ++count;
             }
         return count;

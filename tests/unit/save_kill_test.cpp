@@ -51,12 +51,14 @@ protected:
     void MakeCostumeVariants() {
         Character::CharacterData& characters = *m_Cast.characters;
         const CostumeDataList base = *characters.GetCurrentCoustumeData(CharacterType::Pipkin);
-        for (auto hat : {Character::CostumeType::None, Character::CostumeType::Pumpkin, Character::CostumeType::RoboBaby}) {
+        for (auto hat :
+             {Character::CostumeType::None, Character::CostumeType::Pumpkin, Character::CostumeType::RoboBaby}) {
             CostumeDataList variant;
             for (const auto& slot : base) {
-                auto wear = hat != Character::CostumeType::None && slot->SubCostumeType == Character::CostumePartType::Hat
-                                ? characters.GetCostumeData(CharacterType::Pipkin, hat, Character::CostumePartType::Hat)
-                                : nullptr;
+                auto wear =
+                    hat != Character::CostumeType::None && slot->SubCostumeType == Character::CostumePartType::Hat
+                        ? characters.GetCostumeData(CharacterType::Pipkin, hat, Character::CostumePartType::Hat)
+                        : nullptr;
                 variant.push_back(Character::CopyOf(wear ? *wear : *slot));
             }
             m_Signatures.push_back(Signature(variant));
@@ -93,8 +95,10 @@ protected:
         case SaveKind::Switches:
             // Each save turns one switch (the parent section saves each at once): music and sound follow
             // 00, 10, 11, 01, 00 ... so every state differs from the one before.
-            if (k % 2) Utilities::GameDataContainer::SetMusicOnOff(((k + 1) / 2) % 2);
-            else Utilities::GameDataContainer::SetSoundOnOff((k / 2) % 2);
+            if (k % 2)
+                Utilities::GameDataContainer::SetMusicOnOff(((k + 1) / 2) % 2);
+            else
+                Utilities::GameDataContainer::SetSoundOnOff((k / 2) % 2);
             break;
         }
     }
@@ -119,7 +123,9 @@ protected:
         case SaveKind::Switches:
             Utilities::GameDataContainer::Init();
             constexpr int STATE_OF[2][2] = {{0, 3}, {1, 2}}; // [music][sound]
-            return STATE_OF[Utilities::GameDataContainer::MusicOnOff() != 0][Utilities::GameDataContainer::SoundOnOff() != 0] % modulo;
+            return STATE_OF[Utilities::GameDataContainer::MusicOnOff() != 0]
+                           [Utilities::GameDataContainer::SoundOnOff() != 0] %
+                   modulo;
         }
         return -1;
     }
@@ -154,7 +160,8 @@ protected:
             const int found = ReadBack(kind, modulo);
             // The last finished save, or the one that was under way when the kill came.
             ASSERT_TRUE(found == saved % modulo || found == (saved + 1) % modulo)
-                << "save kind " << static_cast<int>(kind) << ", round " << round << ": state " << found << " on disk after " << saved << " finished saves";
+                << "save kind " << static_cast<int>(kind) << ", round " << round << ": state " << found
+                << " on disk after " << saved << " finished saves";
             if (found == (saved + 1) % modulo) ++saved; // it had finished but not yet told
         }
     }

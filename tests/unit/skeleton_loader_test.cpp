@@ -72,24 +72,41 @@ TEST(SkeletonLoader, MalformedRigsLoadNothingAndNameFilePlaceAndExpectation) {
     };
     const Case cases[] = {
         {"not JSON", "{\"bones\": [", "expected valid JSON"},
-        {"no bones", Replace(VALID_RIG, R"("bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "rotation": 90}])", R"("bones": [])"), ": bones:"},
+        {"no bones",
+         Replace(VALID_RIG,
+                 R"("bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "rotation": 90}])",
+                 R"("bones": [])"),
+         ": bones:"},
         {"unknown parent", Replace(VALID_RIG, R"("parent": "root")", R"("parent": "leg")"), ": bones[1].parent"},
         {"second root", Replace(VALID_RIG, R"("parent": "root", )", ""), ": bones[1].parent"},
         {"number as text", Replace(VALID_RIG, R"("x": 10)", R"("x": "10")"), ": bones[1].x"},
-        {"slot on unknown bone", Replace(VALID_RIG, R"("bone": "arm", "attachment")", R"("bone": "leg", "attachment")"), ": slots[0].bone"},
+        {"slot on unknown bone", Replace(VALID_RIG, R"("bone": "arm", "attachment")", R"("bone": "leg", "attachment")"),
+         ": slots[0].bone"},
         {"bad colour", Replace(VALID_RIG, "FF000080", "red"), ": slots[0].color"},
-        {"missing picture", Replace(VALID_RIG, R"("picture": "arm"})", R"("picture": "nothing"})"), ": skins[0].attachments[0].picture"},
-        {"triangle out of range", Replace(VALID_RIG, R"("triangles": [0, 1, 2])", R"("triangles": [0, 1, 3])"), ": skins[0].attachments[1].triangles[2]"},
-        {"uvs not per vertex", Replace(VALID_RIG, R"("uvs": [0, 0, 1, 0, 0, 1])", R"("uvs": [0, 0, 1, 0])"), ": skins[0].attachments[1].uvs"},
-        {"unknown kind", Replace(VALID_RIG, R"("type": "mesh")", R"("type": "sphere")"), ": skins[0].attachments[1].type"},
-        {"duplicate attachment", Replace(VALID_RIG, R"("name": "flap")", R"("name": "arm")"), ": skins[0].attachments[1].name"},
-        {"keys out of order", Replace(VALID_RIG, R"({"time": 0.5, "value": 30})", R"({"time": -0.5, "value": 30})"), ": animations[0].bones[0].rotate[1].time"},
-        {"unknown curve", Replace(VALID_RIG, R"("curve": "smooth")", R"("curve": "bouncy")"), ": animations[0].bones[0].rotate[0].curve"},
-        {"undeclared event", Replace(VALID_RIG, R"("name": "Beep"})", R"("name": "Boop"})"), ": animations[0].events[0].name"},
-        {"duration before last key", Replace(VALID_RIG, R"({"name": "Wave", )", R"({"name": "Wave", "duration": 0.1, )"), ": animations[0].duration"},
+        {"missing picture", Replace(VALID_RIG, R"("picture": "arm"})", R"("picture": "nothing"})"),
+         ": skins[0].attachments[0].picture"},
+        {"triangle out of range", Replace(VALID_RIG, R"("triangles": [0, 1, 2])", R"("triangles": [0, 1, 3])"),
+         ": skins[0].attachments[1].triangles[2]"},
+        {"uvs not per vertex", Replace(VALID_RIG, R"("uvs": [0, 0, 1, 0, 0, 1])", R"("uvs": [0, 0, 1, 0])"),
+         ": skins[0].attachments[1].uvs"},
+        {"unknown kind", Replace(VALID_RIG, R"("type": "mesh")", R"("type": "sphere")"),
+         ": skins[0].attachments[1].type"},
+        {"duplicate attachment", Replace(VALID_RIG, R"("name": "flap")", R"("name": "arm")"),
+         ": skins[0].attachments[1].name"},
+        {"keys out of order", Replace(VALID_RIG, R"({"time": 0.5, "value": 30})", R"({"time": -0.5, "value": 30})"),
+         ": animations[0].bones[0].rotate[1].time"},
+        {"unknown curve", Replace(VALID_RIG, R"("curve": "smooth")", R"("curve": "bouncy")"),
+         ": animations[0].bones[0].rotate[0].curve"},
+        {"undeclared event", Replace(VALID_RIG, R"("name": "Beep"})", R"("name": "Boop"})"),
+         ": animations[0].events[0].name"},
+        {"duration before last key",
+         Replace(VALID_RIG, R"({"name": "Wave", )", R"({"name": "Wave", "duration": 0.1, )"),
+         ": animations[0].duration"},
         {"infinite-ish number", Replace(VALID_RIG, R"("x": 10)", R"("x": 1e300)"), ": bones[1].x"},
         {"lists nested deeply", std::string(300000, '['), "levels of nested"},
-        {"a value nested deeply", Replace(VALID_RIG, R"("x": 10)", R"("x": )" + std::string(300000, '[') + std::string(300000, ']')), "levels of nested"},
+        {"a value nested deeply",
+         Replace(VALID_RIG, R"("x": 10)", R"("x": )" + std::string(300000, '[') + std::string(300000, ']')),
+         "levels of nested"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -109,7 +126,8 @@ TEST(SkeletonLoader, TestRigsLoadWithTheirPictures) {
     EXPECT_TRUE(figure->FindSkin("Pumpkin"));
     EXPECT_TRUE(figure->FindSkin("Ghost"));
     EXPECT_TRUE(figure->FindAnimation("Idle"));
-    auto cape = std::dynamic_pointer_cast<MeshAttachment>(figure->DefaultSkin()->GetAttachment(figure->FindSlotIndex("cape"), "cape"));
+    auto cape = std::dynamic_pointer_cast<MeshAttachment>(
+        figure->DefaultSkin()->GetAttachment(figure->FindSlotIndex("cape"), "cape"));
     ASSERT_TRUE(cape);
     ASSERT_TRUE(cape->picture.GetMaterial());
     EXPECT_TRUE(cape->picture.GetMaterial()->GetTexture());

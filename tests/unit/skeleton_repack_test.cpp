@@ -29,7 +29,8 @@ std::shared_ptr<Texture> PatternTexture(int width, int height, int seed) {
     return Texture::FromImage(std::move(image));
 }
 
-std::shared_ptr<RegionAttachment> RegionOn(const std::shared_ptr<Material>& material, Rect rect, const std::string& name) {
+std::shared_ptr<RegionAttachment> RegionOn(const std::shared_ptr<Material>& material, Rect rect,
+                                           const std::string& name) {
     auto region = std::make_shared<RegionAttachment>(name);
     region->picture.Borrow(material);
     region->picture.pixelRect = rect;
@@ -38,11 +39,14 @@ std::shared_ptr<RegionAttachment> RegionOn(const std::shared_ptr<Material>& mate
 }
 
 Rect RectOf(const Attachment& attachment) {
-    if (attachment.Kind() == AttachmentKind::Region) return static_cast<const RegionAttachment&>(attachment).picture.pixelRect;
+    if (attachment.Kind() == AttachmentKind::Region)
+        return static_cast<const RegionAttachment&>(attachment).picture.pixelRect;
     return static_cast<const MeshAttachment&>(attachment).picture.pixelRect;
 }
 
-Color PixelAt(const Texture& texture, float x, float y) { return texture.Pixels().GetPixel(static_cast<int>(x), static_cast<int>(y)); }
+Color PixelAt(const Texture& texture, float x, float y) {
+    return texture.Pixels().GetPixel(static_cast<int>(x), static_cast<int>(y));
+}
 
 TEST(SkeletonRepack, PicturesAndTheirSurroundingsAreCopiedIntoOneAtlasOnce) {
     auto sheet = Material::Create("sheet", PatternTexture(64, 48, 1));
@@ -160,8 +164,9 @@ TEST(SkeletonRepack, PicturesTooLargeForTheAtlasAreScaledDownTogetherWithOneWarn
         EXPECT_GE(rects[i].x, 2);
         EXPECT_LE(rects[i].x + rects[i].width, static_cast<float>(result.atlas->Width()) - 2);
         for (size_t j = i + 1; j < rects.size(); ++j) {
-            const bool apart = rects[i].x + rects[i].width + 4 <= rects[j].x || rects[j].x + rects[j].width + 4 <= rects[i].x ||
-                               rects[i].y + rects[i].height + 4 <= rects[j].y || rects[j].y + rects[j].height + 4 <= rects[i].y;
+            const bool apart =
+                rects[i].x + rects[i].width + 4 <= rects[j].x || rects[j].x + rects[j].width + 4 <= rects[i].x ||
+                rects[i].y + rects[i].height + 4 <= rects[j].y || rects[j].y + rects[j].height + 4 <= rects[i].y;
             EXPECT_TRUE(apart) << i << " and " << j << " overlap or touch";
         }
     }

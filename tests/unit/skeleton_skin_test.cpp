@@ -86,7 +86,8 @@ TEST(SkeletonSkin, RemappedRegionTakesTheSpritesSizeAndAMaterialFromTheSource) {
 TEST(SkeletonSkin, RemappedMeshIsLinkedToItsSourceAndNonRenderingOnesAreRefused) {
     auto data = LoadTestRig("figure.json");
     ASSERT_TRUE(data);
-    auto cape = std::dynamic_pointer_cast<MeshAttachment>(data->DefaultSkin()->GetAttachment(data->FindSlotIndex("cape"), "cape"));
+    auto cape = std::dynamic_pointer_cast<MeshAttachment>(
+        data->DefaultSkin()->GetAttachment(data->FindSlotIndex("cape"), "cape"));
     ASSERT_TRUE(cape);
     auto sprite = Sprite::Create(SolidTexture(40, 30, Color::White()));
     auto clone = std::dynamic_pointer_cast<MeshAttachment>(CloneOntoSprite(*cape, sprite, nullptr));
@@ -116,7 +117,8 @@ TEST(SkeletonSkin, SkinChangeAndSetAttachmentShowTheRightPictures) {
     const int headIndex = skeleton.FindSlotIndex("head");
     EXPECT_EQ(head->attachment, data->FindSkin("Ghost")->GetAttachment(headIndex, "head"));
     // The default skin still fills what the skin lacks.
-    EXPECT_EQ(skeleton.FindSlot("cape")->attachment, data->DefaultSkin()->GetAttachment(skeleton.FindSlotIndex("cape"), "cape"));
+    EXPECT_EQ(skeleton.FindSlot("cape")->attachment,
+              data->DefaultSkin()->GetAttachment(skeleton.FindSlotIndex("cape"), "cape"));
 
     LogCapture log;
     EXPECT_FALSE(skeleton.SetSkin("Witch"));

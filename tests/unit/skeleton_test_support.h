@@ -19,7 +19,8 @@ inline std::shared_ptr<const Engine::Skeleton::SkeletonData> LoadTestRig(const s
     return Engine::Skeleton::LoadRigFile(RigPath(fileName));
 }
 
-inline std::shared_ptr<Engine::Texture> SolidTexture(int width, int height, Engine::Color color, const std::string& name = "") {
+inline std::shared_ptr<Engine::Texture> SolidTexture(int width, int height, Engine::Color color,
+                                                     const std::string& name = "") {
     Engine::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.SetPixel(x, y, color);

@@ -100,9 +100,11 @@ TEST_F(SoundManagerTest, ALoopingEffectIsStoppedTogetherWithItsTwin) {
 TEST_F(SoundManagerTest, AVoiceOverCutOffByANewerOneNeverCallsBack) {
     SoundManager* sound = Build();
     int first = 0, second = 0;
-    sound->PlayVoiceOver("D", [&] { ++first; }, 1);
+    sound->PlayVoiceOver(
+        "D", [&] { ++first; }, 1);
     RunSeconds(0.5);
-    sound->PlayVoiceOver("B", [&] { ++second; }, 1);
+    sound->PlayVoiceOver(
+        "B", [&] { ++second; }, 1);
     AudioSource* channel = sound->VoiceOverAudioSource();
     EXPECT_EQ(ClipOf(channel), "B");
     EXPECT_NEAR(channel->PlaybackTime(), 0.0, 1e-9) << "the first is cut off at once";
@@ -115,7 +117,13 @@ TEST_F(SoundManagerTest, AMissingNameCallsBackAtOnceSoAChainGoesOn) {
     SoundManager* sound = Build();
     int chainEnded = 0;
     Engine::LogCapture log;
-    sound->PlayVoiceOver("Missing", [&] { sound->PlayVoiceOver("A", [&] { ++chainEnded; }, 1); }, 1);
+    sound->PlayVoiceOver(
+        "Missing",
+        [&] {
+            sound->PlayVoiceOver(
+                "A", [&] { ++chainEnded; }, 1);
+        },
+        1);
     // The callback ran before PlayVoiceOver returned and started the next line.
     EXPECT_EQ(ClipOf(sound->VoiceOverAudioSource()), "A");
     EXPECT_TRUE(sound->VoiceOverAudioSource()->IsPlaying());
@@ -128,7 +136,13 @@ TEST_F(SoundManagerTest, AMissingNameCallsBackAtOnceSoAChainGoesOn) {
     RunSeconds(2);
     EXPECT_EQ(chainEnded, 0);
 
-    sound->PlayVoiceOver("Missing", [&] { sound->PlayVoiceOver("A", [&] { ++chainEnded; }, 1); }, 1);
+    sound->PlayVoiceOver(
+        "Missing",
+        [&] {
+            sound->PlayVoiceOver(
+                "A", [&] { ++chainEnded; }, 1);
+        },
+        1);
     RunSeconds(1);
     EXPECT_EQ(chainEnded, 1);
 }
@@ -138,7 +152,8 @@ TEST_F(SoundManagerTest, ASequenceSkipsAMissingClipWithoutAGap) {
     AudioSource* channel = sound->VoiceOverAudioSource();
     int done = 0;
     Engine::LogCapture log;
-    sound->PlayVoiceOver({"A", "Missing", "B"}, [&] { ++done; }, 1);
+    sound->PlayVoiceOver(
+        {"A", "Missing", "B"}, [&] { ++done; }, 1);
     EXPECT_TRUE(log.Contains("Clip you are trying to Find does not exist in the array: Missing"));
     EXPECT_EQ(ClipOf(channel), "A");
     RunFrames(60); // A's second is over: B starts in the same frame
@@ -155,7 +170,8 @@ TEST_F(SoundManagerTest, ASequenceWithDelaysPausesAfterEachPlayedClip) {
     SoundManager* sound = Build();
     AudioSource* channel = sound->VoiceOverAudioSource();
     int done = 0;
-    sound->PlayVoiceOver({"C", "Missing", "B"}, {0.5f, 9.0f, 0.25f}, [&] { ++done; }, 1);
+    sound->PlayVoiceOver(
+        {"C", "Missing", "B"}, {0.5f, 9.0f, 0.25f}, [&] { ++done; }, 1);
     RunFrames(44); // C 0.25 s, then 0.5 s of pause (the missing clip's 9 s are not waited)
     EXPECT_FALSE(channel->IsPlaying());
     EXPECT_EQ(ClipOf(channel), "C");
@@ -173,7 +189,8 @@ TEST_F(SoundManagerTest, StopSilencesOnlyTheVoiceOverAndDropsItsCallback) {
     sound->PlayBackGroundMusic("D", 1);
     sound->PlaySFX("E", false, 1);
     int called = 0;
-    sound->PlayVoiceOver("A", [&] { ++called; }, 1);
+    sound->PlayVoiceOver(
+        "A", [&] { ++called; }, 1);
     RunSeconds(0.5);
     sound->Stop();
     EXPECT_FALSE(sound->VoiceOverAudioSource()->IsPlaying());
@@ -186,10 +203,12 @@ TEST_F(SoundManagerTest, StopSilencesOnlyTheVoiceOverAndDropsItsCallback) {
 TEST_F(SoundManagerTest, ASequenceWithNoBinderWarnsAndLeavesTheOldLineToStop) {
     SoundManager* sound = Build();
     int oldCalled = 0, newCalled = 0;
-    sound->PlayVoiceOver("D", [&] { ++oldCalled; }, 1);
+    sound->PlayVoiceOver(
+        "D", [&] { ++oldCalled; }, 1);
     sound->RemoveClipBinder(m_Binder);
     Engine::LogCapture log;
-    sound->PlayVoiceOver({"A", "B"}, [&] { ++newCalled; }, 1);
+    sound->PlayVoiceOver(
+        {"A", "B"}, [&] { ++newCalled; }, 1);
     EXPECT_TRUE(log.Contains("Not able to find clips: "));
     EXPECT_TRUE(sound->VoiceOverAudioSource()->IsPlaying()) << "the channel still says the old line";
     sound->Stop(); // the old routine is still the remembered one
@@ -291,8 +310,10 @@ TEST_F(SoundManagerTest, AbsentChannelsDoNothingButNamesStillGiveLengths) {
     EXPECT_FLOAT_EQ(sound->PlayBackGroundMusic("B", 1), 0.5f);
     EXPECT_FALSE(sound->IsBGMusicPlaying());
     EXPECT_EQ(sound->GetUnusedAudioSourceForSFX(), nullptr);
-    sound->PlayVoiceOver("Missing", [&] { ++called; }, 1);
-    sound->PlayVoiceOver({"A"}, [&] { ++called; }, 1);
+    sound->PlayVoiceOver(
+        "Missing", [&] { ++called; }, 1);
+    sound->PlayVoiceOver(
+        {"A"}, [&] { ++called; }, 1);
     sound->StopSFX("A");
     sound->MuteSFXSound(true);
     sound->Stop();
@@ -311,7 +332,8 @@ TEST_F(SoundManagerTest, RandomFormsPlayOneOfTheirNames) {
     }
     EXPECT_EQ(picked.size(), 3u);
     int called = 0;
-    sound->PlayVoiceOverRandom({"C", "B"}, [&] { ++called; }, 1);
+    sound->PlayVoiceOverRandom(
+        {"C", "B"}, [&] { ++called; }, 1);
     const std::string line = ClipOf(sound->VoiceOverAudioSource());
     EXPECT_TRUE(line == "C" || line == "B");
     RunSeconds(0.5);

@@ -31,7 +31,8 @@ Image Disc(int side) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            image.SetPixel(x, y, dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f, 0});
+            image.SetPixel(
+                x, y, dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f, 0});
         }
     return image;
 }
@@ -60,7 +61,8 @@ TEST(TexPaintBlend, RowsGiveTheRoundedBlendForEveryByteAndFactor) {
         BlendEraseRow(erased.data(), source.data(), keep.data(), erased.size());
         for (unsigned i = 0; i < picture.size(); ++i) {
             ASSERT_EQ(brushed[i], colour[i] + RoundedDiv255(picture[i] * k)) << "byte " << i << " keep " << k;
-            ASSERT_EQ(erased[i], RoundedDiv255(picture[i] * k + source[i] * (255 - k))) << "byte " << i << " keep " << k;
+            ASSERT_EQ(erased[i], RoundedDiv255(picture[i] * k + source[i] * (255 - k)))
+                << "byte " << i << " keep " << k;
         }
     }
 }
@@ -93,12 +95,14 @@ TEST(TexPaintCanvas, ADabChangesOnlyTheClippedRectangleUnderItAndNeverTheAlpha) 
 TEST(TexPaintCanvas, ErasingBringsBackTheSourceExactly) {
     Image source(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) source.SetPixel(x, y, {x / 63.0f, y / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
+        for (int x = 0; x < 64; ++x)
+            source.SetPixel(x, y, {x / 63.0f, y / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
     PaintCanvas canvas(source);
     const Image softTip = MakeSoftRoundTip(32);
     const BrushDab red = MakeDab(softTip, 32, {1, 0, 0, 1});
     const BrushDab halfGreen = MakeDab(softTip, 24, {0, 1, 0, 0.5f});
-    for (int i = 0; i < 20; ++i) canvas.LayDab(i % 2 ? red : halfGreen, {static_cast<float>(i * 3), static_cast<float>(60 - i * 2)});
+    for (int i = 0; i < 20; ++i)
+        canvas.LayDab(i % 2 ? red : halfGreen, {static_cast<float>(i * 3), static_cast<float>(60 - i * 2)});
     ASSERT_NE(canvas.PaintedPixels(), canvas.Source());
 
     // A soft eraser brings the source back exactly where the tip is solid, partly towards its rim.

@@ -24,12 +24,12 @@ TEST(TexPaintStrokePath, DabsStayEvenlySpacedHoweverThePointsArrive) {
         std::vector<float> dabs;
     };
     const std::vector<Case> cases{
-        {{0, 20}, 5, {0, 5, 10, 15, 20}},                 // one long jump
-        {{0, 3, 7, 20}, 5, {0, 5, 10, 15, 20}},           // uneven steps carry the leftover over
-        {{0, 1, 2, 3, 4, 5, 6}, 5, {0, 5}},               // slow steps lay a dab only when one is due
-        {{0, 4, 4, 4, 9}, 5, {0, 5}},                     // standing still lays nothing
-        {{10, 0}, 4, {10, 6, 2}},                         // backwards
-        {{0, 3}, 0.1f, {0, 1, 2, 3}},                     // spacing below one pixel counts as one
+        {{0, 20}, 5, {0, 5, 10, 15, 20}},       // one long jump
+        {{0, 3, 7, 20}, 5, {0, 5, 10, 15, 20}}, // uneven steps carry the leftover over
+        {{0, 1, 2, 3, 4, 5, 6}, 5, {0, 5}},     // slow steps lay a dab only when one is due
+        {{0, 4, 4, 4, 9}, 5, {0, 5}},           // standing still lays nothing
+        {{10, 0}, 4, {10, 6, 2}},               // backwards
+        {{0, 3}, 0.1f, {0, 1, 2, 3}},           // spacing below one pixel counts as one
     };
     for (const Case& c : cases) {
         StrokePath path;

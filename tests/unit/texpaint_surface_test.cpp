@@ -51,8 +51,8 @@ protected:
         return image;
     }
     Vector2 ScreenOf(Vector2 pixel) const {
-        const Vector3 world = m_Surface->transform().TransformPoint(
-            {(pixel.x - W / 2.0f) / 100, (H / 2.0f - pixel.y) / 100, 0});
+        const Vector3 world =
+            m_Surface->transform().TransformPoint({(pixel.x - W / 2.0f) / 100, (H / 2.0f - pixel.y) / 100, 0});
         const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
@@ -246,8 +246,8 @@ TEST_F(PaintSurfaceTest, ASurfaceWithoutAPictureIgnoresTouches) {
 TEST(TexPaintObjectType, OnlyGlitterLaysSeparateDabs) {
     using Mooncap::Paint::DabSpacingFor;
     EXPECT_EQ(DabSpacingFor(PaintObjectType::Glitter), DabSpacingMode::SeparateDabs);
-    for (PaintObjectType t : {PaintObjectType::None, PaintObjectType::Mask, PaintObjectType::Color, PaintObjectType::Stamp,
-                              PaintObjectType::Eraser})
+    for (PaintObjectType t : {PaintObjectType::None, PaintObjectType::Mask, PaintObjectType::Color,
+                              PaintObjectType::Stamp, PaintObjectType::Eraser})
         EXPECT_EQ(DabSpacingFor(t), DabSpacingMode::Continuous) << Mooncap::Paint::ToString(t);
     EXPECT_EQ(static_cast<int>(PaintObjectType::None), -1);
     EXPECT_EQ(static_cast<int>(PaintObjectType::Eraser), 4);

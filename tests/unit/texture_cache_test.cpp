@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
-#include "engine/render/Texture.h"
 #include "engine/io/TextureCache.h"
+#include "engine/render/Texture.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -51,7 +51,7 @@ TEST_F(TextureCacheTest, APreloadedPictureIsHandedOverWithoutASecondDecode) {
     const int before = TextureCache::DecodeCount();
     TextureCache::Preload(a);
     TextureCache::Preload(b);
-    TextureCache::Preload(a); // on its way already
+    TextureCache::Preload(a);               // on its way already
     auto bat = TextureCache::Get(a, "bat"); // waits for the worker if it is not done
     auto cat = TextureCache::Get(b, "cat");
     ASSERT_NE(bat, nullptr);

@@ -73,7 +73,9 @@ TEST_F(TweenTest, AWorldMoveEndsExactlyOnItsTargetAndCallsBackOnce) {
     parent->transform().SetLocalScale({2, 2, 1});
     m_Object->transform().SetParent(&parent->transform(), false);
     int completed = 0;
-    TweenHandle move = Tween::MoveWorld(m_Object->transform(), {13, 4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    TweenHandle move = Tween::MoveWorld(m_Object->transform(), {13, 4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        ++completed;
+    });
 
     RunSeconds(0.25);
     const Vector3 half = m_Object->transform().Position();

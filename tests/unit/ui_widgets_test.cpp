@@ -319,7 +319,9 @@ TEST_F(ImageFillRenderTest, HorizontalVerticalAndRadialFillsCoverTheirShare) {
     radial->SetFillAmount(0.25f);
     RunFrames(1);
     const Engine::Image shot = Screenshot();
-    auto lit = [&](float x, float y) { return ScreenPixel(shot, static_cast<int>(CENTRE.x + x), static_cast<int>(CENTRE.y + y)).r > 0.5f; };
+    auto lit = [&](float x, float y) {
+        return ScreenPixel(shot, static_cast<int>(CENTRE.x + x), static_cast<int>(CENTRE.y + y)).r > 0.5f;
+    };
 
     EXPECT_TRUE(lit(-480, 0));  // 20 px into the left quarter
     EXPECT_FALSE(lit(-430, 0)); // 70 px in: past the quarter
@@ -335,7 +337,8 @@ TEST_F(ImageFillRenderTest, HorizontalVerticalAndRadialFillsCoverTheirShare) {
     RunFrames(1);
     const Engine::Image full = Screenshot();
     EXPECT_GT(ScreenPixel(full, static_cast<int>(CENTRE.x + 350), static_cast<int>(CENTRE.y - 50)).r, 0.5f);
-    EXPECT_LT(ScreenPixel(full, static_cast<int>(CENTRE.x - 480), static_cast<int>(CENTRE.y)).r, 0.5f) << "fill 0 draws nothing";
+    EXPECT_LT(ScreenPixel(full, static_cast<int>(CENTRE.x - 480), static_cast<int>(CENTRE.y)).r, 0.5f)
+        << "fill 0 draws nothing";
 }
 
 } // namespace

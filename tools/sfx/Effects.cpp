@@ -7,70 +7,168 @@ namespace Mooncap::Sfx {
 namespace {
 
 void Pop(Buffer& b, float at, float hz, float gain = 1) {
-    AddTone(b, at, {.wave = Wave::Sine, .startHz = hz * 1.8f, .endHz = hz * 0.7f, .seconds = 0.09f, .attack = 0.002f,
-                    .decay = 0.03f, .gain = gain});
-    AddHiss(b, at, {.seconds = 0.015f, .attack = 0.001f, .decay = 0.004f, .release = 0.005f, .gain = 0.25f * gain,
-                    .lowCutStartHz = 2000, .lowCutEndHz = 2000, .highCutStartHz = 9000, .highCutEndHz = 9000});
+    AddTone(b, at,
+            {.wave = Wave::Sine,
+             .startHz = hz * 1.8f,
+             .endHz = hz * 0.7f,
+             .seconds = 0.09f,
+             .attack = 0.002f,
+             .decay = 0.03f,
+             .gain = gain});
+    AddHiss(b, at,
+            {.seconds = 0.015f,
+             .attack = 0.001f,
+             .decay = 0.004f,
+             .release = 0.005f,
+             .gain = 0.25f * gain,
+             .lowCutStartHz = 2000,
+             .lowCutEndHz = 2000,
+             .highCutStartHz = 9000,
+             .highCutEndHz = 9000});
 }
 
 void Boing(Buffer& b, float at, float fromHz, float toHz, float seconds, float gain = 1) {
-    AddTone(b, at, {.wave = Wave::Triangle, .startHz = fromHz, .endHz = toHz, .seconds = seconds, .attack = 0.004f,
-                    .decay = seconds * 0.6f, .release = 0.04f, .gain = gain, .vibratoHz = 16, .vibratoSemitones = 1.2f});
+    AddTone(b, at,
+            {.wave = Wave::Triangle,
+             .startHz = fromHz,
+             .endHz = toHz,
+             .seconds = seconds,
+             .attack = 0.004f,
+             .decay = seconds * 0.6f,
+             .release = 0.04f,
+             .gain = gain,
+             .vibratoHz = 16,
+             .vibratoSemitones = 1.2f});
 }
 
 void Thump(Buffer& b, float at, float hz, float gain = 1) {
-    AddTone(b, at, {.wave = Wave::Sine, .startHz = hz * 2, .endHz = hz * 0.6f, .seconds = 0.2f, .attack = 0.002f,
-                    .decay = 0.06f, .gain = gain});
-    AddHiss(b, at, {.seconds = 0.08f, .attack = 0.002f, .decay = 0.025f, .gain = 0.35f * gain, .lowCutStartHz = 80,
-                    .lowCutEndHz = 80, .highCutStartHz = 1500, .highCutEndHz = 600});
+    AddTone(b, at,
+            {.wave = Wave::Sine,
+             .startHz = hz * 2,
+             .endHz = hz * 0.6f,
+             .seconds = 0.2f,
+             .attack = 0.002f,
+             .decay = 0.06f,
+             .gain = gain});
+    AddHiss(b, at,
+            {.seconds = 0.08f,
+             .attack = 0.002f,
+             .decay = 0.025f,
+             .gain = 0.35f * gain,
+             .lowCutStartHz = 80,
+             .lowCutEndHz = 80,
+             .highCutStartHz = 1500,
+             .highCutEndHz = 600});
 }
 
 // A glockenspiel-like note: a few inharmonic partials that die away at different speeds.
 void Bell(Buffer& b, float at, float midi, float gain = 1, float seconds = 0.6f) {
     const float hz = MidiToHz(midi);
-    AddTone(b, at, {.startHz = hz, .endHz = hz, .seconds = seconds, .attack = 0.002f, .decay = seconds * 0.35f, .gain = gain});
-    AddTone(b, at, {.startHz = hz * 2.76f, .endHz = hz * 2.76f, .seconds = seconds * 0.5f, .attack = 0.002f,
-                    .decay = seconds * 0.12f, .gain = 0.3f * gain});
-    AddTone(b, at, {.startHz = hz * 5.4f, .endHz = hz * 5.4f, .seconds = seconds * 0.3f, .attack = 0.001f,
-                    .decay = seconds * 0.05f, .gain = 0.12f * gain});
+    AddTone(b, at,
+            {.startHz = hz, .endHz = hz, .seconds = seconds, .attack = 0.002f, .decay = seconds * 0.35f, .gain = gain});
+    AddTone(b, at,
+            {.startHz = hz * 2.76f,
+             .endHz = hz * 2.76f,
+             .seconds = seconds * 0.5f,
+             .attack = 0.002f,
+             .decay = seconds * 0.12f,
+             .gain = 0.3f * gain});
+    AddTone(b, at,
+            {.startHz = hz * 5.4f,
+             .endHz = hz * 5.4f,
+             .seconds = seconds * 0.3f,
+             .attack = 0.001f,
+             .decay = seconds * 0.05f,
+             .gain = 0.12f * gain});
 }
 
 void Sparkle(Buffer& b, float at, float firstMidi, int count, float stepSemitones, float spacing, float gain = 0.6f) {
     for (int i = 0; i < count; ++i) Bell(b, at + i * spacing, firstMidi + i * stepSemitones, gain, 0.45f);
-    AddHiss(b, at, {.seconds = spacing * count + 0.2f, .attack = 0.05f, .decay = 0.2f, .gain = 0.12f,
-                    .lowCutStartHz = 6000, .lowCutEndHz = 8000, .highCutStartHz = 14000, .highCutEndHz = 14000});
+    AddHiss(b, at,
+            {.seconds = spacing * count + 0.2f,
+             .attack = 0.05f,
+             .decay = 0.2f,
+             .gain = 0.12f,
+             .lowCutStartHz = 6000,
+             .lowCutEndHz = 8000,
+             .highCutStartHz = 14000,
+             .highCutEndHz = 14000});
 }
 
 void Whoosh(Buffer& b, float at, float seconds, bool rising, float gain = 1) {
     const float low = rising ? 300.0f : 2500.0f, high = rising ? 2500.0f : 300.0f;
-    AddHiss(b, at, {.seconds = seconds, .attack = seconds * 0.45f, .release = seconds * 0.5f, .gain = gain,
-                    .lowCutStartHz = low * 0.5f, .lowCutEndHz = high * 0.5f, .highCutStartHz = low * 2, .highCutEndHz = high * 2},
+    AddHiss(b, at,
+            {.seconds = seconds,
+             .attack = seconds * 0.45f,
+             .release = seconds * 0.5f,
+             .gain = gain,
+             .lowCutStartHz = low * 0.5f,
+             .lowCutEndHz = high * 0.5f,
+             .highCutStartHz = low * 2,
+             .highCutEndHz = high * 2},
             7);
 }
 
 void Tap(Buffer& b, float at, float hz, float gain = 1) {
-    AddTone(b, at, {.startHz = hz, .endHz = hz * 0.5f, .seconds = 0.06f, .attack = 0.001f, .decay = 0.015f, .gain = gain});
-    AddHiss(b, at, {.seconds = 0.02f, .attack = 0.001f, .decay = 0.005f, .release = 0.006f, .gain = 0.3f * gain,
-                    .lowCutStartHz = 1500, .lowCutEndHz = 1500, .highCutStartHz = 8000, .highCutEndHz = 8000},
+    AddTone(b, at,
+            {.startHz = hz, .endHz = hz * 0.5f, .seconds = 0.06f, .attack = 0.001f, .decay = 0.015f, .gain = gain});
+    AddHiss(b, at,
+            {.seconds = 0.02f,
+             .attack = 0.001f,
+             .decay = 0.005f,
+             .release = 0.006f,
+             .gain = 0.3f * gain,
+             .lowCutStartHz = 1500,
+             .lowCutEndHz = 1500,
+             .highCutStartHz = 8000,
+             .highCutEndHz = 8000},
             3);
 }
 
 void Ooo(Buffer& b, float at, float fromMidi, float toMidi, float seconds, float gain = 1) {
     // A round, breathy "ooo": sine with a slow wobble, a soft octave below and a little air.
-    AddTone(b, at, {.startHz = MidiToHz(fromMidi), .endHz = MidiToHz(toMidi), .seconds = seconds, .attack = seconds * 0.3f,
-                    .release = seconds * 0.4f, .gain = gain, .vibratoHz = 5, .vibratoSemitones = 0.5f});
-    AddTone(b, at, {.wave = Wave::Triangle, .startHz = MidiToHz(fromMidi - 12), .endHz = MidiToHz(toMidi - 12),
-                    .seconds = seconds, .attack = seconds * 0.3f, .release = seconds * 0.4f, .gain = 0.25f * gain,
-                    .vibratoHz = 5, .vibratoSemitones = 0.5f});
-    AddHiss(b, at, {.seconds = seconds, .attack = seconds * 0.3f, .release = seconds * 0.4f, .gain = 0.08f * gain,
-                    .lowCutStartHz = 400, .lowCutEndHz = 400, .highCutStartHz = 1800, .highCutEndHz = 1800},
+    AddTone(b, at,
+            {.startHz = MidiToHz(fromMidi),
+             .endHz = MidiToHz(toMidi),
+             .seconds = seconds,
+             .attack = seconds * 0.3f,
+             .release = seconds * 0.4f,
+             .gain = gain,
+             .vibratoHz = 5,
+             .vibratoSemitones = 0.5f});
+    AddTone(b, at,
+            {.wave = Wave::Triangle,
+             .startHz = MidiToHz(fromMidi - 12),
+             .endHz = MidiToHz(toMidi - 12),
+             .seconds = seconds,
+             .attack = seconds * 0.3f,
+             .release = seconds * 0.4f,
+             .gain = 0.25f * gain,
+             .vibratoHz = 5,
+             .vibratoSemitones = 0.5f});
+    AddHiss(b, at,
+            {.seconds = seconds,
+             .attack = seconds * 0.3f,
+             .release = seconds * 0.4f,
+             .gain = 0.08f * gain,
+             .lowCutStartHz = 400,
+             .lowCutEndHz = 400,
+             .highCutStartHz = 1800,
+             .highCutEndHz = 1800},
             11);
 }
 
 Buffer EnterNumbers() {
     Buffer b;
     AddTone(b, 0, {.startHz = 880, .endHz = 860, .seconds = 0.1f, .attack = 0.002f, .decay = 0.035f});
-    AddTone(b, 0, {.wave = Wave::Triangle, .startHz = 440, .endHz = 430, .seconds = 0.1f, .attack = 0.002f, .decay = 0.03f, .gain = 0.4f});
+    AddTone(b, 0,
+            {.wave = Wave::Triangle,
+             .startHz = 440,
+             .endHz = 430,
+             .seconds = 0.1f,
+             .attack = 0.002f,
+             .decay = 0.03f,
+             .gain = 0.4f});
     return b;
 }
 Buffer HomeScreenClick() {
@@ -81,7 +179,8 @@ Buffer HomeScreenClick() {
 Buffer PopupOpen() {
     Buffer b;
     Whoosh(b, 0, 0.25f, true, 0.6f);
-    AddTone(b, 0.12f, {.wave = Wave::Triangle, .startHz = 330, .endHz = 720, .seconds = 0.2f, .attack = 0.005f, .decay = 0.12f});
+    AddTone(b, 0.12f,
+            {.wave = Wave::Triangle, .startHz = 330, .endHz = 720, .seconds = 0.2f, .attack = 0.005f, .decay = 0.12f});
     return b;
 }
 Buffer PopupConfirm() {
@@ -92,7 +191,8 @@ Buffer PopupConfirm() {
 }
 Buffer BackButton() {
     Buffer b;
-    AddTone(b, 0, {.wave = Wave::Triangle, .startHz = 720, .endHz = 300, .seconds = 0.16f, .attack = 0.003f, .decay = 0.09f});
+    AddTone(b, 0,
+            {.wave = Wave::Triangle, .startHz = 720, .endHz = 300, .seconds = 0.16f, .attack = 0.003f, .decay = 0.09f});
     Pop(b, 0.12f, 300, 0.4f);
     return b;
 }
@@ -104,7 +204,8 @@ Buffer CharacterSelected() {
 }
 Buffer PickCostume() {
     Buffer b;
-    AddTone(b, 0, {.wave = Wave::Triangle, .startHz = 400, .endHz = 900, .seconds = 0.1f, .attack = 0.003f, .decay = 0.06f});
+    AddTone(b, 0,
+            {.wave = Wave::Triangle, .startHz = 400, .endHz = 900, .seconds = 0.1f, .attack = 0.003f, .decay = 0.06f});
     Pop(b, 0.05f, 900, 0.5f);
     return b;
 }
@@ -116,16 +217,30 @@ Buffer DropAnywhere() {
 }
 Buffer DropShirt() {
     Buffer b;
-    AddHiss(b, 0, {.seconds = 0.2f, .attack = 0.03f, .release = 0.1f, .gain = 0.6f, .lowCutStartHz = 600, .lowCutEndHz = 300,
-                   .highCutStartHz = 5000, .highCutEndHz = 2000},
+    AddHiss(b, 0,
+            {.seconds = 0.2f,
+             .attack = 0.03f,
+             .release = 0.1f,
+             .gain = 0.6f,
+             .lowCutStartHz = 600,
+             .lowCutEndHz = 300,
+             .highCutStartHz = 5000,
+             .highCutEndHz = 2000},
             5);
     Thump(b, 0.15f, 200, 0.8f);
     return b;
 }
 Buffer DropPant() {
     Buffer b;
-    AddHiss(b, 0, {.seconds = 0.24f, .attack = 0.04f, .release = 0.12f, .gain = 0.6f, .lowCutStartHz = 400, .lowCutEndHz = 200,
-                   .highCutStartHz = 3500, .highCutEndHz = 1500},
+    AddHiss(b, 0,
+            {.seconds = 0.24f,
+             .attack = 0.04f,
+             .release = 0.12f,
+             .gain = 0.6f,
+             .lowCutStartHz = 400,
+             .lowCutEndHz = 200,
+             .highCutStartHz = 3500,
+             .highCutEndHz = 1500},
             9);
     Thump(b, 0.18f, 150, 0.9f);
     return b;
@@ -157,31 +272,64 @@ Buffer GhostParticle() {
 Buffer BatParticle() {
     Buffer b;
     for (int i = 0; i < 5; ++i)
-        AddHiss(b, i * 0.085f, {.seconds = 0.06f, .attack = 0.005f, .decay = 0.02f, .gain = 0.9f, .lowCutStartHz = 250,
-                                .lowCutEndHz = 250, .highCutStartHz = 1600, .highCutEndHz = 900},
+        AddHiss(b, i * 0.085f,
+                {.seconds = 0.06f,
+                 .attack = 0.005f,
+                 .decay = 0.02f,
+                 .gain = 0.9f,
+                 .lowCutStartHz = 250,
+                 .lowCutEndHz = 250,
+                 .highCutStartHz = 1600,
+                 .highCutEndHz = 900},
                 static_cast<uint32_t>(20 + i));
-    AddTone(b, 0.08f, {.startHz = 2100, .endHz = 2600, .seconds = 0.05f, .attack = 0.005f, .decay = 0.03f, .gain = 0.25f});
-    AddTone(b, 0.3f, {.startHz = 2300, .endHz = 2800, .seconds = 0.05f, .attack = 0.005f, .decay = 0.03f, .gain = 0.2f});
+    AddTone(b, 0.08f,
+            {.startHz = 2100, .endHz = 2600, .seconds = 0.05f, .attack = 0.005f, .decay = 0.03f, .gain = 0.25f});
+    AddTone(b, 0.3f,
+            {.startHz = 2300, .endHz = 2800, .seconds = 0.05f, .attack = 0.005f, .decay = 0.03f, .gain = 0.2f});
     return b;
 }
 Buffer SmokeParticle() {
     Buffer b;
-    AddHiss(b, 0, {.seconds = 0.5f, .attack = 0.03f, .decay = 0.15f, .release = 0.15f, .gain = 1, .lowCutStartHz = 150,
-                   .lowCutEndHz = 100, .highCutStartHz = 2600, .highCutEndHz = 900},
+    AddHiss(b, 0,
+            {.seconds = 0.5f,
+             .attack = 0.03f,
+             .decay = 0.15f,
+             .release = 0.15f,
+             .gain = 1,
+             .lowCutStartHz = 150,
+             .lowCutEndHz = 100,
+             .highCutStartHz = 2600,
+             .highCutEndHz = 900},
             13);
     Thump(b, 0, 110, 0.35f);
     return b;
 }
 Buffer TapOnSpider() {
     Buffer b;
-    AddTone(b, 0, {.wave = Wave::Triangle, .startHz = 300, .endHz = 620, .seconds = 0.35f, .attack = 0.004f, .decay = 0.2f,
-                   .release = 0.05f, .vibratoHz = 24, .vibratoSemitones = 2});
-    AddTone(b, 0.22f, {.startHz = 1500, .endHz = 1900, .seconds = 0.07f, .attack = 0.005f, .decay = 0.04f, .gain = 0.3f});
+    AddTone(b, 0,
+            {.wave = Wave::Triangle,
+             .startHz = 300,
+             .endHz = 620,
+             .seconds = 0.35f,
+             .attack = 0.004f,
+             .decay = 0.2f,
+             .release = 0.05f,
+             .vibratoHz = 24,
+             .vibratoSemitones = 2});
+    AddTone(b, 0.22f,
+            {.startHz = 1500, .endHz = 1900, .seconds = 0.07f, .attack = 0.005f, .decay = 0.04f, .gain = 0.3f});
     return b;
 }
 Buffer MagicFlash(float gain) {
     Buffer b;
-    AddTone(b, 0, {.wave = Wave::Sine, .startHz = 300, .endHz = 1400, .seconds = 0.3f, .attack = 0.02f, .release = 0.1f, .gain = 0.4f * gain});
+    AddTone(b, 0,
+            {.wave = Wave::Sine,
+             .startHz = 300,
+             .endHz = 1400,
+             .seconds = 0.3f,
+             .attack = 0.02f,
+             .release = 0.1f,
+             .gain = 0.4f * gain});
     Whoosh(b, 0, 0.3f, true, 0.4f * gain);
     Sparkle(b, 0.2f, 84, 5, 3, 0.05f, 0.7f * gain);
     return b;
@@ -195,8 +343,15 @@ Buffer ScrollInPaint() {
 Buffer DeleteFaceMask() {
     Buffer b;
     Whoosh(b, 0, 0.3f, false, 0.8f);
-    AddHiss(b, 0.22f, {.seconds = 0.3f, .attack = 0.01f, .decay = 0.08f, .gain = 0.7f, .lowCutStartHz = 150, .lowCutEndHz = 150,
-                       .highCutStartHz = 2500, .highCutEndHz = 700},
+    AddHiss(b, 0.22f,
+            {.seconds = 0.3f,
+             .attack = 0.01f,
+             .decay = 0.08f,
+             .gain = 0.7f,
+             .lowCutStartHz = 150,
+             .lowCutEndHz = 150,
+             .highCutStartHz = 2500,
+             .highCutEndHz = 700},
             17);
     return b;
 }
@@ -211,16 +366,31 @@ Buffer Painting() {
     Buffer b;
     const float loop = 1.6f;
     for (int i = 0; i < 4; ++i)
-        AddHiss(b, i * loop / 4, {.seconds = 0.38f, .attack = 0.12f, .release = 0.2f, .gain = 0.8f + 0.1f * (i % 2),
-                                  .lowCutStartHz = 900, .lowCutEndHz = 600, .highCutStartHz = 3200, .highCutEndHz = 2400},
+        AddHiss(b, i * loop / 4,
+                {.seconds = 0.38f,
+                 .attack = 0.12f,
+                 .release = 0.2f,
+                 .gain = 0.8f + 0.1f * (i % 2),
+                 .lowCutStartHz = 900,
+                 .lowCutEndHz = 600,
+                 .highCutStartHz = 3200,
+                 .highCutEndHz = 2400},
                 static_cast<uint32_t>(40 + i));
     FoldIntoLoop(b, loop);
     return b;
 }
 Buffer ChooseEraser() {
     Buffer b;
-    AddTone(b, 0, {.wave = Wave::Square, .startHz = 900, .endHz = 1300, .seconds = 0.14f, .attack = 0.005f, .decay = 0.08f,
-                   .gain = 0.4f, .vibratoHz = 30, .vibratoSemitones = 0.6f});
+    AddTone(b, 0,
+            {.wave = Wave::Square,
+             .startHz = 900,
+             .endHz = 1300,
+             .seconds = 0.14f,
+             .attack = 0.005f,
+             .decay = 0.08f,
+             .gain = 0.4f,
+             .vibratoHz = 30,
+             .vibratoSemitones = 0.6f});
     Pop(b, 0.1f, 500, 0.5f);
     return b;
 }
@@ -229,11 +399,24 @@ Buffer Erasing() {
     Buffer b;
     const float loop = 1.2f;
     for (int i = 0; i < 6; ++i)
-        AddHiss(b, i * loop / 6, {.seconds = 0.2f, .attack = 0.06f, .release = 0.1f, .gain = 0.8f, .lowCutStartHz = 400,
-                                  .lowCutEndHz = 500, .highCutStartHz = 1800, .highCutEndHz = 1500},
+        AddHiss(b, i * loop / 6,
+                {.seconds = 0.2f,
+                 .attack = 0.06f,
+                 .release = 0.1f,
+                 .gain = 0.8f,
+                 .lowCutStartHz = 400,
+                 .lowCutEndHz = 500,
+                 .highCutStartHz = 1800,
+                 .highCutEndHz = 1500},
                 static_cast<uint32_t>(60 + i));
-    AddTone(b, 0.1f, {.wave = Wave::Triangle, .startHz = 1100, .endHz = 1200, .seconds = 0.12f, .attack = 0.03f,
-                      .release = 0.05f, .gain = 0.08f});
+    AddTone(b, 0.1f,
+            {.wave = Wave::Triangle,
+             .startHz = 1100,
+             .endHz = 1200,
+             .seconds = 0.12f,
+             .attack = 0.03f,
+             .release = 0.05f,
+             .gain = 0.08f});
     FoldIntoLoop(b, loop);
     return b;
 }
@@ -250,14 +433,30 @@ Buffer Skull() {
     float at = 0;
     for (int i = 0; i < 9; ++i) {
         const float hz = (i % 2 ? 1150.0f : 950.0f) - i * 15.0f;
-        AddTone(b, at, {.wave = Wave::Triangle, .startHz = hz, .endHz = hz * 0.8f, .seconds = 0.035f, .attack = 0.001f,
-                        .decay = 0.01f, .release = 0.01f, .gain = 0.9f});
-        AddHiss(b, at, {.seconds = 0.02f, .attack = 0.001f, .decay = 0.006f, .release = 0.006f, .gain = 0.3f,
-                        .lowCutStartHz = 2000, .lowCutEndHz = 2000, .highCutStartHz = 7000, .highCutEndHz = 7000},
+        AddTone(b, at,
+                {.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz * 0.8f,
+                 .seconds = 0.035f,
+                 .attack = 0.001f,
+                 .decay = 0.01f,
+                 .release = 0.01f,
+                 .gain = 0.9f});
+        AddHiss(b, at,
+                {.seconds = 0.02f,
+                 .attack = 0.001f,
+                 .decay = 0.006f,
+                 .release = 0.006f,
+                 .gain = 0.3f,
+                 .lowCutStartHz = 2000,
+                 .lowCutEndHz = 2000,
+                 .highCutStartHz = 7000,
+                 .highCutEndHz = 7000},
                 static_cast<uint32_t>(80 + i));
         at += 0.05f + i * 0.006f;
     }
-    AddTone(b, at + 0.02f, {.startHz = 330, .endHz = 250, .seconds = 0.2f, .attack = 0.002f, .decay = 0.06f, .gain = 0.7f});
+    AddTone(b, at + 0.02f,
+            {.startHz = 330, .endHz = 250, .seconds = 0.2f, .attack = 0.002f, .decay = 0.06f, .gain = 0.7f});
     return b;
 }
 Buffer Ghost() {
@@ -280,26 +479,48 @@ Buffer PumpkinDoubleJump() {
 Buffer PumpkinLongJump() {
     Buffer b;
     // A slide whistle up, a little hang at the top, then a soft landing.
-    AddTone(b, 0, {.startHz = 300, .endHz = 1100, .seconds = 0.55f, .attack = 0.02f, .release = 0.06f, .gain = 0.8f,
-                   .vibratoHz = 7, .vibratoSemitones = 0.3f});
-    AddTone(b, 0.55f, {.startHz = 1100, .endHz = 500, .seconds = 0.3f, .attack = 0.01f, .release = 0.08f, .gain = 0.6f});
+    AddTone(b, 0,
+            {.startHz = 300,
+             .endHz = 1100,
+             .seconds = 0.55f,
+             .attack = 0.02f,
+             .release = 0.06f,
+             .gain = 0.8f,
+             .vibratoHz = 7,
+             .vibratoSemitones = 0.3f});
+    AddTone(b, 0.55f,
+            {.startHz = 1100, .endHz = 500, .seconds = 0.3f, .attack = 0.01f, .release = 0.08f, .gain = 0.6f});
     Thump(b, 0.85f, 160, 0.9f);
     return b;
 }
 Buffer BabyKick() {
     Buffer b;
     AddTone(b, 0, {.startHz = 180, .endHz = 60, .seconds = 0.22f, .attack = 0.002f, .decay = 0.07f});
-    AddHiss(b, 0, {.seconds = 0.06f, .attack = 0.001f, .decay = 0.02f, .gain = 0.5f, .lowCutStartHz = 500, .lowCutEndHz = 500,
-                   .highCutStartHz = 4000, .highCutEndHz = 2000},
+    AddHiss(b, 0,
+            {.seconds = 0.06f,
+             .attack = 0.001f,
+             .decay = 0.02f,
+             .gain = 0.5f,
+             .lowCutStartHz = 500,
+             .lowCutEndHz = 500,
+             .highCutStartHz = 4000,
+             .highCutEndHz = 2000},
             31);
     Pop(b, 0.05f, 500, 0.3f);
     return b;
 }
 void Bonk(Buffer& b, float at, float hz, float gain) {
     // A hollow pumpkin knock: a low body tone with a wooden overtone.
-    AddTone(b, at, {.startHz = hz, .endHz = hz * 0.75f, .seconds = 0.3f, .attack = 0.002f, .decay = 0.09f, .gain = gain});
-    AddTone(b, at, {.wave = Wave::Triangle, .startHz = hz * 2.3f, .endHz = hz * 2.0f, .seconds = 0.1f, .attack = 0.001f,
-                    .decay = 0.025f, .gain = 0.35f * gain});
+    AddTone(b, at,
+            {.startHz = hz, .endHz = hz * 0.75f, .seconds = 0.3f, .attack = 0.002f, .decay = 0.09f, .gain = gain});
+    AddTone(b, at,
+            {.wave = Wave::Triangle,
+             .startHz = hz * 2.3f,
+             .endHz = hz * 2.0f,
+             .seconds = 0.1f,
+             .attack = 0.001f,
+             .decay = 0.025f,
+             .gain = 0.35f * gain});
 }
 Buffer DoublePumpkin() {
     Buffer b;
@@ -315,7 +536,8 @@ Buffer Pumpkin() {
 Buffer CloseParent() {
     Buffer b;
     Whoosh(b, 0, 0.2f, false, 0.5f);
-    AddTone(b, 0.05f, {.wave = Wave::Triangle, .startHz = 600, .endHz = 280, .seconds = 0.14f, .attack = 0.003f, .decay = 0.08f});
+    AddTone(b, 0.05f,
+            {.wave = Wave::Triangle, .startHz = 600, .endHz = 280, .seconds = 0.14f, .attack = 0.003f, .decay = 0.08f});
     Pop(b, 0.16f, 260, 0.5f);
     return b;
 }
@@ -336,7 +558,8 @@ std::vector<Recipe> EffectRecipes() {
         {"PopupOpenSFX", "rising whoosh and an upward triangle bloop", Kind::Effect, PopupOpen},
         {"PopupConfirmationButtonSFX", "two glockenspiel notes, C and G, going up", Kind::Effect, PopupConfirm},
         {"BackButtonSFX", "falling triangle bloop ending in a low pop", Kind::Effect, BackButton},
-        {"CharcterSelectedSFX", "sparkle: four bells rising in thirds and a high bell", Kind::Effect, CharacterSelected},
+        {"CharcterSelectedSFX", "sparkle: four bells rising in thirds and a high bell", Kind::Effect,
+         CharacterSelected},
         {"PickCostumeSFX", "quick upward pluck with a pop", Kind::Effect, PickCostume},
         {"DropAnywhereCostumeSFX", "soft thump with a small falling whoosh", Kind::Effect, DropAnywhere},
         {"DropShirtJumpsuitSFX", "cloth swish, then a thump", Kind::Effect, DropShirt},
@@ -344,11 +567,13 @@ std::vector<Recipe> EffectRecipes() {
         {"DropShoesSFX", "two little heel taps", Kind::Effect, DropShoes},
         {"DropEyePatchSFX", "high pop and a tiny bell", Kind::Effect, DropEyePatch},
         {"DropHatSFX", "short boing with a pop", Kind::Effect, DropHat},
-        {"GhostParticleSFX", "friendly ghostly \"ooo\": wobbling sine in two voices, a little air", Kind::Effect, GhostParticle},
+        {"GhostParticleSFX", "friendly ghostly \"ooo\": wobbling sine in two voices, a little air", Kind::Effect,
+         GhostParticle},
         {"BatParticleSFX", "five soft wing flaps and two tiny squeaks", Kind::Effect, BatParticle},
         {"SmokeParticleSFX", "puff of noise closing down, a soft low thud under it", Kind::Effect, SmokeParticle},
         {"TapOnSpiderSFX", "wobbly boing and a little squeak", Kind::Effect, TapOnSpider},
-        {"SelectAndWearMaskSFX", "magic flash: rising sweep and whoosh into a sparkle", Kind::Effect, SelectAndWearMask},
+        {"SelectAndWearMaskSFX", "magic flash: rising sweep and whoosh into a sparkle", Kind::Effect,
+         SelectAndWearMask},
         {"ScrollInPaintSFX", "three quick ticks going up", Kind::Effect, ScrollInPaint},
         {"DeleteFaceMaskSFX", "falling whoosh into a poof", Kind::Effect, DeleteFaceMask},
         {"ChoosePaintSFX", "two liquid bloops going up", Kind::Effect, ChoosePaint},

@@ -22,17 +22,17 @@ float DegreeToMidi(int tonic, int degree) {
 }
 
 struct Piece {
-    int tonic;                      // MIDI note of the key's root, in the melody's octave
+    int tonic; // MIDI note of the key's root, in the melody's octave
     float bpm;
-    int beatsPerBar;                // 4 or 3
-    std::vector<int> chords;        // scale degree of each bar's chord root, repeated over the bars
+    int beatsPerBar;         // 4 or 3
+    std::vector<int> chords; // scale degree of each bar's chord root, repeated over the bars
     std::vector<Motif> motifs;
-    std::vector<int> form;          // motif index per bar
-    float swing = 0;                // fraction of an eighth that every second eighth is late
+    std::vector<int> form; // motif index per bar
+    float swing = 0;       // fraction of an eighth that every second eighth is late
     bool drums = true;
     bool fourOnTheFloor = false;
     bool woodblock = false;
-    Wave lead = Wave::Sine;         // Sine: bells; Square: soft reed with vibrato
+    Wave lead = Wave::Sine; // Sine: bells; Square: soft reed with vibrato
     float leadGain = 0.5f;
     float padGain = 0.12f;
 };
@@ -41,42 +41,98 @@ void Kick(Buffer& b, float at, float gain) {
     AddTone(b, at, {.startHz = 140, .endHz = 48, .seconds = 0.28f, .attack = 0.002f, .decay = 0.09f, .gain = gain});
 }
 void Snap(Buffer& b, float at, float gain, uint32_t seed) {
-    AddHiss(b, at, {.seconds = 0.14f, .attack = 0.002f, .decay = 0.045f, .gain = gain, .lowCutStartHz = 900,
-                    .lowCutEndHz = 900, .highCutStartHz = 6000, .highCutEndHz = 4000},
+    AddHiss(b, at,
+            {.seconds = 0.14f,
+             .attack = 0.002f,
+             .decay = 0.045f,
+             .gain = gain,
+             .lowCutStartHz = 900,
+             .lowCutEndHz = 900,
+             .highCutStartHz = 6000,
+             .highCutEndHz = 4000},
             seed);
 }
 void Hat(Buffer& b, float at, float gain, uint32_t seed) {
-    AddHiss(b, at, {.seconds = 0.05f, .attack = 0.001f, .decay = 0.012f, .release = 0.01f, .gain = gain,
-                    .lowCutStartHz = 6000, .lowCutEndHz = 6000, .highCutStartHz = 14000, .highCutEndHz = 14000},
+    AddHiss(b, at,
+            {.seconds = 0.05f,
+             .attack = 0.001f,
+             .decay = 0.012f,
+             .release = 0.01f,
+             .gain = gain,
+             .lowCutStartHz = 6000,
+             .lowCutEndHz = 6000,
+             .highCutStartHz = 14000,
+             .highCutEndHz = 14000},
             seed);
 }
 void Woodblock(Buffer& b, float at, float hz, float gain) {
-    AddTone(b, at, {.startHz = hz, .endHz = hz * 0.92f, .seconds = 0.06f, .attack = 0.001f, .decay = 0.014f, .gain = gain});
+    AddTone(b, at,
+            {.startHz = hz, .endHz = hz * 0.92f, .seconds = 0.06f, .attack = 0.001f, .decay = 0.014f, .gain = gain});
 }
 void Lead(Buffer& b, float at, float midi, float seconds, const Piece& p) {
     const float hz = MidiToHz(midi);
     if (p.lead == Wave::Sine) {
         // Celesta: a bright attack and partials dying away.
-        AddTone(b, at, {.startHz = hz, .endHz = hz, .seconds = seconds + 0.5f, .attack = 0.002f, .decay = 0.35f, .gain = p.leadGain});
-        AddTone(b, at, {.startHz = hz * 2, .endHz = hz * 2, .seconds = 0.3f, .attack = 0.002f, .decay = 0.08f,
-                        .gain = p.leadGain * 0.25f});
-        AddTone(b, at, {.startHz = hz * 3, .endHz = hz * 3, .seconds = 0.15f, .attack = 0.001f, .decay = 0.03f,
-                        .gain = p.leadGain * 0.1f});
+        AddTone(b, at,
+                {.startHz = hz,
+                 .endHz = hz,
+                 .seconds = seconds + 0.5f,
+                 .attack = 0.002f,
+                 .decay = 0.35f,
+                 .gain = p.leadGain});
+        AddTone(b, at,
+                {.startHz = hz * 2,
+                 .endHz = hz * 2,
+                 .seconds = 0.3f,
+                 .attack = 0.002f,
+                 .decay = 0.08f,
+                 .gain = p.leadGain * 0.25f});
+        AddTone(b, at,
+                {.startHz = hz * 3,
+                 .endHz = hz * 3,
+                 .seconds = 0.15f,
+                 .attack = 0.001f,
+                 .decay = 0.03f,
+                 .gain = p.leadGain * 0.1f});
     } else {
-        AddTone(b, at, {.wave = p.lead, .startHz = hz, .endHz = hz, .seconds = seconds * 0.9f, .attack = 0.015f, .decay = 0.5f,
-                        .release = 0.04f, .gain = p.leadGain, .vibratoHz = 5.5f, .vibratoSemitones = 0.15f});
+        AddTone(b, at,
+                {.wave = p.lead,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .seconds = seconds * 0.9f,
+                 .attack = 0.015f,
+                 .decay = 0.5f,
+                 .release = 0.04f,
+                 .gain = p.leadGain,
+                 .vibratoHz = 5.5f,
+                 .vibratoSemitones = 0.15f});
     }
 }
 void Bass(Buffer& b, float at, float midi, float seconds, float gain) {
-    AddTone(b, at, {.wave = Wave::Triangle, .startHz = MidiToHz(midi), .endHz = MidiToHz(midi), .seconds = seconds,
-                    .attack = 0.004f, .decay = 0.22f, .release = 0.03f, .gain = gain});
+    AddTone(b, at,
+            {.wave = Wave::Triangle,
+             .startHz = MidiToHz(midi),
+             .endHz = MidiToHz(midi),
+             .seconds = seconds,
+             .attack = 0.004f,
+             .decay = 0.22f,
+             .release = 0.03f,
+             .gain = gain});
 }
 void Pad(Buffer& b, float at, int tonic, int root, float seconds, float gain) {
     // A soft triad an octave below the melody: root, third, fifth of the scale.
     for (int i = 0; i < 3; ++i) {
         const float hz = MidiToHz(DegreeToMidi(tonic - 12, root + 2 * i));
-        AddTone(b, at, {.wave = Wave::Triangle, .startHz = hz, .endHz = hz, .seconds = seconds, .attack = 0.25f,
-                        .release = 0.3f, .gain = gain, .vibratoHz = 4.5f, .vibratoSemitones = 0.08f});
+        AddTone(b, at,
+                {.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .seconds = seconds,
+                 .attack = 0.25f,
+                 .release = 0.3f,
+                 .gain = gain,
+                 .vibratoHz = 4.5f,
+                 .vibratoSemitones = 0.08f});
     }
 }
 
@@ -125,7 +181,8 @@ Buffer Render(const Piece& p, int bars, bool loop, float tailSeconds = 0) {
         if (p.woodblock)
             for (int e = 0; e < eighthsPerBar; ++e)
                 if (e % 4 == 2 || e == eighthsPerBar - 1)
-                    Woodblock(b, barAt + e * eighth + (e % 2 ? p.swing * eighth : 0), e % 4 == 2 ? 1250.0f : 950.0f, 0.2f);
+                    Woodblock(b, barAt + e * eighth + (e % 2 ? p.swing * eighth : 0), e % 4 == 2 ? 1250.0f : 950.0f,
+                              0.2f);
     }
     const float length = bars * barSeconds;
     if (loop) {
@@ -144,32 +201,64 @@ const std::vector<Motif> HOME_MOTIFS = {
 };
 
 Buffer HomeMusic() {
-    Piece p{.tonic = 74, .bpm = 120, .beatsPerBar = 4, .chords = {0, 5, 3, 4}, .motifs = HOME_MOTIFS,
-            .form = {0, 1, 0, 2, 0, 1, 3, 3, 2, 2, 1, 0, 0, 1, 2, 3}, .swing = 0.15f};
+    Piece p{.tonic = 74,
+            .bpm = 120,
+            .beatsPerBar = 4,
+            .chords = {0, 5, 3, 4},
+            .motifs = HOME_MOTIFS,
+            .form = {0, 1, 0, 2, 0, 1, 3, 3, 2, 2, 1, 0, 0, 1, 2, 3},
+            .swing = 0.15f};
     return Render(p, 16, true); // 32 s
 }
 
 Buffer DressupMusic() {
-    Piece p{.tonic = 67, .bpm = 108, .beatsPerBar = 4, .chords = {0, 3, 5, 4},
-            .motifs = {{0, 2, 4, REST, 4, 2, 4, REST}, {7, REST, 6, 4, 2, REST, 0, REST}, {2, 2, 4, 2, 0, REST, -1, REST},
+    Piece p{.tonic = 67,
+            .bpm = 108,
+            .beatsPerBar = 4,
+            .chords = {0, 3, 5, 4},
+            .motifs = {{0, 2, 4, REST, 4, 2, 4, REST},
+                       {7, REST, 6, 4, 2, REST, 0, REST},
+                       {2, 2, 4, 2, 0, REST, -1, REST},
                        {4, REST, 4, 5, 4, REST, 2, 1}},
-            .form = {0, 1, 0, 2, 3, 1, 0, 2}, .swing = 0.3f, .drums = false, .woodblock = true, .lead = Wave::Square,
-            .leadGain = 0.22f, .padGain = 0.1f};
+            .form = {0, 1, 0, 2, 3, 1, 0, 2},
+            .swing = 0.3f,
+            .drums = false,
+            .woodblock = true,
+            .lead = Wave::Square,
+            .leadGain = 0.22f,
+            .padGain = 0.1f};
     return Render(p, 16, true); // 35.6 s
 }
 
 Buffer FacePaintMusic() {
     // A music-box waltz.
-    Piece p{.tonic = 76, .bpm = 132, .beatsPerBar = 3, .chords = {0, 0, 3, 4, 5, 3, 4, 4},
-            .motifs = {{0, REST, 2, 4, 7, REST}, {4, 2, 0, REST, 2, REST}, {7, 6, 7, REST, 4, REST}, {2, REST, 1, REST, -3, REST}},
-            .form = {0, 1, 0, 3, 2, 1, 2, 3}, .drums = false, .leadGain = 0.55f, .padGain = 0.08f};
+    Piece p{.tonic = 76,
+            .bpm = 132,
+            .beatsPerBar = 3,
+            .chords = {0, 0, 3, 4, 5, 3, 4, 4},
+            .motifs = {{0, REST, 2, 4, 7, REST},
+                       {4, 2, 0, REST, 2, REST},
+                       {7, 6, 7, REST, 4, REST},
+                       {2, REST, 1, REST, -3, REST}},
+            .form = {0, 1, 0, 3, 2, 1, 2, 3},
+            .drums = false,
+            .leadGain = 0.55f,
+            .padGain = 0.08f};
     return Render(p, 24, true); // 32.7 s
 }
 
 Buffer DanceTune() {
-    Piece p{.tonic = 69, .bpm = 128, .beatsPerBar = 4, .chords = {0, 0, 5, 4, 0},
-            .motifs = {{0, 0, 2, 0, 4, REST, 2, 0}, {7, REST, 7, 6, 4, REST, 2, REST}, {4, 2, 4, 6, 7, REST, REST, REST}},
-            .form = {0, 1, 0, 2, 0}, .fourOnTheFloor = true, .lead = Wave::Square, .leadGain = 0.25f, .padGain = 0.1f};
+    Piece p{
+        .tonic = 69,
+        .bpm = 128,
+        .beatsPerBar = 4,
+        .chords = {0, 0, 5, 4, 0},
+        .motifs = {{0, 0, 2, 0, 4, REST, 2, 0}, {7, REST, 7, 6, 4, REST, 2, REST}, {4, 2, 4, 6, 7, REST, REST, REST}},
+        .form = {0, 1, 0, 2, 0},
+        .fourOnTheFloor = true,
+        .lead = Wave::Square,
+        .leadGain = 0.25f,
+        .padGain = 0.1f};
     Buffer b = Render(p, 5, false, 0.0f); // 9.4 s of dancing
     // A final "ta-da" on the tonic, ringing out.
     const float end = 5 * 4 * 60.0f / p.bpm;
@@ -177,9 +266,15 @@ Buffer DanceTune() {
     Snap(b, end, 0.5f, 999);
     Bass(b, end, DegreeToMidi(p.tonic - 24, 0), 0.8f, 0.8f);
     for (int i = 0; i < 3; ++i)
-        AddTone(b, end, {.wave = Wave::Square, .startHz = MidiToHz(DegreeToMidi(p.tonic, 2 * i)),
-                         .endHz = MidiToHz(DegreeToMidi(p.tonic, 2 * i)), .seconds = 0.8f, .attack = 0.01f, .decay = 0.35f,
-                         .release = 0.2f, .gain = 0.2f});
+        AddTone(b, end,
+                {.wave = Wave::Square,
+                 .startHz = MidiToHz(DegreeToMidi(p.tonic, 2 * i)),
+                 .endHz = MidiToHz(DegreeToMidi(p.tonic, 2 * i)),
+                 .seconds = 0.8f,
+                 .attack = 0.01f,
+                 .decay = 0.35f,
+                 .release = 0.2f,
+                 .gain = 0.2f});
     return b;
 }
 
@@ -187,16 +282,19 @@ Buffer DanceTune() {
 
 std::vector<Recipe> MusicRecipes() {
     return {
-        {"BGMusic", "home-screen loop, 16 bars at 120 bpm in D harmonic minor: celesta melody, bouncy triangle bass, soft pad, "
-                    "light swung drums",
+        {"BGMusic",
+         "home-screen loop, 16 bars at 120 bpm in D harmonic minor: celesta melody, bouncy triangle bass, soft pad, "
+         "light swung drums",
          Kind::Music, HomeMusic},
-        {"DressupBGMusic", "dress-up loop, 16 bars at 108 bpm in G harmonic minor: reedy lead, walking bass, woodblocks, "
-                           "heavy swing",
+        {"DressupBGMusic",
+         "dress-up loop, 16 bars at 108 bpm in G harmonic minor: reedy lead, walking bass, woodblocks, "
+         "heavy swing",
          Kind::Music, DressupMusic},
-        {"FacePaintBGMusic", "face-paint loop, 24 bars of a music-box waltz at 132 bpm in E harmonic minor", Kind::Music,
-         FacePaintMusic},
-        {"HalloweenDance", "jukebox dance tune, 5 bars at 128 bpm in A harmonic minor with a kick on every beat, "
-                           "claps, and a final ta-da chord",
+        {"FacePaintBGMusic", "face-paint loop, 24 bars of a music-box waltz at 132 bpm in E harmonic minor",
+         Kind::Music, FacePaintMusic},
+        {"HalloweenDance",
+         "jukebox dance tune, 5 bars at 128 bpm in A harmonic minor with a kick on every beat, "
+         "claps, and a final ta-da chord",
          Kind::Tune, DanceTune},
     };
 }

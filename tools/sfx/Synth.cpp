@@ -144,7 +144,8 @@ void TrimSilence(Buffer& buffer, float threshold, float pad) {
     const size_t keep = Samples(pad);
     first = first > keep ? first - keep : 0;
     last = std::min(buffer.size(), last + keep);
-    buffer = Buffer(buffer.begin() + static_cast<std::ptrdiff_t>(first), buffer.begin() + static_cast<std::ptrdiff_t>(last));
+    buffer =
+        Buffer(buffer.begin() + static_cast<std::ptrdiff_t>(first), buffer.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void LowPass(Buffer& buffer, float cutoffHz) {

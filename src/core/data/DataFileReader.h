@@ -25,7 +25,8 @@ public:
     static std::string At(const std::string& place, const std::string& key) { return Engine::JsonRead::At(place, key); }
     static std::string At(const std::string& place, size_t index) { return Engine::JsonRead::At(place, index); }
 
-    static const nlohmann::json& Member(const nlohmann::json& object, const std::string& key, const std::string& place) {
+    static const nlohmann::json& Member(const nlohmann::json& object, const std::string& key,
+                                        const std::string& place) {
         return Engine::JsonRead::Member(object, key, place);
     }
     static const nlohmann::json* OptionalMember(const nlohmann::json& object, const std::string& key,
@@ -35,12 +36,16 @@ public:
     static const nlohmann::json& Array(const nlohmann::json& value, const std::string& place) {
         return Engine::JsonRead::Array(value, place);
     }
-    static std::string Text(const nlohmann::json& value, const std::string& place) { return Engine::JsonRead::Text(value, place); }
+    static std::string Text(const nlohmann::json& value, const std::string& place) {
+        return Engine::JsonRead::Text(value, place);
+    }
     // Within +-1000000.
     static float Number(const nlohmann::json& value, const std::string& place) {
         return static_cast<float>(Engine::JsonRead::Number(value, place));
     }
-    static bool Flag(const nlohmann::json& value, const std::string& place) { return Engine::JsonRead::Flag(value, place); }
+    static bool Flag(const nlohmann::json& value, const std::string& place) {
+        return Engine::JsonRead::Flag(value, place);
+    }
     // "RRGGBB" or "RRGGBBAA".
     static Engine::Color Colour(const nlohmann::json& value, const std::string& place) {
         return Engine::JsonRead::Colour(value, place);
@@ -51,8 +56,9 @@ public:
 
     template <Helper::NamedEnum E>
     static E Enum(const nlohmann::json& value, const std::string& place, const char* enumName) {
-        return Engine::JsonRead::Named<E>(value, place, [](std::string_view name) { return Helper::EnumFromName<E>(name); },
-                                          std::string("a ") + enumName + " name");
+        return Engine::JsonRead::Named<E>(
+            value, place, [](std::string_view name) { return Helper::EnumFromName<E>(name); },
+            std::string("a ") + enumName + " name");
     }
     template <Helper::NamedEnum E>
     static std::vector<E> EnumList(const nlohmann::json& value, const std::string& place, const char* enumName) {

@@ -14,16 +14,14 @@ struct LookupFailure {
     std::string Description() const { return "LookupFailure: " + message; }
 };
 
-template <typename T>
-struct SingleMatch {
-    T* record = nullptr;     // set when exactly one element matched
-    LookupFailure failure;   // otherwise why not
+template <typename T> struct SingleMatch {
+    T* record = nullptr;   // set when exactly one element matched
+    LookupFailure failure; // otherwise why not
     explicit operator bool() const { return record != nullptr; }
 };
 
 // `what` names the key in the failure message ("Frog", "colour ColorRed").
-template <typename List, typename Matches>
-auto FindSingle(List* list, Matches matches, const std::string& what) {
+template <typename List, typename Matches> auto FindSingle(List* list, Matches matches, const std::string& what) {
     using Element = std::remove_reference_t<decltype(*std::begin(*list))>;
     SingleMatch<Element> result;
     if (!list) {
@@ -38,8 +36,8 @@ auto FindSingle(List* list, Matches matches, const std::string& what) {
     }
     if (count == 1) return result;
     result.record = nullptr;
-    result.failure.message = count == 0 ? "found no record for " + what
-                                        : "found " + std::to_string(count) + " records for " + what;
+    result.failure.message =
+        count == 0 ? "found no record for " + what : "found " + std::to_string(count) + " records for " + what;
     return result;
 }
 

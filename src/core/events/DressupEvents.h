@@ -165,9 +165,9 @@ inline void RemoveCostumePartsEvent::Trigger(std::vector<Mooncap::Character::Cos
 }
 
 inline EnableCurrentlyWearCostumesEvent EnableCurrentlyWearCostumesEvent::m_EnableCurrentlyWearCostumesEvent{};
-inline void EnableCurrentlyWearCostumesEvent::Trigger(
-    std::vector<Mooncap::Character::CostumeType>& costumeTypes,
-    std::vector<Mooncap::Character::CostumePartType>& costumePartTypes) {
+inline void
+EnableCurrentlyWearCostumesEvent::Trigger(std::vector<Mooncap::Character::CostumeType>& costumeTypes,
+                                          std::vector<Mooncap::Character::CostumePartType>& costumePartTypes) {
     m_EnableCurrentlyWearCostumesEvent.CostumeTypes = &costumeTypes;
     m_EnableCurrentlyWearCostumesEvent.CostumePartTypes = &costumePartTypes;
     EventsManager::EventManager::TriggerEvent<EnableCurrentlyWearCostumesEvent>(m_EnableCurrentlyWearCostumesEvent);

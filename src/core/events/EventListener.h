@@ -6,8 +6,7 @@ namespace Corvane::EventsManager {
 
 // Implemented by every object that listens for record type T; a class that listens for several
 // types derives from several instances, one OnEvent overload each.
-template <typename T>
-class EventListener : public EventListenerBase {
+template <typename T> class EventListener : public EventListenerBase {
 public:
     // Called once per raise of T, on the main thread, with the listener's own copy of the record.
     virtual void OnEvent(T eventType) = 0;

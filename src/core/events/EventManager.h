@@ -7,8 +7,7 @@
 
 namespace Corvane::EventsManager {
 
-template <typename T>
-class EventListener;
+template <typename T> class EventListener;
 class EventManager;
 
 // One record type's entry in the registry: its listeners in order of registration. The type's key
@@ -39,22 +38,17 @@ class EventManager {
 public:
     EventManager() = delete;
 
-    template <typename T>
-    static EventTypeKey TypeKey() noexcept {
-        return &_subscribersList<T>;
-    }
+    template <typename T> static EventTypeKey TypeKey() noexcept { return &_subscribersList<T>; }
 
     // Appends `listener` to T's list unless it is already there (a listener is held at most once
     // per record type). A null listener is refused with a warning.
-    template <typename T>
-    static void AddListener(EventListener<T>* listener) {
+    template <typename T> static void AddListener(EventListener<T>* listener) {
         AddToList(_subscribersList<T>, listener);
     }
 
     // Removes the first element that is `listener` itself; T's key goes when its list is empty.
     // A listener that is not registered is ignored.
-    template <typename T>
-    static void RemoveListener(EventListener<T>* listener) {
+    template <typename T> static void RemoveListener(EventListener<T>* listener) {
         RemoveFromList(_subscribersList<T>, listener);
     }
 
@@ -63,33 +57,24 @@ public:
     // the later ones down by one (the next one is then skipped for this raise), and one added
     // during the raise is called in it. Catches nothing: an exception from a listener ends the
     // raise and reaches the caller. No allocation.
-    template <typename T>
-    static void TriggerEvent(T newEvent);
+    template <typename T> static void TriggerEvent(T newEvent);
 
     // True when `type` has a list and that very object is in it.
     static bool SubscriptionExists(EventTypeKey type, const EventListenerBase* receiver) noexcept;
 
-    template <typename T>
-    static bool SubscriptionExists(const EventListener<T>* receiver) noexcept {
+    template <typename T> static bool SubscriptionExists(const EventListener<T>* receiver) noexcept {
         return SubscriptionExists(TypeKey<T>(), receiver);
     }
 
     // Whether T currently has a key (a list) in the registry; for tests and diagnostics.
-    template <typename T>
-    static bool HasListenerList() noexcept {
-        return !_subscribersList<T>.m_Listeners.empty();
-    }
+    template <typename T> static bool HasListenerList() noexcept { return !_subscribersList<T>.m_Listeners.empty(); }
 
-    template <typename T>
-    static std::size_t ListenerCount() noexcept {
-        return _subscribersList<T>.m_Listeners.size();
-    }
+    template <typename T> static std::size_t ListenerCount() noexcept { return _subscribersList<T>.m_Listeners.size(); }
 
 private:
     // The registry: record type -> its slot, resolved at compile time, so a raise finds its list
     // without hashing. Constant-initialised, hence usable before and after every other static.
-    template <typename T>
-    static inline constinit EventTypeSlot _subscribersList{};
+    template <typename T> static inline constinit EventTypeSlot _subscribersList{};
 
     static void AddToList(EventTypeSlot& slot, EventListenerBase* listener);
     static void RemoveFromList(EventTypeSlot& slot, const EventListenerBase* listener) noexcept;
@@ -101,8 +86,7 @@ private:
 
 namespace Corvane::EventsManager {
 
-template <typename T>
-void EventManager::TriggerEvent(T newEvent) {
+template <typename T> void EventManager::TriggerEvent(T newEvent) {
     EventTypeSlot& slot = _subscribersList<T>;
     const std::uint32_t generation = slot.m_Generation;
     for (std::size_t i = 0; i < slot.m_Listeners.size() && slot.m_Generation == generation; ++i) {

@@ -11,13 +11,11 @@ class EventRegister {
 public:
     EventRegister() = delete;
 
-    template <typename T>
-    static void EventStartListening(EventListener<T>* caller) {
+    template <typename T> static void EventStartListening(EventListener<T>* caller) {
         EventManager::AddListener<T>(caller);
     }
 
-    template <typename T>
-    static void EventStopListening(EventListener<T>* caller) {
+    template <typename T> static void EventStopListening(EventListener<T>* caller) {
         EventManager::RemoveListener<T>(caller);
     }
 };

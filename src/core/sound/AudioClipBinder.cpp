@@ -44,7 +44,9 @@ struct AudioClipBinder::PendingClip {
     }
 };
 
-std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relativePath) { return Read(relativePath, false); }
+std::shared_ptr<AudioClipBinder> AudioClipBinder::Load(const std::string& relativePath) {
+    return Read(relativePath, false);
+}
 
 std::shared_ptr<AudioClipBinder> AudioClipBinder::LoadInBackground(const std::string& relativePath) {
     return Read(relativePath, true);

@@ -26,7 +26,8 @@ void CreateSoundManager() {
     auto* manager = root->AddComponent<SoundManager>();
     if (manager->IsDestroyed() || SoundManager::Instance != manager) return; // an older manager stays in charge
     manager->SetChannels(backGround, voiceOver, std::move(pool));
-    if (auto binder = AudioClipBinder::LoadInBackground(GAME_CLIP_BINDER_FILE)) manager->AddClipBinder(std::move(binder));
+    if (auto binder = AudioClipBinder::LoadInBackground(GAME_CLIP_BINDER_FILE))
+        manager->AddClipBinder(std::move(binder));
 }
 
 } // namespace Corvane::Sound

@@ -202,8 +202,8 @@ void SoundManager::PlayVoiceOver(const std::vector<std::string>& clipTypes,
     PlaySequence(clipTypes, delaysBetweenTwoVOs, std::move(callback), volume);
 }
 
-void SoundManager::PlaySequence(const std::vector<std::string>& clipTypes, std::vector<float> delays,
-                                Callback callback, float volume) {
+void SoundManager::PlaySequence(const std::vector<std::string>& clipTypes, std::vector<float> delays, Callback callback,
+                                float volume) {
     if (!m_VoiceOverAudioSource) return;
     StopVoiceOverRoutine();
     const auto binder = std::find_if(m_ClipBinders.begin(), m_ClipBinders.end(), [](const auto& b) { return b; });

@@ -7,8 +7,9 @@ namespace Mooncap::Paint {
 
 namespace {
 auto FindMask(const std::optional<std::vector<FaceMaskData>>& list, MaskType maskType) {
-    return Data::FindSingle(list ? &*list : nullptr, [&](const FaceMaskData& m) { return m.MaskType == maskType; },
-                                 "mask " + std::string(ToString(maskType)));
+    return Data::FindSingle(
+        list ? &*list : nullptr, [&](const FaceMaskData& m) { return m.MaskType == maskType; },
+        "mask " + std::string(ToString(maskType)));
 }
 } // namespace
 
@@ -26,7 +27,8 @@ std::shared_ptr<Engine::Texture> CharacterFaceMaskData::GetFaceMaskTexture(MaskT
     }
     auto texture = found.record->GetFaceMaskTexture();
     if (!texture)
-        Engine::Log::Info("GetFaceMaskTexture LookupFailure: mask " + std::string(ToString(maskType)) + " has no sprite");
+        Engine::Log::Info("GetFaceMaskTexture LookupFailure: mask " + std::string(ToString(maskType)) +
+                          " has no sprite");
     return texture;
 }
 

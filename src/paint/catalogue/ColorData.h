@@ -17,7 +17,9 @@ public:
 
     ColorName GetColorType() const { return ColorType; }
     const std::shared_ptr<Engine::Sprite>& GetColorSprite() const { return ColorSprite; }
-    std::shared_ptr<Engine::Texture> GetColorTexture() const { return ColorSprite ? ColorSprite->GetTexture() : nullptr; }
+    std::shared_ptr<Engine::Texture> GetColorTexture() const {
+        return ColorSprite ? ColorSprite->GetTexture() : nullptr;
+    }
     Engine::Color GetColor() const { return Color; }
 };
 

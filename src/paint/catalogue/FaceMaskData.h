@@ -17,7 +17,9 @@ public:
     Paint::MaskType GetMaskType() const { return MaskType; }
     const std::shared_ptr<Engine::Sprite>& GetMaskUISprite() const { return MaskUISprite; }
     const std::shared_ptr<Engine::Sprite>& GetFaceMaskSprite() const { return FaceMaskSprite; }
-    std::shared_ptr<Engine::Texture> GetFaceMaskTexture() const { return FaceMaskSprite ? FaceMaskSprite->GetTexture() : nullptr; }
+    std::shared_ptr<Engine::Texture> GetFaceMaskTexture() const {
+        return FaceMaskSprite ? FaceMaskSprite->GetTexture() : nullptr;
+    }
 };
 
 } // namespace Mooncap::Paint

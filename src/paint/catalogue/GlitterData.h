@@ -17,7 +17,9 @@ public:
     Paint::GlitterType GetGlitterType() const { return GlitterType; }
     const std::shared_ptr<Engine::Sprite>& GetGlitterUISprite() const { return GlitterUISprite; }
     const std::shared_ptr<Engine::Sprite>& GetGlitterSprite() const { return GlitterSprite; }
-    std::shared_ptr<Engine::Texture> GetGlitterTexture() const { return GlitterSprite ? GlitterSprite->GetTexture() : nullptr; }
+    std::shared_ptr<Engine::Texture> GetGlitterTexture() const {
+        return GlitterSprite ? GlitterSprite->GetTexture() : nullptr;
+    }
     Engine::Color GetGlitterColor() const { return Engine::Color::White(); }
 };
 

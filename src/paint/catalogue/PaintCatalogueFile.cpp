@@ -7,7 +7,8 @@ using R = Data::DataFileReader;
 using nlohmann::json;
 
 template <typename Record, typename ReadOne>
-std::optional<std::vector<Record>> ReadList(const json& document, const std::string& key, const std::string& place, ReadOne readOne) {
+std::optional<std::vector<Record>> ReadList(const json& document, const std::string& key, const std::string& place,
+                                            ReadOne readOne) {
     const auto* value = R::OptionalMember(document, key, place);
     if (!value) return std::nullopt;
     const std::string at = R::At(place, key);
@@ -19,29 +20,32 @@ std::optional<std::vector<Record>> ReadList(const json& document, const std::str
 
 using Read = std::function<void(const json&)>;
 
-std::shared_ptr<PaintData> ReadPaintData(const std::function<bool(const Read&)>& readFile, const R::PictureLoader& pictures) {
+std::shared_ptr<PaintData> ReadPaintData(const std::function<bool(const Read&)>& readFile,
+                                         const R::PictureLoader& pictures) {
     auto data = std::make_shared<PaintData>();
     R reader(pictures);
     auto member = [](const json& r, const char* key, const std::string& p) -> std::pair<const json&, std::string> {
         return {R::Member(r, key, p), R::At(p, key)};
     };
     const bool ok = readFile([&](const json& document) {
-        data->m_Masks = ReadList<CharacterFaceMaskData>(document, "m_Masks", "", [&](const json& r, const std::string& p) {
-            CharacterFaceMaskData entry;
-            auto [type, typeAt] = member(r, "CharacterType", p);
-            entry.CharacterType = R::Enum<Character::CharacterType>(type, typeAt, "CharacterType");
-            entry.FaceMaskDatas = ReadList<FaceMaskData>(r, "FaceMaskDatas", p, [&](const json& m, const std::string& mp) {
-                FaceMaskData mask;
-                auto [key, keyAt] = member(m, "MaskType", mp);
-                mask.MaskType = R::Enum<MaskType>(key, keyAt, "MaskType");
-                auto [ui, uiAt] = member(m, "MaskUISprite", mp);
-                mask.MaskUISprite = reader.Picture(ui, uiAt);
-                auto [face, faceAt] = member(m, "FaceMaskSprite", mp);
-                mask.FaceMaskSprite = reader.Picture(face, faceAt);
-                return mask;
+        data->m_Masks =
+            ReadList<CharacterFaceMaskData>(document, "m_Masks", "", [&](const json& r, const std::string& p) {
+                CharacterFaceMaskData entry;
+                auto [type, typeAt] = member(r, "CharacterType", p);
+                entry.CharacterType = R::Enum<Character::CharacterType>(type, typeAt, "CharacterType");
+                entry.FaceMaskDatas =
+                    ReadList<FaceMaskData>(r, "FaceMaskDatas", p, [&](const json& m, const std::string& mp) {
+                        FaceMaskData mask;
+                        auto [key, keyAt] = member(m, "MaskType", mp);
+                        mask.MaskType = R::Enum<MaskType>(key, keyAt, "MaskType");
+                        auto [ui, uiAt] = member(m, "MaskUISprite", mp);
+                        mask.MaskUISprite = reader.Picture(ui, uiAt);
+                        auto [face, faceAt] = member(m, "FaceMaskSprite", mp);
+                        mask.FaceMaskSprite = reader.Picture(face, faceAt);
+                        return mask;
+                    });
+                return entry;
             });
-            return entry;
-        });
         data->m_Colors = ReadList<ColorData>(document, "m_Colors", "", [&](const json& r, const std::string& p) {
             ColorData colour;
             auto [key, keyAt] = member(r, "ColorType", p);
@@ -78,7 +82,8 @@ std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const R::P
     return ReadPaintData([&](const Read& read) { return R::ReadFile(path, read); }, pictures);
 }
 
-std::shared_ptr<PaintData> ParsePaintData(std::string_view text, const std::string& source, const R::PictureLoader& pictures) {
+std::shared_ptr<PaintData> ParsePaintData(std::string_view text, const std::string& source,
+                                          const R::PictureLoader& pictures) {
     return ReadPaintData([&](const Read& read) { return R::ReadText(text, source, read); }, pictures);
 }
 

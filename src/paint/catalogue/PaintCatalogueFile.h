@@ -11,7 +11,8 @@ namespace Mooncap::Paint {
 // "m_Stamps" with the records' own field names, keys written by name, sprites as PNG paths relative to the
 // asset folder and colours as "RRGGBB"/"RRGGBBAA". A malformed file logs one error line naming the file,
 // the place and what was expected there, and gives nullptr.
-std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path, const Data::DataFileReader::PictureLoader& pictures);
+std::shared_ptr<PaintData> LoadPaintDataFile(const std::string& path,
+                                             const Data::DataFileReader::PictureLoader& pictures);
 // The same for a file's text in memory; `source` names it in the error line.
 std::shared_ptr<PaintData> ParsePaintData(std::string_view text, const std::string& source,
                                           const Data::DataFileReader::PictureLoader& pictures);

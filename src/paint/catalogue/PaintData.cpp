@@ -10,9 +10,10 @@ namespace {
 template <typename Record, typename Key, typename Wanted>
 const Record* Find(const std::optional<std::vector<Record>>& list, Key key, Wanted wanted, const char* prefix,
                    bool messageOnly = false) {
-    const auto found = Data::FindSingle(list ? &*list : nullptr, [&](const Record& r) { return key(r) == wanted; },
-                                             std::string(ToString(wanted)));
-    if (!found) Engine::Log::Info(std::string(prefix) + (messageOnly ? found.failure.message : found.failure.Description()));
+    const auto found = Data::FindSingle(
+        list ? &*list : nullptr, [&](const Record& r) { return key(r) == wanted; }, std::string(ToString(wanted)));
+    if (!found)
+        Engine::Log::Info(std::string(prefix) + (messageOnly ? found.failure.message : found.failure.Description()));
     return found.record;
 }
 
@@ -31,7 +32,8 @@ const auto STAMP_KEY = [](const StampData& s) { return s.StampType; };
 
 const CharacterFaceMaskData* PaintData::FindCharacter(Character::CharacterType characterType, const char* prefix,
                                                       bool messageOnly) const {
-    return Find(m_Masks, [](const CharacterFaceMaskData& m) { return m.CharacterType; }, characterType, prefix, messageOnly);
+    return Find(
+        m_Masks, [](const CharacterFaceMaskData& m) { return m.CharacterType; }, characterType, prefix, messageOnly);
 }
 
 const std::vector<FaceMaskData>* PaintData::GetAllFaceMask(Character::CharacterType characterType) const {
@@ -44,12 +46,14 @@ const FaceMaskData* PaintData::GetFaceMaskData(Character::CharacterType characte
     return entry ? entry->GetFaceMaskData(maskType) : nullptr;
 }
 
-std::shared_ptr<Engine::Texture> PaintData::GetFaceMaskTexture(Character::CharacterType characterType, MaskType maskType) const {
+std::shared_ptr<Engine::Texture> PaintData::GetFaceMaskTexture(Character::CharacterType characterType,
+                                                               MaskType maskType) const {
     const auto* entry = FindCharacter(characterType, "GetFaceMaskTexture ");
     return entry ? entry->GetFaceMaskTexture(maskType) : nullptr;
 }
 
-std::shared_ptr<Engine::Sprite> PaintData::GetFaceMaskSprite(Character::CharacterType characterType, MaskType maskType) const {
+std::shared_ptr<Engine::Sprite> PaintData::GetFaceMaskSprite(Character::CharacterType characterType,
+                                                             MaskType maskType) const {
     const auto* entry = FindCharacter(characterType, "GetFaceMaskSprite ");
     return entry ? entry->GetFaceMaskSprite(maskType) : nullptr;
 }

@@ -22,7 +22,8 @@ public:
 
     const std::vector<FaceMaskData>* GetAllFaceMask(Character::CharacterType characterType) const;
     const FaceMaskData* GetFaceMaskData(Character::CharacterType characterType, MaskType maskType) const;
-    std::shared_ptr<Engine::Texture> GetFaceMaskTexture(Character::CharacterType characterType, MaskType maskType) const;
+    std::shared_ptr<Engine::Texture> GetFaceMaskTexture(Character::CharacterType characterType,
+                                                        MaskType maskType) const;
     std::shared_ptr<Engine::Sprite> GetFaceMaskSprite(Character::CharacterType characterType, MaskType maskType) const;
 
     const std::vector<ColorData>* GetAllColors() const { return m_Colors ? &*m_Colors : nullptr; }

@@ -88,7 +88,8 @@ Image MakeGlitterTip() {
     const float mid = side / 2.0f;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            const float dx = std::abs(static_cast<float>(x) + 0.5f - mid) / mid, dy = std::abs(static_cast<float>(y) + 0.5f - mid) / mid;
+            const float dx = std::abs(static_cast<float>(x) + 0.5f - mid) / mid,
+                        dy = std::abs(static_cast<float>(y) + 0.5f - mid) / mid;
             const float star = std::pow(dx, 0.6f) + std::pow(dy, 0.6f); // <= 1 inside the star's curved sides
             const float glow = 1 - Smoothstep(0, 0.6f, std::hypot(dx, dy));
             const float alpha = std::max(1 - Smoothstep(0.85f, 1.0f, star), 0.85f * glow);
@@ -253,8 +254,8 @@ void BuildPaintSandboxScene() {
     controller->Setup(surface, cursor);
 
     Engine::GameObject* canvas = MakeCanvas("Canvas", 0);
-    MakeLabel(canvas, "Title", "Paint sandbox: pick a tool and a colour, paint the face (Escape wipes it)",
-              {0, 500}, 34, MOON_CREAM);
+    MakeLabel(canvas, "Title", "Paint sandbox: pick a tool and a colour, paint the face (Escape wipes it)", {0, 500},
+              34, MOON_CREAM);
     struct Tool {
         const char* name;
         Color colour;
@@ -275,7 +276,7 @@ void BuildPaintSandboxScene() {
     }
     const Color colours[] = {Color::FromHex(0xE63946), Color::FromHex(0xF28C28), Color::FromHex(0xFFD23F),
                              Color::FromHex(0x2A9D4B), Color::FromHex(0x3A86FF), Color::FromHex(0x8E44AD),
-                             Color::White(), Color::FromHex(0x1A1A1A)};
+                             Color::White(),           Color::FromHex(0x1A1A1A)};
     x = -160;
     for (size_t i = 0; i < std::size(colours); ++i) {
         Button button = MakeButton(canvas, "Colour " + std::to_string(i), x, colours[i]);

@@ -9,9 +9,6 @@
 #include "core/Constants.h"
 #include "core/MultiResolution.h"
 #include "core/sound/SoundManager.h"
-#include "input/IDraggable.h"
-#include "input/ITapable.h"
-#include "input/InputManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
@@ -34,6 +31,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "input/IDraggable.h"
+#include "input/ITapable.h"
+#include "input/InputManager.h"
 #include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
@@ -65,7 +65,8 @@ std::shared_ptr<Engine::Sprite> DotSprite() {
     Engine::Image image(SIZE, SIZE);
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / SIZE * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / SIZE * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / SIZE * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / SIZE * 2 - 1;
             const float reach = std::sqrt(dx * dx + dy * dy);
             image.SetPixel(x, y, {1, 1, 1, std::clamp(1.4f * (1 - reach), 0.0f, 1.0f)});
         }
@@ -130,23 +131,32 @@ public:
         if (burst) burst->Play();
     }
 
-    void ToggleTheme(bool on) { Note(std::string("Sparkles ") + (on ? "<color=#7BC950>on</color>" : "<color=#F28C28>off</color>")); }
+    void ToggleTheme(bool on) {
+        Note(std::string("Sparkles ") + (on ? "<color=#7BC950>on</color>" : "<color=#F28C28>off</color>"));
+    }
 
 protected:
     void Update() override {
         const Vector2 pointer = Engine::Input::MousePosition();
         char line[200];
-        std::snprintf(line, sizeof line, "Pointer (%.0f, %.0f) over UI: %s  Scale factor: %.2f\nScroll value: %.2f  Panel: %s", pointer.x, pointer.y,
-                      UI::EventSystem::IsPointerOverUI(pointer) ? "<color=#7BC950>yes</color>" : "<color=#F28C28>no</color>",
-                      Corvane::Utilities::MultiResolution::ScaleFactor,
-                      scrollbar ? scrollbar->Value() : 0.0f, panel ? panel->CurrentStateName().c_str() : "-");
+        std::snprintf(
+            line, sizeof line, "Pointer (%.0f, %.0f) over UI: %s  Scale factor: %.2f\nScroll value: %.2f  Panel: %s",
+            pointer.x, pointer.y,
+            UI::EventSystem::IsPointerOverUI(pointer) ? "<color=#7BC950>yes</color>" : "<color=#F28C28>no</color>",
+            Corvane::Utilities::MultiResolution::ScaleFactor, scrollbar ? scrollbar->Value() : 0.0f,
+            panel ? panel->CurrentStateName().c_str() : "-");
         if (status && status->GetText() != line) status->SetText(line);
     }
 
 private:
     // 0 to 1 over two seconds, then again: the radial fill shows a tween's progress.
     void RunRadialFill() {
-        Anim::Tween::Value(0, 1, 2, [this](float v) { if (radial) radial->SetFillAmount(v); }, this)
+        Anim::Tween::Value(
+            0, 1, 2,
+            [this](float v) {
+                if (radial) radial->SetFillAmount(v);
+            },
+            this)
             .SetEase(Anim::Ease::Linear)
             .OnComplete([this] { RunRadialFill(); });
     }
@@ -197,7 +207,9 @@ public:
     }
     void ResetAtInitialPlace() override {
         m_Draggable = false;
-        Anim::Tween::MoveWorld(transform(), m_Home, 0.3f).SetEase(Anim::Ease::OutBack).OnComplete([this] { m_Draggable = true; });
+        Anim::Tween::MoveWorld(transform(), m_Home, 0.3f).SetEase(Anim::Ease::OutBack).OnComplete([this] {
+            m_Draggable = true;
+        });
     }
     void SetHome(Vector3 home) { m_Home = home; }
 
@@ -432,7 +444,8 @@ void BuildSandboxScene() {
 
     // Bottom: the scrolling strip; its scroll bar also fills the bar above.
     controller->scrollbar = MakeScrollingStrip(canvas, controller);
-    controller->scrollbar->OnValueChanged().AddListener([controller](float value) { controller->bar->SetFillAmount(value); });
+    controller->scrollbar->OnValueChanged().AddListener(
+        [controller](float value) { controller->bar->SetFillAmount(value); });
 
     // Drag and tap: the scene's InputManager finds touchable world objects (a collider on
     // "InteractableElements" with an IDraggable or ITapable); more of them can join the pumpkin and the moon.

@@ -11,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "uikit/UiKit.h"
 #include "studio/AboutUsManager.h"
 #include "studio/AboutUsPage.h"
 #include "studio/CommonMessageBoxManager.h"
@@ -22,6 +21,7 @@
 #include "studio/StudioObjects.h"
 #include "studio/StudioServices.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 
