@@ -25,13 +25,7 @@ foreach(shot spine_1_hat_worn spine_2_jumpsuit_flies_back spine_3_shirt_worn spi
     message(FATAL_ERROR "no screenshot ${shot}.png\n${log}")
   endif()
 endforeach()
-file(READ "${WORK}/data/preferences.json" saved)
-foreach(key "\"PipkinShirtMainCostume\": 11" "\"PipkinShirtskin\": \"Pumpkin_Shirt\"" "\"PipkinHatskin\": \"default\"" "\"PipkinJumpsuitskin\": \"default\"")
-  string(FIND "${saved}" "${key}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected ${key} in the saved preferences:\n${saved}")
-  endif()
-endforeach()
+expect_saved("${WORK}/data/preferences.json" "\"PipkinShirtMainCostume\": 11" "\"PipkinShirtskin\": \"Pumpkin_Shirt\"" "\"PipkinHatskin\": \"default\"" "\"PipkinJumpsuitskin\": \"default\"")
 
 execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --frames 30 --screenshot "${WORK}/spine_6_second_run.png"

@@ -21,13 +21,7 @@ foreach(shot 1_hand_shows_the_top 2_hand_again 3_hand_shows_the_skirt 4_hand_sho
     message(FATAL_ERROR "no screenshot tutorial_${shot}.png\n${log}")
   endif()
 endforeach()
-file(READ "${WORK}/data/preferences.json" saved)
-foreach(key "\"DressUpTutorialCompletedKey\": 1" "\"PipkinHatMainCostume\": 11" "\"PipkinShoesskin\": \"Pumpkin_Shoes\"")
-  string(FIND "${saved}" "${key}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected ${key} in the saved preferences:\n${saved}")
-  endif()
-endforeach()
+expect_saved("${WORK}/data/preferences.json" "\"DressUpTutorialCompletedKey\": 1" "\"PipkinHatMainCostume\": 11" "\"PipkinShoesskin\": \"Pumpkin_Shoes\"")
 
 execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --frames 40 --screenshot "${WORK}/tutorial_8_second_run.png"
