@@ -311,4 +311,22 @@ std::vector<std::string> JsonRead::TextList(const json& value, const std::string
     return texts;
 }
 
+std::vector<std::string> JsonRead::TextsEndingWith(const json& value, std::string_view suffix) {
+    std::vector<std::string> texts;
+    // Depth-first with a list of its own: a parsed document is depth-limited already, but this needs no stack.
+    std::vector<const json*> pending{&value};
+    while (!pending.empty()) {
+        const json* item = pending.back();
+        pending.pop_back();
+        if (item->is_string()) {
+            const std::string& text = item->get_ref<const std::string&>();
+            if (text.ends_with(suffix) && std::find(texts.begin(), texts.end(), text) == texts.end())
+                texts.push_back(text);
+        } else if (item->is_structured()) {
+            for (auto child = item->rbegin(); child != item->rend(); ++child) pending.push_back(&*child);
+        }
+    }
+    return texts;
+}
+
 } // namespace Engine

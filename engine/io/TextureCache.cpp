@@ -113,40 +113,59 @@ std::map<std::string, std::weak_ptr<Texture>>& Shown() {
 
 } // namespace
 
+namespace {
+// What the worker made of a preloaded file, once it is done; nothing when the file was not preloaded or the
+// worker had not started it (it is then taken off the queue, for the caller to decode). Main thread.
+bool TakeFromLoader(const std::string& path, Decoded& taken) {
+    Loader& loader = TheLoader();
+    std::unique_lock lock(loader.mutex);
+    // Not started yet: taken back and decoded by the caller, so both threads work. Being decoded: wait for the
+    // worker rather than decoding it twice.
+    if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path); queued != loader.waiting.end()) {
+        loader.waiting.erase(queued);
+        loader.underway.erase(path);
+        ++loader.picturesTaken;
+    }
+    loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
+    auto ready = loader.done.find(path);
+    if (ready == loader.done.end()) return false;
+    taken.image = std::move(ready->second.image);
+    taken.lines = std::move(ready->second.lines);
+    loader.done.erase(ready);
+    return true;
+}
+} // namespace
+
 std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::string& name) {
     auto& shown = Shown();
     if (auto found = shown.find(path); found != shown.end()) {
         if (auto texture = found->second.lock()) return texture;
         shown.erase(found);
     }
-    std::optional<Image> image;
-    std::vector<Log::HeldLine> held;
-    bool decoded = false;
-    {
-        Loader& loader = TheLoader();
-        std::unique_lock lock(loader.mutex);
-        // Not started yet: taken back and decoded here, so both threads work. Being decoded: wait for the
-        // worker rather than decoding it twice.
-        if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path);
-            queued != loader.waiting.end()) {
-            loader.waiting.erase(queued);
-            loader.underway.erase(path);
-            ++loader.picturesTaken;
-        }
-        loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
-        if (auto ready = loader.done.find(path); ready != loader.done.end()) {
-            image = std::move(ready->second.image);
-            held = std::move(ready->second.lines);
-            loader.done.erase(ready);
-            decoded = true;
-        }
-    }
-    for (const Log::HeldLine& line : held) Log::Write(line.level, line.text);
-    if (!decoded) image = Decode(path);
+    Decoded decoded;
+    if (TakeFromLoader(path, decoded))
+        for (const Log::HeldLine& line : decoded.lines) Log::Write(line.level, line.text);
+    else
+        decoded.image = Decode(path);
+    std::optional<Image>& image = decoded.image;
     if (!image) return nullptr;
     std::shared_ptr<Texture> texture = Texture::FromImage(std::move(*image), name);
     if (texture) shown[path] = texture;
     return texture;
+}
+
+std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
+    Decoded decoded;
+    if (!TakeFromLoader(path, decoded) || !decoded.image) return std::nullopt;
+    for (const Log::HeldLine& line : decoded.lines) Log::Write(line.level, line.text);
+    return std::move(decoded.image);
+}
+
+bool TextureCache::IsReady(const std::string& path) {
+    if (auto found = Shown().find(path); found != Shown().end() && !found->second.expired()) return true;
+    Loader& loader = TheLoader();
+    std::lock_guard lock(loader.mutex);
+    return loader.done.count(path) > 0;
 }
 
 void TextureCache::Preload(const std::string& path) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/render/Image.h"
 
 namespace Engine {
 
@@ -20,6 +23,13 @@ public:
     static std::shared_ptr<Texture> Get(const std::string& path, const std::string& name);
     // Starts decoding the file on the worker unless it is shown, done or on its way already.
     static void Preload(const std::string& path);
+    // For loaders that make their own textures from a file (each caller its own copy): the image the worker
+    // decoded for a Preload of path, handed over once (waiting if the worker is decoding it now). None when
+    // the file was not preloaded, the worker has not started it (it is taken off the queue), or decoding failed:
+    // the caller then reads the file itself and reports any failure in its own words.
+    static std::optional<Image> TakePreloaded(const std::string& path);
+    // The picture is shown, or decoded by the worker and waiting: Get answers at once without decoding.
+    static bool IsReady(const std::string& path);
     // Files decoded since the start (by either thread), for tests and figures.
     static int DecodeCount();
     // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload

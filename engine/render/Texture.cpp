@@ -126,46 +126,57 @@ bool Texture::RectOpaque(int x, int y, int width, int height) const {
 
 int Texture::UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch) {
     if (m_NativeFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(native, &rect, rgba, pitch);
-    std::vector<uint8_t> converted(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h) * 4);
-    if (SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, m_NativeFormat, converted.data(),
-                          rect.w * 4) != 0)
-        return -1;
-    return SDL_UpdateTexture(native, &rect, converted.data(), rect.w * 4);
+    // Converted a band of rows at a time through one buffer kept for the next upload: a full-screen picture
+    // then costs no fresh 8 MB (and its page faults) each time it is first drawn.
+    static std::vector<uint8_t> converted;
+    constexpr size_t BAND_BYTES = 256 * 1024;
+    const size_t rowBytes = static_cast<size_t>(rect.w) * 4;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, BAND_BYTES / std::max<size_t>(rowBytes, 1)));
+    if (converted.size() < rowBytes * static_cast<size_t>(std::min(bandRows, rect.h)))
+        converted.resize(rowBytes * static_cast<size_t>(std::min(bandRows, rect.h)));
+    for (int row = 0; row < rect.h; row += bandRows) {
+        const SDL_Rect band{rect.x, rect.y + row, rect.w, std::min(bandRows, rect.h - row)};
+        const uint8_t* from = rgba + static_cast<size_t>(row) * static_cast<size_t>(pitch);
+        if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, from, pitch, m_NativeFormat, converted.data(),
+                              static_cast<int>(rowBytes)) != 0 ||
+            SDL_UpdateTexture(native, &band, converted.data(), static_cast<int>(rowBytes)) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+int Texture::UploadBorder(int x0, int y0, int x1, int y1) {
+    // Pixels outside the image, each a copy of the nearest edge pixel; the strips are a few pixels thick.
+    const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
+    std::vector<uint8_t> block(rowBytes * static_cast<size_t>(y1 - y0));
+    const uint8_t* bytes = m_Pixels.Bytes().data();
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    uint8_t* target = block.data();
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* source = bytes + static_cast<size_t>(std::clamp(row, 0, Height() - 1)) * pitch;
+        for (int column = x0; column < x1; ++column, target += 4)
+            std::memcpy(target, source + static_cast<size_t>(std::clamp(column, 0, Width() - 1)) * 4, 4);
+    }
+    const SDL_Rect rect{x0 + m_Border, y0 + m_Border, x1 - x0, y1 - y0};
+    return UpdateNative(m_Native, rect, block.data(), static_cast<int>(rowBytes));
 }
 
 bool Texture::Upload(int x, int y, int width, int height) {
     const int pitch = Width() * 4;
     const int b = m_Border;
-    const bool touchesEdge = x == 0 || y == 0 || x + width == Width() || y + height == Height();
-    int result = 0;
-    if (b == 0 || !touchesEdge) {
-        const SDL_Rect rect{x + b, y + b, width, height};
-        const uint8_t* first =
-            m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
-        result = UpdateNative(m_Native, rect, first, pitch);
-    } else {
-        // A rectangle touching an edge takes the border beyond that edge along, filled with the edge pixels.
-        const int x0 = x == 0 ? -b : x, y0 = y == 0 ? -b : y;
-        const int x1 = x + width == Width() ? Width() + b : x + width,
-                  y1 = y + height == Height() ? Height() + b : y + height;
-        const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
-        std::vector<uint8_t> block(rowBytes * static_cast<size_t>(y1 - y0));
-        const int inside0 = std::max(x0, 0), inside1 = std::min(x1, Width());
-        for (int row = y0; row < y1; ++row) {
-            const uint8_t* source = m_Pixels.Bytes().data() +
-                                    static_cast<size_t>(std::clamp(row, 0, Height() - 1)) * static_cast<size_t>(pitch);
-            auto pixel = [&](int column) {
-                return source + static_cast<size_t>(std::clamp(column, 0, Width() - 1)) * 4;
-            };
-            uint8_t* target = block.data() + static_cast<size_t>(row - y0) * rowBytes;
-            for (int column = x0; column < inside0; ++column, target += 4) std::memcpy(target, pixel(column), 4);
-            const size_t insideBytes = static_cast<size_t>(inside1 - inside0) * 4;
-            std::memcpy(target, pixel(inside0), insideBytes);
-            target += insideBytes;
-            for (int column = inside1; column < x1; ++column, target += 4) std::memcpy(target, pixel(column), 4);
-        }
-        const SDL_Rect rect{x0 + b, y0 + b, x1 - x0, y1 - y0};
-        result = UpdateNative(m_Native, rect, block.data(), static_cast<int>(rowBytes));
+    // The rectangle itself straight from the image, then the border beyond each edge it touches.
+    const SDL_Rect rect{x + b, y + b, width, height};
+    const uint8_t* first =
+        m_Pixels.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
+    int result = UpdateNative(m_Native, rect, first, pitch);
+    if (b > 0 && result == 0) {
+        const bool left = x == 0, right = x + width == Width(), top = y == 0, bottom = y + height == Height();
+        // The rows above and below take the corners along.
+        const int x0 = left ? -b : x, x1 = right ? Width() + b : x + width;
+        if (left) result |= UploadBorder(-b, y, 0, y + height);
+        if (right) result |= UploadBorder(Width(), y, Width() + b, y + height);
+        if (top) result |= UploadBorder(x0, -b, x1, 0);
+        if (bottom) result |= UploadBorder(x0, Height(), x1, Height() + b);
     }
     if (result != 0) {
         Log::Error("Uploading " + Describe(m_Name) + " failed: " + SDL_GetError());

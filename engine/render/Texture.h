@@ -65,6 +65,8 @@ private:
     void ReleaseNative();
     bool RectOpaque(int x, int y, int width, int height) const;
     bool Upload(int x, int y, int width, int height);
+    // The border's pixels in the rectangle [x0, x1) x [y0, y1) of image coordinates, outside the image.
+    int UploadBorder(int x0, int y0, int x1, int y1);
     int UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch);
     void ReleaseScaled();
 

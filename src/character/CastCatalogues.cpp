@@ -1,11 +1,15 @@
 #include "character/CastCatalogues.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "character/CharacterCatalogueFile.h"
 #include "core/SpriteCreator.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/Json.h"
+#include "engine/io/TextureCache.h"
+#include "engine/skeleton/RigFile.h"
 #include "paint/catalogue/PaintCatalogueFile.h"
 
 namespace Mooncap::Character {
@@ -46,6 +50,27 @@ CastCatalogues LoadCastCatalogues(const std::string& assetFolder) {
         complete = false;
     cast.complete = complete;
     return cast;
+}
+
+void PreloadCastPictures(const std::string& assetFolder) {
+    namespace fs = std::filesystem;
+    for (const char* relative : {CHARACTER_DATA_FILE, PAINT_DATA_FILE}) {
+        const auto document = Engine::JsonDocument::Load((fs::path(assetFolder) / relative).string());
+        if (!document) continue;
+        // The same paths LoadCastCatalogues hands to LoadSpriteFromPath.
+        for (const std::string& picture : Engine::JsonRead::TextsEndingWith(document->Root(), ".png"))
+            Engine::TextureCache::Preload((fs::path(assetFolder) / picture).string());
+    }
+}
+
+void PreloadBodyRigPictures(const CastCatalogues& cast, const std::string& assetFolder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> rigs;
+    for (const CharacterTemplate& t : cast.templates.All())
+        if (t.BodyCollider && std::find(rigs.begin(), rigs.end(), t.Rig) == rigs.end()) rigs.push_back(t.Rig);
+    // CharacterTemplates::LoadRig's paths: the rig under the asset folder, its pictures from the asset folder.
+    for (const std::string& rig : rigs)
+        Engine::Skeleton::PreloadRigPictures((fs::path(assetFolder) / rig).string(), assetFolder);
 }
 
 CastCatalogues& SharedCastCatalogues() {

@@ -31,6 +31,14 @@ struct CastCatalogues {
 
 CastCatalogues LoadCastCatalogues(const std::string& assetFolder);
 
+// Starts decoding on the engine's loader thread every picture the character and paint catalogues name, so that
+// LoadCastCatalogues later takes them decoded (SpriteCreator::LoadSpriteFromPath) instead of decoding 136
+// pictures on the main thread. Reads the two files (quietly: LoadCastCatalogues reports what is wrong).
+void PreloadCastPictures(const std::string& assetFolder);
+// The same for the pictures of the rigs of the full-body templates (those with a body box: the characters the
+// home screen and the dress-up scene show), which the first such character's rig load then takes.
+void PreloadBodyRigPictures(const CastCatalogues& cast, const std::string& assetFolder);
+
 // The run's catalogues, loaded from Engine::AssetFolder on first use: every scene of a run sees the same
 // records, so costumes, faces and masks changed in memory are seen everywhere.
 CastCatalogues& SharedCastCatalogues();

@@ -8,6 +8,7 @@
 #include "core/FileManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
+#include "engine/io/TextureCache.h"
 #include "engine/render/Texture.h"
 
 namespace Mooncap::FileIOManager {
@@ -43,15 +44,18 @@ void CopyPixel(Engine::Image& to, const Engine::Image& from, size_t i) {
 
 std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::string& filePath) {
     try {
+        // Decoded ahead on the engine's loader thread (e.g. the cast's pictures during the splash).
+        if (std::optional<Engine::Image> preloaded = Engine::TextureCache::TakePreloaded(filePath))
+            return MakeSprite(std::move(*preloaded), filePath);
         const std::optional<std::vector<uint8_t>> bytes = FileManager::ReadFile(filePath);
         if (!bytes) return nullptr;
         std::string error;
-        const std::optional<Engine::Image> image = Engine::DecodePng(*bytes, error);
+        std::optional<Engine::Image> image = Engine::DecodePng(*bytes, error);
         if (!image) {
             Engine::Log::Error("LoadSprite '" + filePath + "' is no usable PNG: " + error);
             return nullptr;
         }
-        return MakeSprite(*image, filePath);
+        return MakeSprite(std::move(*image), filePath);
     } catch (const std::exception& failure) {
         Engine::Log::Error("LoadSprite '" + filePath + "': " + failure.what());
         return nullptr;
@@ -104,14 +108,14 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromTexture(const Engin
     return MakeSprite(*texture, "");
 }
 
-std::shared_ptr<Engine::Sprite> SpriteCreator::MakeSprite(const Engine::Image& image, const std::string& name) {
+std::shared_ptr<Engine::Sprite> SpriteCreator::MakeSprite(Engine::Image image, const std::string& name) {
     if (image.Empty()) {
         Engine::Log::Error("LoadSprite the image has no pixels" + (name.empty() ? "" : " ('" + name + "')"));
         return nullptr;
     }
-    std::shared_ptr<Engine::Texture> texture = Engine::Texture::FromImage(image, name);
-    if (!texture) return nullptr;
     const Engine::Rect whole{0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+    std::shared_ptr<Engine::Texture> texture = Engine::Texture::FromImage(std::move(image), name);
+    if (!texture) return nullptr;
     std::shared_ptr<Engine::Sprite> sprite =
         Engine::Sprite::Create(std::move(texture), whole, PIVOT_CENTER, Engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
     if (sprite) sprite->SetName(name);

@@ -19,7 +19,8 @@ public:
     static constexpr float TRANSPARENT_PIXEL = 0.0f;           // alpha of a fully transparent pixel
     static constexpr Engine::Vector2 PIVOT_CENTER{0.5f, 0.5f}; // fraction of the sprite's rectangle
 
-    // A sprite of the whole picture in the file (any PNG), or none. A missing or unreadable file is logged
+    // A sprite of the whole picture in the file (any PNG), or none; taken from Engine::TextureCache when the
+    // file was preloaded there (still a texture of its own). A missing or unreadable file is logged
     // by FileManager::ReadFile; bytes that are no usable PNG log "LoadSprite <what was wrong>".
     static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath);
     // The same for a picture that must be exactly width x height pixels (a saved painted face): the size the
@@ -43,7 +44,7 @@ public:
     static Engine::Image* OverlapTexture(Engine::Image* image, const Engine::Image* overlap);
 
 private:
-    static std::shared_ptr<Engine::Sprite> MakeSprite(const Engine::Image& image, const std::string& name);
+    static std::shared_ptr<Engine::Sprite> MakeSprite(Engine::Image image, const std::string& name);
 };
 
 } // namespace Mooncap::FileIOManager

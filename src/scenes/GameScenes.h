@@ -11,6 +11,10 @@ void RegisterGameScenes();
 void BuildSplashScene();
 void BuildLoadingScene();
 void BuildMainMenuScene();
+// Starts decoding the main menu's pictures on the engine's loader thread: its background, the pictures and the
+// rigs' pictures its layout names, the popup's and buttons' art, and the cast's full-body rigs. The loading
+// scene calls it, so the main menu opens without decoding on the main thread.
+void PreloadMainMenuArt();
 void BuildDressUpScene();
 void BuildPaintScene();
 void BuildParentalScene();

@@ -33,8 +33,6 @@ void MakeCap(Engine::GameObject* bar, const char* name, const char* art, float s
 void BuildLoadingScene() {
     using LoadGame::LoadingScreen;
     MakeCamera(DEEP_PURPLE);
-    // Decoded on the loader thread while the bar runs: the main menu then opens without a long frame.
-    PreloadArt(Art::HOME_BACKGROUND);
     Engine::GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
     MakeFullScreenArt(canvas, "Background", Art::LOADING_BACKGROUND, DEEP_PURPLE);
     MakeLabel(canvas, "TitleShadow", "Getting dressed up...", {4, -136}, 84, OUTLINE_PLUM);
@@ -47,6 +45,8 @@ void BuildLoadingScene() {
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
+    // Decoded on the loader thread while the bar runs: the main menu then opens without a long frame.
+    PreloadMainMenuArt();
     LoadingScreen::Steps steps;
     steps.loadSaved = [characters = Character::SharedCastCatalogues().characters] {
         if (!characters) {

@@ -19,12 +19,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/LayoutFile.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/RigFile.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -334,6 +336,22 @@ void BuildBackground() {
 }
 
 } // namespace
+
+void PreloadMainMenuArt() {
+    PreloadArt(Art::HOME_BACKGROUND);
+    // The layout's own choices first, then the built-in pictures it may leave out (queued once either way).
+    std::string error;
+    if (const auto document = Engine::JsonDocument::Load(Engine::AssetFolder::Resolve(LAYOUT_FILE), {}, &error)) {
+        for (const std::string& picture : Engine::JsonRead::TextsEndingWith(document->Root(), ".png"))
+            PreloadArt(picture);
+        for (const std::string& rig : Engine::JsonRead::TextsEndingWith(document->Root(), ".json"))
+            if (rig.starts_with("rigs/"))
+                Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
+    }
+    for (const char* art : Home::Art::ALL) PreloadArt(art);
+    for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE}) PreloadArt(art);
+    Character::PreloadBodyRigPictures(Character::SharedCastCatalogues(), Engine::AssetFolder::Path());
+}
 
 void BuildMainMenuScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);

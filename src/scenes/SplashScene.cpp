@@ -1,5 +1,8 @@
+#include "character/CastCatalogues.h"
 #include "core/SplashScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
@@ -11,6 +14,8 @@ void BuildSplashScene() {
     // Decoded on the loader thread while the persistent objects are made.
     PreloadArt(Art::SPLASH_BACKGROUND);
     PreloadArt(Art::LOGO);
+    // The logo is taken back and decoded here while the loader decodes the background: both threads work.
+    const std::shared_ptr<Engine::Sprite> logoArt = LoadArt(Art::LOGO);
     CreatePersistentObjects();
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
@@ -18,6 +23,8 @@ void BuildSplashScene() {
     for (const char* art : {Art::LOADING_BACKGROUND, Art::LOADING_BAR_FRAME, Art::LOADING_BAR_FILL,
                             Art::LOADING_BAR_CAP_LEFT, Art::LOADING_BAR_CAP_RIGHT})
         PreloadArt(art);
+    // The cast's pictures, which the loading scene's catalogues take.
+    Character::PreloadCastPictures(Engine::AssetFolder::Path());
     MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);
     Engine::UI::Image* logo = MakeArtPanel(canvas, "Logo", Art::LOGO, {0, 20}, {1000, 630}, Engine::Color::Clear());
     if (!logo->GetSprite()) {
