@@ -6,8 +6,10 @@
 namespace Engine {
 
 // Engine systems that run at fixed points of the frame besides the components, e.g. a scripted input player
-// after the platform's events, or skeletons, animators, tweens and particles in the animation step.
-enum class FramePhase { AfterInput, Animation };
+// after the platform's events, or skeletons, animators, tweens and particles in the animation step. BeforeRender
+// runs after LateUpdate, just before drawing: it sees what the frame will draw (e.g. to give a panel that is
+// about to show its picture).
+enum class FramePhase { AfterInput, Animation, BeforeRender };
 
 class FrameSystems {
 public:

@@ -84,6 +84,7 @@ void Application::RunFrame() {
     // 7
     world.CallLateUpdate();
     // 8
+    FrameSystems::Run(FramePhase::BeforeRender);
     if (Renderer* renderer = m_Platform.GetRenderer()) {
         renderer->RenderFrame();
         TakeScreenshotIfDue();

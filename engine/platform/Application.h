@@ -31,7 +31,7 @@ struct ApplicationSettings {
 //   5. routines waiting for NextFrame or whose WaitForSeconds has elapsed;
 //   6. animation systems (skeletons, animators, tweens, particles);
 //   7. LateUpdate;
-//   8. render (world by sorting layer, order in layer; then UI);
+//   8. FrameSystems of phase BeforeRender; render (world by sorting layer, order in layer; then UI);
 //   9. routines waiting for EndOfFrame; deferred destroys.
 class Application {
 public:

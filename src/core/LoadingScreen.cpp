@@ -12,10 +12,19 @@ LoadingScreen::LoadingScreen(Engine::UI::Image* loadingImage, Steps steps)
     : m_LoadingImage(loadingImage), m_Steps(std::move(steps)) {}
 
 void LoadingScreen::Start() {
-    LoadSavedCharactersAndParentCounters();
     Utilities::GameDataContainer::Init();
     SwitchAdvertisingOff();
     StartRoutine(Progress());
+    StartRoutine(RunStepsFrameByFrame());
+}
+
+Engine::Routine LoadingScreen::RunStepsFrameByFrame() {
+    co_await Engine::NextFrame{};
+    LoadSavedCharactersAndParentCounters();
+    for (const std::function<void()>& step : m_Steps.prepareNextScene) {
+        co_await Engine::NextFrame{};
+        if (step) step();
+    }
 }
 
 void LoadingScreen::LoadSavedCharactersAndParentCounters() {

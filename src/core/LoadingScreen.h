@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -18,10 +19,14 @@ public:
 
     // The start-up steps of the layers above the application core, given by the loading scene's builder:
     // `loadSaved` puts what earlier runs saved into the run's catalogues (costumes, painted faces and masks,
-    // then the parent section's counters); `switchAdvertisingOff` turns advertising off for the run.
+    // then the parent section's counters); `switchAdvertisingOff` turns advertising off for the run;
+    // `prepareNextScene` are steps for the scene after the bar (e.g. starting to decode its pictures).
+    // Advertising goes off in the screen's first frame; loadSaved runs in the next frame and each further step
+    // a frame later, so that no frame carries all of the work (each takes up to a few tens of ms).
     struct Steps {
         std::function<void()> loadSaved;
         std::function<void()> switchAdvertisingOff;
+        std::vector<std::function<void()>> prepareNextScene;
     };
 
     explicit LoadingScreen(Engine::UI::Image* loadingImage, Steps steps = {});
@@ -33,6 +38,7 @@ private:
     void LoadSavedCharactersAndParentCounters();
     void SwitchAdvertisingOff();
     Engine::Routine Progress();
+    Engine::Routine RunStepsFrameByFrame();
 
     Engine::UI::Image* m_LoadingImage;
     Steps m_Steps;

@@ -45,10 +45,10 @@ void BuildLoadingScene() {
     bar->gameObject().GetComponent<Engine::UI::RectTransform>()->SetPivot({0, 0.5f});
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
-    // Decoded on the loader thread while the bar runs: the main menu then opens without a long frame.
-    PreloadMainMenuArt();
     LoadingScreen::Steps steps;
-    steps.loadSaved = [characters = Character::SharedCastCatalogues().characters] {
+    // The run's catalogues are loaded here at their first use (their pictures were decoded during the splash).
+    steps.loadSaved = [] {
+        const std::shared_ptr<Character::CharacterData> characters = Character::SharedCastCatalogues().characters;
         if (!characters) {
             Engine::Log::Error("LoadingScreen: no character catalogue, saved costumes and faces are not loaded");
             return;
@@ -58,6 +58,8 @@ void BuildLoadingScene() {
         ParentSection::ParentalHUDManager::InitPlayPrefs();
     };
     steps.switchAdvertisingOff = [] { Services::AdvertisementManager::SetAdvertisementEnabled(false); };
+    // Decoded on the loader thread while the bar runs: the main menu then opens without a long frame.
+    steps.prepareNextScene.push_back(PreloadMainMenuArt);
     Engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>(bar, std::move(steps));
 }
 

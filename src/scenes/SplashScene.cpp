@@ -16,13 +16,14 @@ void BuildSplashScene() {
     PreloadArt(Art::LOGO);
     // The logo is taken back and decoded here while the loader decodes the background: both threads work.
     const std::shared_ptr<Engine::Sprite> logoArt = LoadArt(Art::LOGO);
-    CreatePersistentObjects();
-    MakeCamera(NIGHT_BLUE);
-    Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
-    // The loading scene's pictures are decoded on the loader thread while the splash shows.
+    // The loading scene's pictures are decoded on the loader thread while the splash shows, before the studio's
+    // pictures and the sounds that CreatePersistentObjects queues (nothing asks for those before the loading bar).
     for (const char* art : {Art::LOADING_BACKGROUND, Art::LOADING_BAR_FRAME, Art::LOADING_BAR_FILL,
                             Art::LOADING_BAR_CAP_LEFT, Art::LOADING_BAR_CAP_RIGHT})
         PreloadArt(art);
+    CreatePersistentObjects();
+    MakeCamera(NIGHT_BLUE);
+    Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
     // The cast's pictures, which the loading scene's catalogues take.
     Character::PreloadCastPictures(Engine::AssetFolder::Path());
     MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "studio/Loading.h"
+#include "studio/LateArt.h"
 #include "studio/StudioCanvasOrder.h"
 #include "uikit/UiKit.h"
 
@@ -20,7 +21,7 @@ Loading* CreateLoadingOverlay() {
     cover.a = 0.85f;
     Engine::UI::Image* background = Kit::MakeFullScreenPanel(canvas, "LoadingBackground", cover);
     Engine::UI::Image* spinner =
-        Kit::MakeArtPanel(canvas, "LoadingImage", Kit::Art::LOADING_SPINNER, {0, 0}, SPINNER_SIZE, Kit::PUMPKIN_ORANGE);
+        Studio::MakeLateArtPanel(canvas, "LoadingImage", Kit::Art::LOADING_SPINNER, {0, 0}, SPINNER_SIZE, Kit::PUMPKIN_ORANGE);
     return canvas->AddComponent<Loading>(&spinner->transform(), &background->gameObject());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "studio/CommonMessageBoxManager.h"
 #include "studio/PanelAnimatorSetup.h"
+#include "studio/LateArt.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/UiKit.h"
@@ -90,7 +91,7 @@ CommonMessageBoxManager* CreateCommonMessageBox() {
         Engine::GameObject* box = Engine::GameObject::Create(std::string(ToString(type)) + "MessageBox", canvas);
         box->AddComponent<Engine::UI::RectTransform>()->SetStretchFull();
         Engine::GameObject* frame =
-            &Kit::MakeArtPanel(box, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
+            &Studio::MakeLateArtPanel(box, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
                  ->gameObject();
         Studio::MakeTextBox(frame, "Title", Title(type), TITLE_POSITION, {900, 70}, 48, Kit::MOON_CREAM)->SetBold(true);
         Engine::UI::Text* text =
@@ -100,13 +101,13 @@ CommonMessageBoxManager* CreateCommonMessageBox() {
         const float firstX = -BUTTON_SPACING * static_cast<float>(row.size() - 1) / 2;
         for (size_t i = 0; i < row.size(); ++i) {
             Engine::UI::Button* button =
-                Studio::MakeArtButton(frame, std::string(ToString(row[i].type)) + "Button", row[i].art,
+                Studio::MakeLateArtButton(frame, std::string(ToString(row[i].type)) + "Button", row[i].art,
                                       {firstX + BUTTON_SPACING * static_cast<float>(i), BUTTON_ROW_Y}, BUTTON_SIZE,
                                       Kit::PUMPKIN_ORANGE, press(type, row[i].type));
             if (*row[i].label) Studio::AddButtonLabel(button, row[i].label, BUTTON_FONT_SIZE, Kit::MOON_CREAM);
         }
         if (type == MessageBoxTye::YesNoClose)
-            Studio::MakeArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE,
+            Studio::MakeLateArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE,
                                   {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40}, CLOSE_SIZE, Kit::PUMPKIN_ORANGE,
                                   press(type, ButtonType::Close));
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "studio/CrossAdvertiseManager.h"
+#include "studio/LateArt.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/UiKit.h"
@@ -57,7 +58,7 @@ CrossAdvertiseManager* CreateCrossAdvertisement() {
     dim.a = 0.65f;
     Engine::GameObject* popup = &Kit::MakeFullScreenPanel(canvas, "OtherAppsPopup", dim)->gameObject();
     Engine::GameObject* frame =
-        &Kit::MakeArtPanel(popup, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
+        &Studio::MakeLateArtPanel(popup, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
              ->gameObject();
     Engine::UI::Text* title =
         Studio::MakeTextBox(frame, "Title", "More games from Mooncap", TITLE_POSITION, {900, 70}, 48, Kit::MOON_CREAM);
@@ -67,12 +68,12 @@ CrossAdvertiseManager* CreateCrossAdvertisement() {
     list->AddComponent<Engine::UI::RectTransform>()->SetStretchFull();
 
     auto manager = std::make_shared<CrossAdvertiseManager*>(nullptr);
-    Engine::UI::Button* learnMore = Studio::MakeArtButton(frame, "LearnMoreButton", Kit::Art::MESSAGEBOX_BUTTON,
+    Engine::UI::Button* learnMore = Studio::MakeLateArtButton(frame, "LearnMoreButton", Kit::Art::MESSAGEBOX_BUTTON,
                                                           {0, -230}, BUTTON_SIZE, Kit::PUMPKIN_ORANGE, [manager] {
                                                               if (*manager) (*manager)->OnLearnMoreButtonClicked();
                                                           });
     Studio::AddButtonLabel(learnMore, "Learn more", 40, Kit::MOON_CREAM);
-    Studio::MakeArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE, {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40},
+    Studio::MakeLateArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE, {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40},
                           CLOSE_SIZE, Kit::PUMPKIN_ORANGE, [manager] {
                               if (*manager) (*manager)->OnCloseButtonClicked();
                           });

@@ -9,6 +9,7 @@
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"
+#include "studio/LateArt.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/UiKit.h"
@@ -45,7 +46,7 @@ ParentalGateManager* CreateParentalGate() {
     Engine::GameObject* canvas = Kit::MakeCanvas("ParentalGate", Studio::PARENTAL_GATE_CANVAS_ORDER);
     Engine::GameObject* cover = &Kit::MakeFullScreenPanel(canvas, "ParentalLockPanel", Dim())->gameObject();
     Engine::GameObject* panel =
-        &Kit::MakeArtPanel(cover, "Panel", Kit::Art::PARENTAL_GATE_PANEL, {0, 0}, PANEL_SIZE, Kit::NIGHT_BLUE)
+        &Studio::MakeLateArtPanel(cover, "Panel", Kit::Art::PARENTAL_GATE_PANEL, {0, 0}, PANEL_SIZE, Kit::NIGHT_BLUE)
              ->gameObject();
 
     Engine::UI::Text* question = Studio::MakeTextBox(panel, "RandomNumberText", "", QUESTION_POSITION, QUESTION_SIZE,
@@ -61,11 +62,11 @@ ParentalGateManager* CreateParentalGate() {
         const int digit = KEY_ORDER[i];
         const Engine::Vector2 position{(i % 5 - 2) * KEY_SPACING, i < 5 ? UPPER_ROW_Y : LOWER_ROW_Y};
         Engine::UI::Button* key =
-            Studio::MakeArtButton(panel, "Key" + std::to_string(digit), Kit::Art::PARENTAL_GATE_KEY, position, KEY_SIZE,
+            Studio::MakeLateArtButton(panel, "Key" + std::to_string(digit), Kit::Art::PARENTAL_GATE_KEY, position, KEY_SIZE,
                                   Kit::DEEP_PURPLE, [lock, digit] { lock->OnNumberButtonClicked(digit); });
         Studio::AddButtonLabel(key, std::to_string(digit), KEY_FONT_SIZE, Kit::MOON_CREAM);
     }
-    Studio::MakeArtButton(panel, "CloseButton", Kit::Art::BUTTON_CLOSE, {PANEL_SIZE.x / 2 - 40, PANEL_SIZE.y / 2 - 40},
+    Studio::MakeLateArtButton(panel, "CloseButton", Kit::Art::BUTTON_CLOSE, {PANEL_SIZE.x / 2 - 40, PANEL_SIZE.y / 2 - 40},
                           CLOSE_SIZE, Kit::PUMPKIN_ORANGE, [lock] { lock->OnCloseButtonClicked(); });
 
     return canvas->AddComponent<ParentalGateManager>(lock);

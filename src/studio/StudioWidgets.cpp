@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "studio/LateArt.h"
 #include "uikit/UiKit.h"
 
 namespace Corvane::Studio {
@@ -13,6 +14,15 @@ Engine::UI::Button* MakeArtButton(Engine::GameObject* parent, const std::string&
                                   Engine::Vector2 position, Engine::Vector2 size, Engine::Color fallback,
                                   std::function<void()> onClick) {
     Engine::UI::Image* image = Mooncap::Scenes::MakeArtPanel(parent, name, artPath, position, size, fallback);
+    auto* button = image->gameObject().AddComponent<Engine::UI::Button>();
+    button->OnClick().AddListener(std::move(onClick));
+    return button;
+}
+
+Engine::UI::Button* MakeLateArtButton(Engine::GameObject* parent, const std::string& name, const std::string& artPath,
+                                      Engine::Vector2 position, Engine::Vector2 size, Engine::Color fallback,
+                                      std::function<void()> onClick) {
+    Engine::UI::Image* image = MakeLateArtPanel(parent, name, artPath, position, size, fallback);
     auto* button = image->gameObject().AddComponent<Engine::UI::Button>();
     button->OnClick().AddListener(std::move(onClick));
     return button;

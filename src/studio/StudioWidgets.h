@@ -19,6 +19,10 @@ namespace Corvane::Studio {
 Engine::UI::Button* MakeArtButton(Engine::GameObject* parent, const std::string& name, const std::string& artPath,
                                   Engine::Vector2 position, Engine::Vector2 size, Engine::Color fallback,
                                   std::function<void()> onClick);
+// The same for the studio's hidden panels: the art comes when decoded or first shown (MakeLateArtPanel).
+Engine::UI::Button* MakeLateArtButton(Engine::GameObject* parent, const std::string& name, const std::string& artPath,
+                                      Engine::Vector2 position, Engine::Vector2 size, Engine::Color fallback,
+                                      std::function<void()> onClick);
 // A centred text over the whole of the button.
 Engine::UI::Text* AddButtonLabel(Engine::UI::Button* button, const std::string& text, float fontSize,
                                  Engine::Color color);
