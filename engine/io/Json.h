@@ -99,8 +99,8 @@ struct JsonRead {
     static Color Colour(const nlohmann::json& value, const std::string& place);
     static std::optional<Color> ParseColour(std::string_view hex);
     static std::vector<std::string> TextList(const nlohmann::json& value, const std::string& place);
-    // Every text anywhere in the value (members and lists, at any depth) that ends in `suffix`, in document
-    // order, each once: e.g. the pictures (".png") a data file names, to decode them ahead.
+    // Every text anywhere in the value (members and lists, at any depth) that ends in `suffix`, each once: e.g.
+    // the pictures (".png") a data file names, to decode them ahead.
     static std::vector<std::string> TextsEndingWith(const nlohmann::json& value, std::string_view suffix);
 
     // An enumerator written by name: `lookup` answers the value of a name, or none; `what` names the kind

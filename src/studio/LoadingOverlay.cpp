@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "studio/Loading.h"
 #include "studio/LateArt.h"
+#include "studio/Loading.h"
 #include "studio/StudioCanvasOrder.h"
 #include "uikit/UiKit.h"
 
@@ -20,8 +20,8 @@ Loading* CreateLoadingOverlay() {
     Engine::Color cover = Kit::FADE_NIGHT;
     cover.a = 0.85f;
     Engine::UI::Image* background = Kit::MakeFullScreenPanel(canvas, "LoadingBackground", cover);
-    Engine::UI::Image* spinner =
-        Studio::MakeLateArtPanel(canvas, "LoadingImage", Kit::Art::LOADING_SPINNER, {0, 0}, SPINNER_SIZE, Kit::PUMPKIN_ORANGE);
+    Engine::UI::Image* spinner = Studio::MakeLateArtPanel(canvas, "LoadingImage", Kit::Art::LOADING_SPINNER, {0, 0},
+                                                          SPINNER_SIZE, Kit::PUMPKIN_ORANGE);
     return canvas->AddComponent<Loading>(&spinner->transform(), &background->gameObject());
 }
 

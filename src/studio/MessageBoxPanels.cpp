@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "studio/CommonMessageBoxManager.h"
-#include "studio/PanelAnimatorSetup.h"
 #include "studio/LateArt.h"
+#include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/UiKit.h"
@@ -102,14 +102,14 @@ CommonMessageBoxManager* CreateCommonMessageBox() {
         for (size_t i = 0; i < row.size(); ++i) {
             Engine::UI::Button* button =
                 Studio::MakeLateArtButton(frame, std::string(ToString(row[i].type)) + "Button", row[i].art,
-                                      {firstX + BUTTON_SPACING * static_cast<float>(i), BUTTON_ROW_Y}, BUTTON_SIZE,
-                                      Kit::PUMPKIN_ORANGE, press(type, row[i].type));
+                                          {firstX + BUTTON_SPACING * static_cast<float>(i), BUTTON_ROW_Y}, BUTTON_SIZE,
+                                          Kit::PUMPKIN_ORANGE, press(type, row[i].type));
             if (*row[i].label) Studio::AddButtonLabel(button, row[i].label, BUTTON_FONT_SIZE, Kit::MOON_CREAM);
         }
         if (type == MessageBoxTye::YesNoClose)
             Studio::MakeLateArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE,
-                                  {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40}, CLOSE_SIZE, Kit::PUMPKIN_ORANGE,
-                                  press(type, ButtonType::Close));
+                                      {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40}, CLOSE_SIZE, Kit::PUMPKIN_ORANGE,
+                                      press(type, ButtonType::Close));
 
         Studio::AttachPanelAnimator(box, frame->Name(), Studio::PanelKind::MessageBox);
         box->SetActive(false);

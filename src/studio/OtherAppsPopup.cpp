@@ -69,14 +69,15 @@ CrossAdvertiseManager* CreateCrossAdvertisement() {
 
     auto manager = std::make_shared<CrossAdvertiseManager*>(nullptr);
     Engine::UI::Button* learnMore = Studio::MakeLateArtButton(frame, "LearnMoreButton", Kit::Art::MESSAGEBOX_BUTTON,
-                                                          {0, -230}, BUTTON_SIZE, Kit::PUMPKIN_ORANGE, [manager] {
-                                                              if (*manager) (*manager)->OnLearnMoreButtonClicked();
-                                                          });
+                                                              {0, -230}, BUTTON_SIZE, Kit::PUMPKIN_ORANGE, [manager] {
+                                                                  if (*manager) (*manager)->OnLearnMoreButtonClicked();
+                                                              });
     Studio::AddButtonLabel(learnMore, "Learn more", 40, Kit::MOON_CREAM);
-    Studio::MakeLateArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE, {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40},
-                          CLOSE_SIZE, Kit::PUMPKIN_ORANGE, [manager] {
-                              if (*manager) (*manager)->OnCloseButtonClicked();
-                          });
+    Studio::MakeLateArtButton(frame, "CloseButton", Kit::Art::BUTTON_CLOSE,
+                              {FRAME_SIZE.x / 2 - 40, FRAME_SIZE.y / 2 - 40}, CLOSE_SIZE, Kit::PUMPKIN_ORANGE,
+                              [manager] {
+                                  if (*manager) (*manager)->OnCloseButtonClicked();
+                              });
 
     *manager = canvas->AddComponent<CrossAdvertiseManager>(
         popup, [list, manager](const std::vector<OtherApp>& apps) { FillRows(list, manager, apps); },

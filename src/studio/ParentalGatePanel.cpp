@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "studio/LateArt.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"
-#include "studio/LateArt.h"
 #include "studio/StudioCanvasOrder.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/UiKit.h"
@@ -61,13 +61,14 @@ ParentalGateManager* CreateParentalGate() {
     for (int i = 0; i < 10; ++i) {
         const int digit = KEY_ORDER[i];
         const Engine::Vector2 position{(i % 5 - 2) * KEY_SPACING, i < 5 ? UPPER_ROW_Y : LOWER_ROW_Y};
-        Engine::UI::Button* key =
-            Studio::MakeLateArtButton(panel, "Key" + std::to_string(digit), Kit::Art::PARENTAL_GATE_KEY, position, KEY_SIZE,
-                                  Kit::DEEP_PURPLE, [lock, digit] { lock->OnNumberButtonClicked(digit); });
+        Engine::UI::Button* key = Studio::MakeLateArtButton(
+            panel, "Key" + std::to_string(digit), Kit::Art::PARENTAL_GATE_KEY, position, KEY_SIZE, Kit::DEEP_PURPLE,
+            [lock, digit] { lock->OnNumberButtonClicked(digit); });
         Studio::AddButtonLabel(key, std::to_string(digit), KEY_FONT_SIZE, Kit::MOON_CREAM);
     }
-    Studio::MakeLateArtButton(panel, "CloseButton", Kit::Art::BUTTON_CLOSE, {PANEL_SIZE.x / 2 - 40, PANEL_SIZE.y / 2 - 40},
-                          CLOSE_SIZE, Kit::PUMPKIN_ORANGE, [lock] { lock->OnCloseButtonClicked(); });
+    Studio::MakeLateArtButton(panel, "CloseButton", Kit::Art::BUTTON_CLOSE,
+                              {PANEL_SIZE.x / 2 - 40, PANEL_SIZE.y / 2 - 40}, CLOSE_SIZE, Kit::PUMPKIN_ORANGE,
+                              [lock] { lock->OnCloseButtonClicked(); });
 
     return canvas->AddComponent<ParentalGateManager>(lock);
 }

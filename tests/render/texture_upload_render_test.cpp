@@ -23,7 +23,8 @@ Image Numbered(int width, int height, uint8_t salt) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint8_t* p = bytes.data() + (static_cast<size_t>(y) * width + x) * 4;
-            p[0] = static_cast<uint8_t>(x * 7 + salt), p[1] = static_cast<uint8_t>(y * 5), p[2] = static_cast<uint8_t>(x ^ y);
+            p[0] = static_cast<uint8_t>(x * 7 + salt), p[1] = static_cast<uint8_t>(y * 5),
+            p[2] = static_cast<uint8_t>(x ^ y);
             p[3] = 255;
         }
     return image;
@@ -68,8 +69,8 @@ TEST(TextureUploadRenderTest, TheSoftwareCopyIsThePictureInItsRepeatedEdgeWhatev
             auto texture = Texture::FromImage(Numbered(W, H, 0), "numbered");
             SDL_Texture* native = texture->Prepare(renderer);
             ASSERT_NE(native, nullptr);
-            EXPECT_EQ(WrongPixels(GpuCopy(renderer, surface, native, W + 2 * BORDER, H + 2 * BORDER), texture->Pixels()),
-                      0);
+            EXPECT_EQ(
+                WrongPixels(GpuCopy(renderer, surface, native, W + 2 * BORDER, H + 2 * BORDER), texture->Pixels()), 0);
 
             // A changed corner (top left) and a changed bottom edge strip: their border follows them.
             const Image changed = Numbered(W, H, 91);
@@ -80,8 +81,8 @@ TEST(TextureUploadRenderTest, TheSoftwareCopyIsThePictureInItsRepeatedEdgeWhatev
                 texture->MarkDirty(r.x, r.y, r.w, r.h);
             }
             native = texture->Prepare(renderer);
-            EXPECT_EQ(WrongPixels(GpuCopy(renderer, surface, native, W + 2 * BORDER, H + 2 * BORDER), texture->Pixels()),
-                      0);
+            EXPECT_EQ(
+                WrongPixels(GpuCopy(renderer, surface, native, W + 2 * BORDER, H + 2 * BORDER), texture->Pixels()), 0);
         }
         Texture::ReleaseAllOn(renderer);
         SDL_DestroyRenderer(renderer);

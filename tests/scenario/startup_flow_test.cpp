@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "character/CastCatalogues.h"
 #include "core/ApplicationVersion.h"
 #include "core/FadeInFadeOut.h"
 #include "core/SceneLoadManager.h"
@@ -13,7 +19,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/TextureCache.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
@@ -153,6 +162,33 @@ TEST_F(StartupFlowTest, SplashThenLoadingBarThenMainMenu) {
     EXPECT_FALSE(SceneLoadManager::IsSceneLoading);
     EXPECT_EQ(log.Count("Scene opened: "), 3u);
     EXPECT_NE(ApplicationVersion::Instance, nullptr) << "the version label survives every change";
+}
+
+TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow) {
+    const std::string previousAssets = AssetFolder::Path();
+    const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
+    if (!std::filesystem::exists(built)) GTEST_SKIP() << "the built assets are needed";
+    AssetFolder::Set(built);
+    Mooncap::Character::ForgetSharedCastCatalogues();
+    // The loader is held up until the main menu is open: the main thread decodes what it needs itself.
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    TextureCache::RunOnLoader([held] {
+        while (held->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
+    while (SceneManager::ActiveSceneName() != "MainMenuScene" && Time::FrameCount() < 400) RunFrames(1);
+    RunFrames(1);
+    held->store(false);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenuScene");
+    GameObject* background = GameObject::Find("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_NE(background->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_NE(GameObject::Find("PipkinSkeleton"), nullptr) << "the cast's rig loaded with its pictures";
+    EXPECT_TRUE(Mooncap::Character::SharedCastCatalogues().complete);
+    EXPECT_FALSE(Logs().Contains("Cannot load PNG")) << "no picture was lost on the way";
+    TextureCache::Shutdown();
+    Mooncap::Character::ForgetSharedCastCatalogues();
+    AssetFolder::Set(previousAssets);
 }
 
 TEST_F(StartupFlowTest, VersionLabelNamesTheBuild) {

@@ -116,5 +116,14 @@ TEST(JsonKit, ExcerptsStayShortAndNeverWalkIntoValues) {
     EXPECT_EQ(JsonRead::Excerpt(json(nullptr)), "null");
 }
 
+TEST(JsonKit, TextsEndingWithASuffixAreFoundAtAnyDepthEachOnce) {
+    const json document = json::parse(R"({"Portrait": "art/a.png", "List": [{"Sprite": "art/b.png"}, "art/a.png",
+        ["deep", {"x": {"y": "art/c.png"}}]], "Rig": "rigs/r.json", "Name": "png", "Count": 3})");
+    EXPECT_THAT(JsonRead::TextsEndingWith(document, ".png"),
+                ::testing::UnorderedElementsAre("art/a.png", "art/b.png", "art/c.png"));
+    EXPECT_EQ(JsonRead::TextsEndingWith(document, ".json"), (std::vector<std::string>{"rigs/r.json"}));
+    EXPECT_TRUE(JsonRead::TextsEndingWith(json::parse("[1, true, null]"), ".png").empty());
+}
+
 } // namespace
 } // namespace Engine

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextureCache.h"
 #include "engine/skeleton/RigFile.h"
 #include "engine/skeleton/RigLoader.h"
 #include "skeleton_test_support.h"
@@ -138,6 +141,23 @@ TEST(SkeletonLoader, TestRigsLoadWithTheirPictures) {
     EXPECT_TRUE(hand->FindAnimation("Tap"));
     EXPECT_EQ(hand->FindEventIndex("TapDown"), 0);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SkeletonLoader, ARigWhosePicturesWerePreloadedTakesThemDecoded) {
+    LogCapture log;
+    const int before = TextureCache::DecodeCount();
+    const int queued = PreloadRigPictures(SkeletonTestSupport::RigPath("figure.json"));
+    EXPECT_GT(queued, 0);
+    // Once the loader is done (a picture it has not started would be decoded by the rig load itself).
+    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + queued; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto figure = LoadTestRig("figure.json");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + queued) << "taken from the loader, not decoded again";
+    for (const auto& material : figure->materials) EXPECT_TRUE(material && material->GetTexture());
+    EXPECT_EQ(PreloadRigPictures("/nonexistent/rig.json"), 0);
+    EXPECT_TRUE(log.Lines().empty()) << "LoadRigFile reports what is wrong, not the preload";
+    TextureCache::Shutdown();
 }
 
 TEST(SkeletonLoader, MissingFileAndUnsafePictureNamesAreRefused) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/FileManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
+#include "engine/io/TextureCache.h"
 #include "engine/render/Texture.h"
 #include "support/TempFolder.h"
 
@@ -69,6 +73,25 @@ TEST_F(SpriteCreatorTest, LoadsASpriteOfTheWholePictureCentredAtOneHundredPixels
     EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
     EXPECT_EQ(sprite->GetTexture()->Pixels(), *Engine::DecodePng(png));
     EXPECT_EQ(log.Count("LoadSprite"), 0u);
+}
+
+TEST_F(SpriteCreatorTest, APreloadedPictureIsTakenDecodedAndStillGetsATextureOfItsOwn) {
+    const std::vector<uint8_t> png = SmallPng();
+    const std::string path = Save("early.png", png);
+    const int before = Engine::TextureCache::DecodeCount();
+    Engine::TextureCache::Preload(path);
+    // Once the loader is done (a picture it has not started is taken back and read here instead).
+    for (int i = 0; i < 5000 && !Engine::TextureCache::IsReady(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto first = SpriteCreator::LoadSpriteFromPath(path);
+    const auto second = SpriteCreator::LoadSpriteFromPath(path); // read from the file again
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Engine::TextureCache::DecodeCount(), before + 1) << "the second read decodes itself, not counted";
+    EXPECT_NE(first->GetTexture(), second->GetTexture());
+    EXPECT_EQ(first->GetTexture()->Pixels(), *Engine::DecodePng(png));
+    EXPECT_EQ(first->Name(), path);
+    Engine::TextureCache::Shutdown();
 }
 
 TEST_F(SpriteCreatorTest, AMissingFileIsOnlyReportedAsMissing) {

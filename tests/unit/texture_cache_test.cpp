@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
@@ -74,6 +77,46 @@ TEST_F(TextureCacheTest, AMissingOrDamagedFileGivesNoPictureWhetherPreloadedOrNo
     std::filesystem::resize_file(damaged, 40);
     EXPECT_EQ(TextureCache::Get(damaged, "broken"), nullptr);
     EXPECT_GE(capture.Lines().size(), 2u);
+}
+
+TEST_F(TextureCacheTest, APreloadedImageIsHandedOnceToALoaderThatMakesItsOwnTexture) {
+    LogCapture capture;
+    const std::string path = WritePicture("owl.png", {0.4f, 0.3f, 0.2f, 1});
+    const std::string missing = (m_Folder.Path() / "nothing.png").string();
+    EXPECT_FALSE(TextureCache::TakePreloaded(path)) << "not preloaded: the caller decodes it";
+    const int before = TextureCache::DecodeCount();
+    TextureCache::Preload(path);
+    TextureCache::Preload(missing);
+    // Once the worker is done with both (one it has not started would be taken back: none, for the caller).
+    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::optional<Image> image = TextureCache::TakePreloaded(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 64);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 2);
+    EXPECT_FALSE(TextureCache::TakePreloaded(path)) << "handed over once";
+    EXPECT_FALSE(TextureCache::IsReady(path)) << "nothing shown, nothing waiting";
+    // A failed decode is the caller's to report in its own words: the worker's line is dropped.
+    EXPECT_FALSE(TextureCache::TakePreloaded(missing));
+    EXPECT_EQ(capture.Count("nothing.png"), 0u);
+}
+
+TEST_F(TextureCacheTest, APictureIsReadyOnceDecodedByTheWorkerOrShown) {
+    const std::string a = WritePicture("fox.png", {1, 0.5f, 0, 1}), b = WritePicture("elk.png", {0.5f, 0.3f, 0, 1});
+    EXPECT_FALSE(TextureCache::IsReady(a));
+    TextureCache::Preload(a);
+    // Shortly after the worker is done with it; Get then answers without decoding.
+    for (int i = 0; i < 2000 && !TextureCache::IsReady(a); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(TextureCache::IsReady(a));
+    const int before = TextureCache::DecodeCount();
+    auto fox = TextureCache::Get(a, "fox");
+    EXPECT_EQ(TextureCache::DecodeCount(), before);
+    EXPECT_TRUE(TextureCache::IsReady(a)) << "shown";
+    auto elk = TextureCache::Get(b, "elk");
+    EXPECT_TRUE(TextureCache::IsReady(b));
+    elk.reset();
+    EXPECT_FALSE(TextureCache::IsReady(b)) << "no longer shown";
 }
 
 } // namespace
