@@ -20,6 +20,8 @@ void LoadingScreen::Start() {
 
 Engine::Routine LoadingScreen::RunStepsFrameByFrame() {
     co_await Engine::NextFrame{};
+    if (m_Steps.loadCatalogues) m_Steps.loadCatalogues();
+    co_await Engine::NextFrame{};
     LoadSavedCharactersAndParentCounters();
     for (const std::function<void()>& step : m_Steps.prepareNextScene) {
         co_await Engine::NextFrame{};

@@ -18,12 +18,14 @@ public:
     static constexpr float MAX_LOADING_WIDTH = 1038.0f; // canvas units, the full bar
 
     // The start-up steps of the layers above the application core, given by the loading scene's builder:
-    // `loadSaved` puts what earlier runs saved into the run's catalogues (costumes, painted faces and masks,
-    // then the parent section's counters); `switchAdvertisingOff` turns advertising off for the run;
-    // `prepareNextScene` are steps for the scene after the bar (e.g. starting to decode its pictures).
-    // Advertising goes off in the screen's first frame; loadSaved runs in the next frame and each further step
-    // a frame later, so that no frame carries all of the work (each takes up to a few tens of ms).
+    // `loadCatalogues` loads the run's catalogues; `loadSaved` puts what earlier runs saved into them (costumes,
+    // painted faces and masks, then the parent section's counters); `switchAdvertisingOff` turns advertising
+    // off for the run; `prepareNextScene` are steps for the scene after the bar (e.g. starting to decode its
+    // pictures). Advertising goes off in the screen's first frame; loadCatalogues runs in the next frame,
+    // loadSaved in the one after and each further step a frame later, so that no frame carries all of the work
+    // (each takes up to a few tens of ms).
     struct Steps {
+        std::function<void()> loadCatalogues;
         std::function<void()> loadSaved;
         std::function<void()> switchAdvertisingOff;
         std::vector<std::function<void()>> prepareNextScene;

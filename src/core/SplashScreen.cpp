@@ -17,10 +17,13 @@ std::string Describe(const Engine::Rect& r) {
 }
 } // namespace
 
+SplashScreen::SplashScreen(std::function<void()> prepareNextScene) : m_PrepareNextScene(std::move(prepareNextScene)) {}
+
 void SplashScreen::Start() {
     Engine::Platform& platform = Engine::Platform::Current();
     platform.SetKeepDisplayAwake(true);
     StartRoutine(LoadAfterPause());
+    if (m_PrepareNextScene) StartRoutine(PrepareAfterFirstFrame());
     Engine::Log::Info("Screen safe res " + Describe(platform.SafeArea()));
     const auto modes = platform.SupportedResolutions();
     if (!modes.empty()) {
@@ -28,6 +31,11 @@ void SplashScreen::Start() {
         Engine::Log::Info("Screen res " + std::to_string(m.width) + " x " + std::to_string(m.height) + " @ " +
                           std::to_string(m.refreshRate) + "Hz");
     }
+}
+
+Engine::Routine SplashScreen::PrepareAfterFirstFrame() {
+    co_await Engine::NextFrame{};
+    m_PrepareNextScene();
 }
 
 Engine::Routine SplashScreen::LoadAfterPause() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace Mooncap::Splash {
@@ -10,11 +12,18 @@ public:
     static constexpr float START_LOADING_TIME = 0.5f; // seconds
     static constexpr const char* LOADING_SCENE = "LoadingScene";
 
+    // `prepareNextScene` runs in the splash's second frame (e.g. queueing the next scenes' pictures on the
+    // loader thread), so that the first frame, which shows the splash, carries only its own work.
+    explicit SplashScreen(std::function<void()> prepareNextScene = {});
+
 protected:
     void Start() override;
 
 private:
     Engine::Routine LoadAfterPause();
+    Engine::Routine PrepareAfterFirstFrame();
+
+    std::function<void()> m_PrepareNextScene;
 };
 
 } // namespace Mooncap::Splash

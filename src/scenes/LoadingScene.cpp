@@ -46,7 +46,8 @@ void BuildLoadingScene() {
     MakeCap(&bar->gameObject(), "LeftCap", Art::LOADING_BAR_CAP_LEFT, 0);
     MakeCap(&bar->gameObject(), "RightCap", Art::LOADING_BAR_CAP_RIGHT, 1);
     LoadingScreen::Steps steps;
-    // The run's catalogues are loaded here at their first use (their pictures were decoded during the splash).
+    // The run's catalogues (their pictures were decoded during the splash), then the saved looks in them.
+    steps.loadCatalogues = [] { Character::SharedCastCatalogues(); };
     steps.loadSaved = [] {
         const std::shared_ptr<Character::CharacterData> characters = Character::SharedCastCatalogues().characters;
         if (!characters) {

@@ -24,8 +24,6 @@ void BuildSplashScene() {
     CreatePersistentObjects();
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
-    // The cast's pictures, which the loading scene's catalogues take.
-    Character::PreloadCastPictures(Engine::AssetFolder::Path());
     MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);
     Engine::UI::Image* logo = MakeArtPanel(canvas, "Logo", Art::LOGO, {0, 20}, {1000, 630}, Engine::Color::Clear());
     if (!logo->GetSprite()) {
@@ -34,7 +32,10 @@ void BuildSplashScene() {
         MakeLabel(canvas, "Title", "Mooncap", {0, -60}, 150, PUMPKIN_ORANGE);
         MakeLabel(canvas, "Subtitle", "Halloween Dress Up", {0, -190}, 64, MOON_CREAM);
     }
-    Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>();
+    // The cast's pictures, which the loading scene's catalogues take (reading the catalogues takes a few ms: not
+    // in the first frame).
+    Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>(
+        [] { Character::PreloadCastPictures(Engine::AssetFolder::Path()); });
 }
 
 } // namespace Mooncap::Scenes
