@@ -41,10 +41,9 @@ struct Loader {
     std::deque<std::string> waiting;
     std::set<std::string> underway; // waiting or being decoded
     std::map<std::string, Decoded> done;
-    // RunOnLoader's jobs, each with the number of pictures queued before it: a job runs once those are taken,
-    // so a job never holds up a picture asked for earlier.
-    std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
-    uint64_t picturesQueued = 0, picturesTaken = 0;
+    // RunOnLoader's jobs, run in order whenever no picture waits: a picture stalls the frame that asks for it,
+    // while a job's owner (the sounds) needs its result later or runs the job itself.
+    std::deque<std::function<void()>> jobs;
     std::thread worker;
     bool stopping = false;
 
@@ -62,7 +61,6 @@ struct Loader {
             stopping = true;
             waiting.clear();
             jobs.clear();
-            picturesTaken = picturesQueued;
         }
         changed.notify_all();
         if (worker.joinable()) worker.join();
@@ -76,8 +74,8 @@ struct Loader {
         while (true) {
             changed.wait(lock, [&] { return stopping || !waiting.empty() || !jobs.empty(); });
             if (stopping) return;
-            if (!jobs.empty() && (jobs.front().first <= picturesTaken || waiting.empty())) {
-                std::function<void()> job = std::move(jobs.front().second);
+            if (!jobs.empty() && waiting.empty()) {
+                std::function<void()> job = std::move(jobs.front());
                 jobs.pop_front();
                 lock.unlock();
                 job();
@@ -86,7 +84,6 @@ struct Loader {
             }
             const std::string path = waiting.front();
             waiting.pop_front();
-            ++picturesTaken;
             lock.unlock();
             Decoded result;
             Log::HoldLinesOfThisThread(&result.lines);
@@ -124,7 +121,6 @@ bool TakeFromLoader(const std::string& path, Decoded& taken) {
     if (auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path); queued != loader.waiting.end()) {
         loader.waiting.erase(queued);
         loader.underway.erase(path);
-        ++loader.picturesTaken;
     }
     loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
     auto ready = loader.done.find(path);
@@ -176,7 +172,6 @@ void TextureCache::Preload(const std::string& path) {
         if (loader.underway.count(path) || loader.done.count(path)) return;
         loader.underway.insert(path);
         loader.waiting.push_back(path);
-        ++loader.picturesQueued;
         loader.Start();
     }
     loader.changed.notify_all();
@@ -191,7 +186,7 @@ void TextureCache::RunOnLoader(std::function<void()> job) {
     Loader& loader = TheLoader();
     {
         std::lock_guard lock(loader.mutex);
-        loader.jobs.emplace_back(loader.picturesQueued, std::move(job));
+        loader.jobs.push_back(std::move(job));
         loader.Start();
     }
     loader.changed.notify_all();

@@ -35,7 +35,8 @@ public:
     // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload
     // starts the worker again.
     static void Shutdown();
-    // Runs `job` on the same worker, after what is queued before it (sounds decode there too). The job must
+    // Runs `job` on the same worker, after the jobs queued before it, whenever no picture waits (pictures are
+    // asked for by the next scene's first frame; sounds, which decode there, later). The job must
     // only decode into state it shares with its owner under its own lock: the owner takes the result on the
     // main thread, and may run the job itself when it needs the result before the worker got to it. Jobs not
     // started when the worker stops are dropped.

@@ -39,10 +39,13 @@ protected:
     // Keeps the loader thread busy until released, as a slow machine would.
     void HoldLoader() {
         auto held = m_Held;
+        auto started = std::make_shared<std::atomic<bool>>(false);
         held->store(true);
-        Engine::TextureCache::RunOnLoader([held] {
+        Engine::TextureCache::RunOnLoader([held, started] {
+            started->store(true);
             while (held->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
+        while (!started->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void ReleaseLoader() { m_Held->store(false); }
     // The image of the first object of that name under root (depth first).

@@ -171,10 +171,12 @@ TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow
     AssetFolder::Set(built);
     Mooncap::Character::ForgetSharedCastCatalogues();
     // The loader is held up until the main menu is open: the main thread decodes what it needs itself.
-    auto held = std::make_shared<std::atomic<bool>>(true);
-    TextureCache::RunOnLoader([held] {
+    auto held = std::make_shared<std::atomic<bool>>(true), started = std::make_shared<std::atomic<bool>>(false);
+    TextureCache::RunOnLoader([held, started] {
+        started->store(true);
         while (held->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
+    while (!started->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
     while (SceneManager::ActiveSceneName() != "MainMenuScene" && Time::FrameCount() < 400) RunFrames(1);
     RunFrames(1);
