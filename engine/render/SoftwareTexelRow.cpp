@@ -1,0 +1,137 @@
+#include "engine/render/SoftwareTexelRow.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+#include <immintrin.h>
+#define MOONCAP_TEXEL_ROW_X86 1
+#endif
+
+namespace Engine::SoftwareFill {
+
+namespace {
+
+inline uint32_t TexelAt(const Texels& texels, int32_t u, int32_t v) {
+    const int tx = std::clamp(u >> 16, 0, texels.width - 1), ty = std::clamp(v >> 16, 0, texels.height - 1);
+    uint32_t texel;
+    std::memcpy(&texel,
+                texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
+                4);
+    return texel;
+}
+
+// One pixel: red and blue blended together in one multiply, green in another (no channel's sum reaches the
+// next one: at most 255 x 255 + 128).
+inline void BlendPixel(uint32_t* out, uint32_t texel, bool swapRedBlue, bool targetAlpha) {
+    const uint32_t a = texel >> 24;
+    if (a == 0) return;
+    if (swapRedBlue) texel = (texel & 0xFF00FF00u) | ((texel & 0xFFu) << 16) | ((texel >> 16) & 0xFFu);
+    const uint32_t d = *out;
+    if (a == 255) {
+        *out = targetAlpha ? texel : (texel & 0x00FFFFFFu) | (d & 0xFF000000u);
+        return;
+    }
+    const uint32_t keep = 255 - a;
+    uint32_t rb = (texel & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = ((texel >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * keep + 0x80u;
+    g = ((g + (g >> 8)) >> 8) & 0xFFu;
+    const uint32_t top = targetAlpha ? (a + Mul255(d >> 24, keep)) << 24 : d & 0xFF000000u;
+    *out = rb | (g << 8) | top;
+}
+
+void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelStep s, bool swapRedBlue,
+                         bool targetAlpha) {
+    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv)
+        BlendPixel(out + i, TexelAt(texels, s.u, s.v), swapRedBlue, targetAlpha);
+}
+
+#ifdef MOONCAP_TEXEL_ROW_X86
+// Eight pixels at a time: eight texels gathered, a group of transparent texels skipped and a group of opaque
+// ones stored without reading the surface; mixed groups blended all eight at once, which gives each
+// transparent and opaque lane exactly the value the scalar path gives it. Words hold s a + d (255 - a) + 128
+// (at most 65153) and are divided by 255 as Mul255 does; the alpha word multiplies 255 instead of the texel's
+// alpha, so it becomes a + d_alpha (255 - a) / 255 as in the scalar path.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i BlendWords(__m256i s, __m256i d, __m256i a) {
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, keep));
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight texels (bytes in the surface's order) over eight pixels.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Blend8(__m256i texel, __m256i d,
+                                                                          bool targetAlpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // Each pixel's alpha byte spread to its four words: pixels 0, 1 (low) and 2, 3 (high) of each 128-bit half.
+    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
+                                               3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
+                                                -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i source = _mm256_or_si256(texel, alphaByte);
+    const __m256i low = BlendWords(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(d, zero),
+                                   _mm256_shuffle_epi8(texel, spreadLow));
+    const __m256i high = BlendWords(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(d, zero),
+                                    _mm256_shuffle_epi8(texel, spreadHigh));
+    const __m256i result = _mm256_packus_epi16(low, high);
+    if (targetAlpha) return result;
+    return _mm256_or_si256(_mm256_andnot_si256(alphaByte, result), _mm256_and_si256(d, alphaByte));
+}
+
+__attribute__((target("avx2"))) void BlendTexelRowAvx2(uint32_t* out, int count, const Texels& texels,
+                                                        TexelStep s, bool swapRedBlue, bool targetAlpha) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(s.u), _mm256_mullo_epi32(_mm256_set1_epi32(s.du), lanes));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(s.v), _mm256_mullo_epi32(_mm256_set1_epi32(s.dv), lanes));
+    const __m256i stepU = _mm256_set1_epi32(s.du * 8), stepV = _mm256_set1_epi32(s.dv * 8);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i maxU = _mm256_set1_epi32(texels.width - 1), maxV = _mm256_set1_epi32(texels.height - 1);
+    const __m256i width = _mm256_set1_epi32(texels.width);
+    // Bytes R, G, B, A -> B, G, R, A in every pixel.
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                                          7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const auto* bytes = reinterpret_cast<const int*>(texels.bytes);
+    for (int i = 0; i < count; i += 8) {
+        // The last group of a row may be short: its missing lanes read no texel and write no pixel.
+        const int lanesLeft = std::min(count - i, 8);
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanesLeft), lanes);
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
+        u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
+        __m256i texel = lanesLeft == 8 ? _mm256_i32gather_epi32(bytes, index, 4)
+                                       : _mm256_mask_i32gather_epi32(zero, bytes, index, live, 4);
+        if (swapRedBlue) texel = _mm256_shuffle_epi8(texel, swap);
+        auto* at = reinterpret_cast<__m256i*>(out + i);
+        if (lanesLeft < 8) {
+            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(at), live);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(at), live, Blend8(texel, d, targetAlpha));
+            continue;
+        }
+        _mm256_storeu_si256(at, Blend8(texel, _mm256_loadu_si256(at), targetAlpha));
+    }
+    _mm256_zeroupper();
+}
+
+const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
+#else
+const bool HAS_AVX2 = false;
+#endif
+
+} // namespace
+
+void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
+                   bool targetAlpha) {
+    if (count <= 0) return;
+#ifdef MOONCAP_TEXEL_ROW_X86
+    if (HAS_AVX2) {
+        BlendTexelRowAvx2(out, count, texels, step, swapRedBlue, targetAlpha);
+        return;
+    }
+#endif
+    BlendTexelRowScalar(out, count, texels, step, swapRedBlue, targetAlpha);
+}
+
+} // namespace Engine::SoftwareFill

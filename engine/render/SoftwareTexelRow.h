@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/render/SoftwareSurface.h"
+
+namespace Engine::SoftwareFill {
+
+// Where a row of pixels reads the picture: pixel i shows the texel at ((u + i du) >> 16, (v + i dv) >> 16),
+// texels in 16.16 fixed point, clamped to the picture (nearest texel, the same one a float position
+// truncated and clamped would pick).
+struct TexelStep {
+    int32_t u, v, du, dv;
+};
+
+// The steps fit the row kernel: |du|, |dv| below 2^26 (eight steps at once must not overflow) and pictures
+// of at most MAX_SIDE texels a side.
+constexpr int MAX_SIDE = 8192;
+constexpr int32_t MAX_STEP = 1 << 26;
+
+// Draws `count` pixels from `out` on: each pixel's texel untinted, straight-alpha "over" (a transparent
+// texel leaves the pixel, an opaque one replaces it). Same bytes as the triangle filler's packed path.
+void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
+                   bool targetAlpha);
+
+} // namespace Engine::SoftwareFill
