@@ -13,6 +13,9 @@ namespace {
 // and each new cache line it meets would otherwise be a miss waited for in turn. Larger parts would push the
 // parts drawn before them out of the cache.
 constexpr size_t PREFETCH_BYTES = 32 * 1024;
+// Within a quad, the texels of the row this many rows below are asked for before a row is drawn: a part too
+// large for the above, or shrunk so that its rows skip rows of the picture, misses on nearly every line.
+constexpr int PREFETCH_ROWS = 8;
 
 double Cross(const SoftwareVertex& o, const SoftwareVertex& a, const SoftwareVertex& b) {
     return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
@@ -71,22 +74,37 @@ bool PairAsQuad(const int (&indices)[6], const SoftwareVertex (&corners)[6], Sof
     return true;
 }
 
-void PrefetchTexels(const Texels& texels, std::span<const SoftwareVertex> corners) {
-    if (!texels.bytes || corners.empty()) return;
+namespace {
+
+// The texel rectangle inside the texture-coordinate bounds of some corners: left, top, right, bottom
+// (inclusive).
+struct TexelBounds {
+    int left, top, right, bottom;
+    size_t Bytes() const { return static_cast<size_t>(right - left + 1) * 4 * static_cast<size_t>(bottom - top + 1); }
+};
+
+TexelBounds BoundsOf(const Texels& texels, std::span<const SoftwareVertex> corners) {
     double minU = 1, maxU = 0, minV = 1, maxV = 0;
     for (const SoftwareVertex& c : corners) {
         minU = std::min(minU, double(c.u)), maxU = std::max(maxU, double(c.u));
         minV = std::min(minV, double(c.v)), maxV = std::max(maxV, double(c.v));
     }
-    const int left = std::clamp(static_cast<int>(minU * texels.width), 0, texels.width - 1);
-    const int right = std::clamp(static_cast<int>(maxU * texels.width), 0, texels.width - 1);
-    const int top = std::clamp(static_cast<int>(minV * texels.height), 0, texels.height - 1);
-    const int bottom = std::clamp(static_cast<int>(maxV * texels.height), 0, texels.height - 1);
-    const size_t rowBytes = static_cast<size_t>(right - left + 1) * 4;
-    if (rowBytes * static_cast<size_t>(bottom - top + 1) > PREFETCH_BYTES) return;
+    return {std::clamp(static_cast<int>(minU * texels.width), 0, texels.width - 1),
+            std::clamp(static_cast<int>(minV * texels.height), 0, texels.height - 1),
+            std::clamp(static_cast<int>(maxU * texels.width), 0, texels.width - 1),
+            std::clamp(static_cast<int>(maxV * texels.height), 0, texels.height - 1)};
+}
+
+} // namespace
+
+void PrefetchTexels(const Texels& texels, std::span<const SoftwareVertex> corners) {
+    if (!texels.bytes || corners.empty()) return;
+    const TexelBounds b = BoundsOf(texels, corners);
+    if (b.Bytes() > PREFETCH_BYTES) return;
+    const size_t rowBytes = static_cast<size_t>(b.right - b.left + 1) * 4;
     const size_t stride = static_cast<size_t>(texels.width) * 4;
-    for (int row = top; row <= bottom; ++row) {
-        const uint8_t* start = texels.bytes + static_cast<size_t>(row) * stride + static_cast<size_t>(left) * 4;
+    for (int row = b.top; row <= b.bottom; ++row) {
+        const uint8_t* start = texels.bytes + static_cast<size_t>(row) * stride + static_cast<size_t>(b.left) * 4;
         for (size_t offset = 0; offset < rowBytes; offset += 64) __builtin_prefetch(start + offset, 0, 3);
         __builtin_prefetch(start + rowBytes - 1, 0, 3);
     }
@@ -159,10 +177,14 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     const auto uCorner = static_cast<int64_t>(std::floor(u.At(cornerX, cornerY) * ONE));
     const auto vCorner = static_cast<int64_t>(std::floor(v.At(cornerX, cornerY) * ONE));
     const auto duRow = static_cast<int64_t>(std::llround(u.dy * ONE)), dvRow = static_cast<int64_t>(std::llround(v.dy * ONE));
-    const bool swapRedBlue = target.SwapRedBlue();
-    for (int row = rowStart; row < rowEnd; ++row) {
+    // One row's pixels [x0, x1) and where they read the picture, or false for a row the quad misses.
+    struct Span {
+        int x0, x1;
+        TexelStep step;
+    };
+    auto spanOf = [&](int row, Span& span) {
         const double cy = row + 0.5;
-        if (cy < topLimit || cy > bottomLimit) continue;
+        if (cy < topLimit || cy > bottomLimit) return false;
         double left = clipLeft, right = clipRight;
         for (int k = 0; k < edgeCount; ++k) {
             const double x = edges[k].slope * cy + edges[k].at0;
@@ -172,18 +194,37 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
                 right = std::min(right, x);
         }
         // Pixel centres x + 0.5 in [left, right).
-        const int x0 = bounded(std::ceil(left - 0.5), clipLeft, clipRight);
-        const int x1 = bounded(std::ceil(right - 0.5), clipLeft, clipRight);
-        if (x0 >= x1) continue;
+        span.x0 = bounded(std::ceil(left - 0.5), clipLeft, clipRight);
+        span.x1 = bounded(std::ceil(right - 0.5), clipLeft, clipRight);
+        if (span.x0 >= span.x1) return false;
         // The texel position steps along the row in 16.16 fixed point; at the row's first pixel it is the
         // position at the corner pixel (clipLeft, rowStart) moved on by whole steps, so rows cost no floating
         // point conversions. Limited so that a pixel beyond a picture's edge at the largest steps stays in range.
         auto fixed = [](int64_t texel) { return static_cast<int32_t>(std::clamp<int64_t>(texel, -(1 << 30), 1 << 30)); };
-        const int64_t across = x0 - clipLeft, down = row - rowStart;
-        const TexelStep step{fixed(uCorner + down * duRow + across * du), fixed(vCorner + down * dvRow + across * dv), du,
-                             dv};
-        auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + x0;
-        BlendTexelRow(out, x1 - x0, texels, step, swapRedBlue, target.alpha);
+        const int64_t across = span.x0 - clipLeft, down = row - rowStart;
+        span.step = {fixed(uCorner + down * duRow + across * du), fixed(vCorner + down * dvRow + across * dv), du, dv};
+        return true;
+    };
+    // Pixels apart of the texels asked for ahead along a row: at most a cache line (16 texels) across the
+    // picture's rows and one row down them, so every line the row will read is asked for.
+    const int32_t along = std::abs(du), down = std::abs(dv);
+    const int every = std::max(1, std::min(along ? (16 << 16) / along : 1 << 16, down ? (1 << 16) / down : 1 << 16));
+    // A rectangle small enough was asked for whole before the quad (PrefetchTexels).
+    const bool rowsAhead = BoundsOf(texels, quad).Bytes() > PREFETCH_BYTES;
+    const bool swapRedBlue = target.SwapRedBlue();
+    Span span, ahead;
+    for (int row = rowStart; row < rowEnd; ++row) {
+        if (rowsAhead && row + PREFETCH_ROWS < rowEnd && spanOf(row + PREFETCH_ROWS, ahead))
+            for (int x = ahead.x0; x < ahead.x1 + every - 1; x += every) {
+                const int64_t i = std::min(x, ahead.x1 - 1) - ahead.x0;
+                const int tx = std::clamp(static_cast<int>((ahead.step.u + i * du) >> 16), 0, texels.width - 1);
+                const int ty = std::clamp(static_cast<int>((ahead.step.v + i * dv) >> 16), 0, texels.height - 1);
+                __builtin_prefetch(texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) +
+                                                   static_cast<size_t>(tx)) * 4, 0, 3);
+            }
+        if (!spanOf(row, span)) continue;
+        auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + span.x0;
+        BlendTexelRow(out, span.x1 - span.x0, texels, span.step, swapRedBlue, target.alpha);
     }
     return true;
 }
