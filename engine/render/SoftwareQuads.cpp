@@ -114,7 +114,8 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     if (!texels.bytes || !target.Packed() || texels.width > MAX_SIDE || texels.height > MAX_SIDE) return false;
     for (const SoftwareVertex& c : quad)
         if (!SameColour(c, quad[0])) return false;
-    if (quad[0].r != 255 || quad[0].g != 255 || quad[0].b != 255 || quad[0].a != 255) return false;
+    const uint32_t tint = quad[0].r | uint32_t{quad[0].g} << 8 | uint32_t{quad[0].b} << 16 | uint32_t{quad[0].a} << 24;
+    if (quad[0].a == 0) return true; // nothing shows
     // The first triangle (corners 0, 1, 3) sets the mapping; the second must agree with it. Below the
     // triangle filler's smallest area the pair is left to it.
     if (!(std::abs(Cross(quad[0], quad[1], quad[3])) > 1e-6) || !(std::abs(Cross(quad[1], quad[2], quad[3])) > 1e-6))
@@ -224,7 +225,7 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
             }
         if (!spanOf(row, span)) continue;
         auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + span.x0;
-        BlendTexelRow(out, span.x1 - span.x0, texels, span.step, swapRedBlue, target.alpha);
+        BlendTexelRow(out, span.x1 - span.x0, texels, span.step, swapRedBlue, target.alpha, tint);
     }
     return true;
 }

@@ -17,7 +17,7 @@ bool PairAsQuad(const int (&indices)[6], const SoftwareVertex (&corners)[6], Sof
 
 // Fills such a quad as the two triangles would be filled (the same pixels, nearest texel, straight-alpha
 // "over"), when it can: a picture of at most MAX_SIDE texels a side, one texture mapping over the whole quad
-// (the fourth corner where the first three put it, within 1/32 texel), every corner untinted white and a
+// (the fourth corner where the first three put it, within 1/32 texel), the same tint at every corner and a
 // surface whose channels are whole bytes. Returns false having drawn nothing otherwise.
 bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (&quad)[4]);
 

@@ -17,9 +17,11 @@ struct TexelStep {
 constexpr int MAX_SIDE = 8192;
 constexpr int32_t MAX_STEP = 1 << 26;
 
-// Draws `count` pixels from `out` on: each pixel's texel untinted, straight-alpha "over" (a transparent
-// texel leaves the pixel, an opaque one replaces it). Same bytes as the triangle filler's packed path.
+// Draws `count` pixels from `out` on: each pixel's texel times the tint (R, G, B, A from the lowest byte;
+// 0xFFFFFFFF leaves texels as they are), straight-alpha "over": a transparent texel leaves the pixel, an
+// opaque one replaces it. The same bytes as the triangle filler gives (its untinted packed path, or its
+// general path for a tint).
 void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
-                   bool targetAlpha);
+                   bool targetAlpha, uint32_t tint = 0xFFFFFFFFu);
 
 } // namespace Engine::SoftwareFill

@@ -48,7 +48,7 @@ struct Quad {
     Vector2 centre, size;
     float degrees;
     Rect uv; // x, y: u and v at the top left corner; negative width or height mirrors
-    uint8_t alpha = 255;
+    uint8_t tint[4] = {255, 255, 255, 255};
 };
 
 // Corners top left, top right, bottom right, bottom left on the screen (y down).
@@ -60,8 +60,8 @@ std::vector<SoftwareVertex> Corners(const Quad& q) {
     const float vs[4] = {q.uv.y, q.uv.y, q.uv.y + q.uv.height, q.uv.y + q.uv.height};
     std::vector<SoftwareVertex> out;
     for (int i = 0; i < 4; ++i)
-        out.push_back({q.centre.x + xs[i] * c - ys[i] * s, q.centre.y + xs[i] * s + ys[i] * c, us[i], vs[i], 255, 255,
-                       255, q.alpha});
+        out.push_back({q.centre.x + xs[i] * c - ys[i] * s, q.centre.y + xs[i] * s + ys[i] * c, us[i], vs[i], q.tint[0],
+                       q.tint[1], q.tint[2], q.tint[3]});
     return out;
 }
 
@@ -81,7 +81,9 @@ TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
         {"over the top left corner of the screen", {10, 5}, {160, 120}, 25, {0, 0, 1, 1}},
         {"over the bottom right corner of the screen", {300, 230}, {160, 120}, -40, {0, 0, 1, 1}},
         {"wholly off the screen", {-200, 120}, {100, 100}, 30, {0, 0, 1, 1}},
-        {"tinted translucent (left to the triangles)", {160, 120}, {100, 100}, 15, region, 160},
+        {"translucent", {160, 120}, {100, 100}, 15, region, {255, 255, 255, 160}},
+        {"tinted orange, translucent, turned 200 degrees", {160, 120}, {110, 90}, 200, region, {255, 150, 40, 200}},
+        {"tinted blue", {160, 120}, {70, 100}, -30, {0, 0, 1, 1}, {90, 140, 255, 255}},
     };
     const uint32_t formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888};
     for (uint32_t format : formats)
