@@ -16,6 +16,7 @@ constexpr size_t PREFETCH_BYTES = 32 * 1024;
 // Within a quad, the texels of the row this many rows below are asked for before a row is drawn: a part too
 // large for the above, or shrunk so that its rows skip rows of the picture, misses on nearly every line.
 constexpr int PREFETCH_ROWS = 8;
+constexpr size_t RUN_BATCH = 32;
 
 double Cross(const SoftwareVertex& o, const SoftwareVertex& a, const SoftwareVertex& b) {
     return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
@@ -183,20 +184,30 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
         int x0, x1;
         TexelStep step;
     };
+    // Left and right bounds of the rows, as x = slope y + at0.
+    double leftSlope[4], leftAt0[4], rightSlope[4], rightAt0[4];
+    int lefts = 0, rights = 0;
+    for (int k = 0; k < edgeCount; ++k) {
+        if (edges[k].left)
+            leftSlope[lefts] = edges[k].slope, leftAt0[lefts++] = edges[k].at0;
+        else
+            rightSlope[rights] = edges[k].slope, rightAt0[rights++] = edges[k].at0;
+    }
+    // ceil(x) for x > -1: bounds lie within the clip rectangle, whose left and top are never negative.
+    auto ceilOf = [](double x) {
+        const int t = static_cast<int>(x);
+        return t + (t < x);
+    };
     auto spanOf = [&](int row, Span& span) {
         const double cy = row + 0.5;
         if (cy < topLimit || cy > bottomLimit) return false;
         double left = clipLeft, right = clipRight;
-        for (int k = 0; k < edgeCount; ++k) {
-            const double x = edges[k].slope * cy + edges[k].at0;
-            if (edges[k].left)
-                left = std::max(left, x);
-            else
-                right = std::min(right, x);
-        }
+        for (int k = 0; k < lefts; ++k) left = std::max(left, leftSlope[k] * cy + leftAt0[k]);
+        for (int k = 0; k < rights; ++k) right = std::min(right, rightSlope[k] * cy + rightAt0[k]);
+        left = std::min(left, static_cast<double>(clipRight));
         // Pixel centres x + 0.5 in [left, right).
-        span.x0 = bounded(std::ceil(left - 0.5), clipLeft, clipRight);
-        span.x1 = bounded(std::ceil(right - 0.5), clipLeft, clipRight);
+        span.x0 = ceilOf(left - 0.5);
+        span.x1 = std::max(span.x0, ceilOf(std::max(right, left) - 0.5));
         if (span.x0 >= span.x1) return false;
         // The texel position steps along the row in 16.16 fixed point; at the row's first pixel it is the
         // position at the corner pixel (clipLeft, rowStart) moved on by whole steps, so rows cost no floating
@@ -214,6 +225,9 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     const bool rowsAhead = BoundsOf(texels, quad).Bytes() > PREFETCH_BYTES;
     const bool swapRedBlue = target.SwapRedBlue();
     Span span, ahead;
+    // Rows are handed to the row kernel a batch at a time.
+    TexelRun runs[RUN_BATCH];
+    size_t pending = 0;
     for (int row = rowStart; row < rowEnd; ++row) {
         if (rowsAhead && row + PREFETCH_ROWS < rowEnd && spanOf(row + PREFETCH_ROWS, ahead))
             for (int x = ahead.x0; x < ahead.x1 + every - 1; x += every) {
@@ -225,8 +239,13 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
             }
         if (!spanOf(row, span)) continue;
         auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + span.x0;
-        BlendTexelRow(out, span.x1 - span.x0, texels, span.step, swapRedBlue, target.alpha, tint);
+        runs[pending++] = {out, span.x1 - span.x0, span.step};
+        if (pending == RUN_BATCH) {
+            BlendTexelRuns(runs, texels, swapRedBlue, target.alpha, tint);
+            pending = 0;
+        }
     }
+    BlendTexelRuns({runs, pending}, texels, swapRedBlue, target.alpha, tint);
     return true;
 }
 

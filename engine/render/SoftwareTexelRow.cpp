@@ -138,8 +138,10 @@ void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelSt
 }
 
 template <bool Tinted>
-__attribute__((target("avx2"))) void BlendTexelRowAvx2(uint32_t* out, int count, const Texels& texels, TexelStep s,
-                                                        bool swapRedBlue, bool targetAlpha, uint32_t tint) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void BlendRowAvx2(uint32_t* out, int count,
+                                                                             const Texels& texels, TexelStep s,
+                                                                             bool swapRedBlue, bool targetAlpha,
+                                                                             uint32_t tint) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(s.u), _mm256_mullo_epi32(_mm256_set1_epi32(s.du), lanes));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(s.v), _mm256_mullo_epi32(_mm256_set1_epi32(s.dv), lanes));
@@ -155,25 +157,36 @@ __attribute__((target("avx2"))) void BlendTexelRowAvx2(uint32_t* out, int count,
     const __m256i tintWords = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(surfaceTint)), zero);
     const auto* bytes = reinterpret_cast<const int*>(texels.bytes);
     for (int i = 0; i < count; i += 8) {
-        // The last group of a row may be short: its missing lanes read no texel and write no pixel.
+        // The last group of a row may be short: its missing lanes write no pixel (they read a texel of the
+        // picture: every position is clamped to it).
         const int lanesLeft = std::min(count - i, 8);
-        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanesLeft), lanes);
         const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
         const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
         u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV);
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
-        __m256i texel = lanesLeft == 8 ? _mm256_i32gather_epi32(bytes, index, 4)
-                                       : _mm256_mask_i32gather_epi32(zero, bytes, index, live, 4);
+        __m256i texel = _mm256_i32gather_epi32(bytes, index, 4);
         if (swapRedBlue) texel = _mm256_shuffle_epi8(texel, swap);
         auto* at = reinterpret_cast<__m256i*>(out + i);
-        const __m256i d = lanesLeft == 8 ? _mm256_loadu_si256(at)
-                                         : _mm256_maskload_epi32(reinterpret_cast<const int*>(at), live);
-        const __m256i result = Tinted ? BlendTinted8(texel, d, tintWords, targetAlpha) : Blend8(texel, d, targetAlpha);
-        if (lanesLeft == 8)
-            _mm256_storeu_si256(at, result);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(at), live, result);
+        if (lanesLeft == 8) {
+            const __m256i d = _mm256_loadu_si256(at);
+            _mm256_storeu_si256(at, Tinted ? BlendTinted8(texel, d, tintWords, targetAlpha) : Blend8(texel, d, targetAlpha));
+            continue;
+        }
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanesLeft), lanes);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(at), live);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(at), live,
+                               Tinted ? BlendTinted8(texel, d, tintWords, targetAlpha) : Blend8(texel, d, targetAlpha));
     }
+}
+
+// Upper halves cleaned before plain SSE code runs again: GCC leaves them dirty on a tail call, and the code
+// after pays for it on every row.
+template <bool Tinted>
+__attribute__((target("avx2"))) void BlendRunsAvx2(std::span<const TexelRun> runs, const Texels& texels,
+                                                    bool swapRedBlue, bool targetAlpha, uint32_t tint) {
+    for (const TexelRun& run : runs)
+        if (run.count > 0)
+            BlendRowAvx2<Tinted>(run.out, run.count, texels, run.step, swapRedBlue, targetAlpha, tint);
     _mm256_zeroupper();
 }
 
@@ -184,19 +197,25 @@ const bool HAS_AVX2 = false;
 
 } // namespace
 
-void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
-                   bool targetAlpha, uint32_t tint) {
-    if (count <= 0) return;
+void BlendTexelRuns(std::span<const TexelRun> runs, const Texels& texels, bool swapRedBlue, bool targetAlpha,
+                    uint32_t tint) {
 #ifdef MOONCAP_TEXEL_ROW_X86
     if (HAS_AVX2) {
         if (tint == 0xFFFFFFFFu)
-            BlendTexelRowAvx2<false>(out, count, texels, step, swapRedBlue, targetAlpha, tint);
+            BlendRunsAvx2<false>(runs, texels, swapRedBlue, targetAlpha, tint);
         else
-            BlendTexelRowAvx2<true>(out, count, texels, step, swapRedBlue, targetAlpha, tint);
+            BlendRunsAvx2<true>(runs, texels, swapRedBlue, targetAlpha, tint);
         return;
     }
 #endif
-    BlendTexelRowScalar(out, count, texels, step, swapRedBlue, targetAlpha, tint);
+    for (const TexelRun& run : runs)
+        if (run.count > 0) BlendTexelRowScalar(run.out, run.count, texels, run.step, swapRedBlue, targetAlpha, tint);
+}
+
+void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
+                   bool targetAlpha, uint32_t tint) {
+    const TexelRun run{out, count, step};
+    BlendTexelRuns({&run, 1}, texels, swapRedBlue, targetAlpha, tint);
 }
 
 } // namespace Engine::SoftwareFill

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "engine/render/SoftwareSurface.h"
 
@@ -23,5 +24,16 @@ constexpr int32_t MAX_STEP = 1 << 26;
 // general path for a tint).
 void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
                    bool targetAlpha, uint32_t tint = 0xFFFFFFFFu);
+
+// One row's pixels for BlendTexelRuns: `count` pixels from `out` on, reading the picture as `step` says.
+struct TexelRun {
+    uint32_t* out;
+    int count;
+    TexelStep step;
+};
+
+// BlendTexelRow for each run in turn: a quad's rows in one call.
+void BlendTexelRuns(std::span<const TexelRun> runs, const Texels& texels, bool swapRedBlue, bool targetAlpha,
+                    uint32_t tint = 0xFFFFFFFFu);
 
 } // namespace Engine::SoftwareFill
