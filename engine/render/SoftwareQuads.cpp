@@ -45,8 +45,12 @@ struct Plane {
 } // namespace
 
 bool PairAsQuad(const int (&indices)[6], const SoftwareVertex (&corners)[6], SoftwareVertex (&quad)[4]) {
-    auto inSecond = [&](int i) { return indices[i] == indices[3] || indices[i] == indices[4] || indices[i] == indices[5]; };
-    auto inFirst = [&](int i) { return indices[i] == indices[0] || indices[i] == indices[1] || indices[i] == indices[2]; };
+    auto inSecond = [&](int i) {
+        return indices[i] == indices[3] || indices[i] == indices[4] || indices[i] == indices[5];
+    };
+    auto inFirst = [&](int i) {
+        return indices[i] == indices[0] || indices[i] == indices[1] || indices[i] == indices[2];
+    };
     int off = -1, shared = 0;
     for (int i = 0; i < 3; ++i) {
         if (inSecond(i))
@@ -129,8 +133,8 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
         !(std::abs(v.At(quad[2].x, quad[2].y) - quad[2].v * h) <= AGREE))
         return false;
     constexpr double ONE = 65536; // 16.16 fixed point
-    if (!(std::abs(u.dx) * ONE < MAX_STEP) || !(std::abs(v.dx) * ONE < MAX_STEP) || !(std::abs(u.dy) * ONE < MAX_STEP) ||
-        !(std::abs(v.dy) * ONE < MAX_STEP))
+    if (!(std::abs(u.dx) * ONE < MAX_STEP) || !(std::abs(v.dx) * ONE < MAX_STEP) ||
+        !(std::abs(u.dy) * ONE < MAX_STEP) || !(std::abs(v.dy) * ONE < MAX_STEP))
         return false;
     const auto du = static_cast<int32_t>(std::lround(u.dx * ONE)), dv = static_cast<int32_t>(std::lround(v.dx * ONE));
 
@@ -178,7 +182,8 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     const double cornerX = clipLeft + 0.5, cornerY = rowStart + 0.5;
     const auto uCorner = static_cast<int64_t>(std::floor(u.At(cornerX, cornerY) * ONE));
     const auto vCorner = static_cast<int64_t>(std::floor(v.At(cornerX, cornerY) * ONE));
-    const auto duRow = static_cast<int64_t>(std::llround(u.dy * ONE)), dvRow = static_cast<int64_t>(std::llround(v.dy * ONE));
+    const auto duRow = static_cast<int64_t>(std::llround(u.dy * ONE)),
+               dvRow = static_cast<int64_t>(std::llround(v.dy * ONE));
     // One row's pixels [x0, x1) and where they read the picture, or false for a row the quad misses.
     struct Span {
         int x0, x1;
@@ -212,7 +217,9 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
         // The texel position steps along the row in 16.16 fixed point; at the row's first pixel it is the
         // position at the corner pixel (clipLeft, rowStart) moved on by whole steps, so rows cost no floating
         // point conversions. Limited so that a pixel beyond a picture's edge at the largest steps stays in range.
-        auto fixed = [](int64_t texel) { return static_cast<int32_t>(std::clamp<int64_t>(texel, -(1 << 30), 1 << 30)); };
+        auto fixed = [](int64_t texel) {
+            return static_cast<int32_t>(std::clamp<int64_t>(texel, -(1 << 30), 1 << 30));
+        };
         const int64_t across = span.x0 - clipLeft, down = row - rowStart;
         span.step = {fixed(uCorner + down * duRow + across * du), fixed(vCorner + down * dvRow + across * dv), du, dv};
         return true;
@@ -234,11 +241,15 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
                 const int64_t i = std::min(x, ahead.x1 - 1) - ahead.x0;
                 const int tx = std::clamp(static_cast<int>((ahead.step.u + i * du) >> 16), 0, texels.width - 1);
                 const int ty = std::clamp(static_cast<int>((ahead.step.v + i * dv) >> 16), 0, texels.height - 1);
-                __builtin_prefetch(texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) +
-                                                   static_cast<size_t>(tx)) * 4, 0, 3);
+                __builtin_prefetch(
+                    texels.bytes +
+                        (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
+                    0, 3);
             }
         if (!spanOf(row, span)) continue;
-        auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) + span.x0;
+        auto* out =
+            reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) +
+            span.x0;
         runs[pending++] = {out, span.x1 - span.x0, span.step};
         if (pending == RUN_BATCH) {
             BlendTexelRuns(runs, texels, swapRedBlue, target.alpha, tint);

@@ -15,9 +15,9 @@ namespace {
 inline uint32_t TexelAt(const Texels& texels, int32_t u, int32_t v) {
     const int tx = std::clamp(u >> 16, 0, texels.width - 1), ty = std::clamp(v >> 16, 0, texels.height - 1);
     uint32_t texel;
-    std::memcpy(&texel,
-                texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
-                4);
+    std::memcpy(
+        &texel,
+        texels.bytes + (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4, 4);
     return texel;
 }
 
@@ -62,15 +62,21 @@ inline void BlendTintedPixel(uint32_t* out, uint32_t texel, uint32_t tint, bool 
     *out = result;
 }
 
+// The next pixel's position; wrapping like the vector lanes do, never overflowing.
+inline void Advance(TexelStep& s) {
+    s.u = static_cast<int32_t>(static_cast<uint32_t>(s.u) + static_cast<uint32_t>(s.du));
+    s.v = static_cast<int32_t>(static_cast<uint32_t>(s.v) + static_cast<uint32_t>(s.dv));
+}
+
 void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelStep s, bool swapRedBlue,
                          bool targetAlpha, uint32_t tint) {
     if (tint == 0xFFFFFFFFu) {
-        for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv)
+        for (int i = 0; i < count; ++i, Advance(s))
             BlendPixel(out + i, TexelAt(texels, s.u, s.v), swapRedBlue, targetAlpha);
         return;
     }
     if (swapRedBlue) tint = SwapRedBlue(tint);
-    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+    for (int i = 0; i < count; ++i, Advance(s)) {
         const uint32_t texel = TexelAt(texels, s.u, s.v);
         BlendTintedPixel(out + i, swapRedBlue ? SwapRedBlue(texel) : texel, tint, targetAlpha);
     }
@@ -97,14 +103,14 @@ void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelSt
 // Untinted texels (bytes in the surface's order) over pixels. The alpha word multiplies 255 instead of the
 // texel's alpha, so it becomes a + d_alpha (255 - a) / 255 as in the scalar path.
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Blend8(__m256i texel, __m256i d,
-                                                                          bool targetAlpha) {
+                                                                             bool targetAlpha) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // Each pixel's alpha byte spread to its four words: pixels 0, 1 (low) and 2, 3 (high) of each 128-bit half.
-    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
-                                               3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
-                                                -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                                11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     const __m256i source = _mm256_or_si256(texel, alphaByte);
     const __m256i low = BlendWords(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(d, zero),
                                    _mm256_shuffle_epi8(texel, spreadLow));
@@ -117,8 +123,7 @@ void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelSt
 
 // Two tinted pixels' words: the texel times the tint, then Mul255(s, a) + Mul255(d, 255 - a) per colour
 // word and a + Mul255(d_alpha, 255 - a) for alpha (its source word set to 255).
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i TintedWords(__m256i t, __m256i d,
-                                                                               __m256i tint) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i TintedWords(__m256i t, __m256i d, __m256i tint) {
     const __m256i s = Div255Words(_mm256_mullo_epi16(t, tint));
     const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
     const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
@@ -127,7 +132,7 @@ void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelSt
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i BlendTinted8(__m256i texel, __m256i d,
-                                                                                __m256i tint, bool targetAlpha) {
+                                                                                   __m256i tint, bool targetAlpha) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i low = TintedWords(_mm256_unpacklo_epi8(texel, zero), _mm256_unpacklo_epi8(d, zero), tint);
@@ -138,10 +143,9 @@ void BlendTexelRowScalar(uint32_t* out, int count, const Texels& texels, TexelSt
 }
 
 template <bool Tinted>
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline void BlendRowAvx2(uint32_t* out, int count,
-                                                                             const Texels& texels, TexelStep s,
-                                                                             bool swapRedBlue, bool targetAlpha,
-                                                                             uint32_t tint) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void
+BlendRowAvx2(uint32_t* out, int count, const Texels& texels, TexelStep s, bool swapRedBlue, bool targetAlpha,
+             uint32_t tint) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(s.u), _mm256_mullo_epi32(_mm256_set1_epi32(s.du), lanes));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(s.v), _mm256_mullo_epi32(_mm256_set1_epi32(s.dv), lanes));
@@ -150,8 +154,8 @@ template <bool Tinted>
     const __m256i maxU = _mm256_set1_epi32(texels.width - 1), maxV = _mm256_set1_epi32(texels.height - 1);
     const __m256i width = _mm256_set1_epi32(texels.width);
     // Bytes R, G, B, A -> B, G, R, A in every pixel.
-    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
-                                          7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
+                                          10, 9, 8, 11, 14, 13, 12, 15);
     // The tint's four channels as the words of two pixels, in the surface's byte order.
     const uint32_t surfaceTint = swapRedBlue ? SwapRedBlue(tint) : tint;
     const __m256i tintWords = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(surfaceTint)), zero);
@@ -169,7 +173,8 @@ template <bool Tinted>
         auto* at = reinterpret_cast<__m256i*>(out + i);
         if (lanesLeft == 8) {
             const __m256i d = _mm256_loadu_si256(at);
-            _mm256_storeu_si256(at, Tinted ? BlendTinted8(texel, d, tintWords, targetAlpha) : Blend8(texel, d, targetAlpha));
+            _mm256_storeu_si256(at, Tinted ? BlendTinted8(texel, d, tintWords, targetAlpha)
+                                           : Blend8(texel, d, targetAlpha));
             continue;
         }
         const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanesLeft), lanes);
@@ -183,10 +188,9 @@ template <bool Tinted>
 // after pays for it on every row.
 template <bool Tinted>
 __attribute__((target("avx2"))) void BlendRunsAvx2(std::span<const TexelRun> runs, const Texels& texels,
-                                                    bool swapRedBlue, bool targetAlpha, uint32_t tint) {
+                                                   bool swapRedBlue, bool targetAlpha, uint32_t tint) {
     for (const TexelRun& run : runs)
-        if (run.count > 0)
-            BlendRowAvx2<Tinted>(run.out, run.count, texels, run.step, swapRedBlue, targetAlpha, tint);
+        if (run.count > 0) BlendRowAvx2<Tinted>(run.out, run.count, texels, run.step, swapRedBlue, targetAlpha, tint);
     _mm256_zeroupper();
 }
 
@@ -194,13 +198,14 @@ const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
 #else
 const bool HAS_AVX2 = false;
 #endif
+bool g_VectorRows = HAS_AVX2;
 
 } // namespace
 
 void BlendTexelRuns(std::span<const TexelRun> runs, const Texels& texels, bool swapRedBlue, bool targetAlpha,
                     uint32_t tint) {
 #ifdef MOONCAP_TEXEL_ROW_X86
-    if (HAS_AVX2) {
+    if (g_VectorRows) {
         if (tint == 0xFFFFFFFFu)
             BlendRunsAvx2<false>(runs, texels, swapRedBlue, targetAlpha, tint);
         else
@@ -212,8 +217,14 @@ void BlendTexelRuns(std::span<const TexelRun> runs, const Texels& texels, bool s
         if (run.count > 0) BlendTexelRowScalar(run.out, run.count, texels, run.step, swapRedBlue, targetAlpha, tint);
 }
 
-void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
-                   bool targetAlpha, uint32_t tint) {
+bool UseVectorRows(bool use) {
+    const bool before = g_VectorRows;
+    g_VectorRows = use && HAS_AVX2;
+    return before;
+}
+
+void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue, bool targetAlpha,
+                   uint32_t tint) {
     const TexelRun run{out, count, step};
     BlendTexelRuns({&run, 1}, texels, swapRedBlue, targetAlpha, tint);
 }

@@ -22,8 +22,8 @@ constexpr int32_t MAX_STEP = 1 << 26;
 // 0xFFFFFFFF leaves texels as they are), straight-alpha "over": a transparent texel leaves the pixel, an
 // opaque one replaces it. The same bytes as the triangle filler gives (its untinted packed path, or its
 // general path for a tint).
-void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue,
-                   bool targetAlpha, uint32_t tint = 0xFFFFFFFFu);
+void BlendTexelRow(uint32_t* out, int count, const Texels& texels, TexelStep step, bool swapRedBlue, bool targetAlpha,
+                   uint32_t tint = 0xFFFFFFFFu);
 
 // One row's pixels for BlendTexelRuns: `count` pixels from `out` on, reading the picture as `step` says.
 struct TexelRun {
@@ -35,5 +35,10 @@ struct TexelRun {
 // BlendTexelRow for each run in turn: a quad's rows in one call.
 void BlendTexelRuns(std::span<const TexelRun> runs, const Texels& texels, bool swapRedBlue, bool targetAlpha,
                     uint32_t tint = 0xFFFFFFFFu);
+
+// Rows are blended eight pixels at a time where the processor has AVX2, one at a time elsewhere (the same
+// bytes). For tests of the plain path: false uses it everywhere, true goes back to the processor's best.
+// Returns whether vector rows were in use.
+bool UseVectorRows(bool use);
 
 } // namespace Engine::SoftwareFill

@@ -234,7 +234,7 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
     // of the pair after it are asked for meanwhile.
     SoftwareVertex pair[6], next[6];
     int pairIndices[6];
-    auto load = [&](size_t first, SoftwareVertex (&into)[6]) {
+    auto load = [&](size_t first, SoftwareVertex(&into)[6]) {
         for (size_t k = 0; k < 6; ++k) into[k] = corner(first + k);
     };
     const bool pairs = !indices.empty() && texels.bytes != nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareQuads.h"
+#include "engine/render/SoftwareTexelRow.h"
 #include "engine/render/SoftwareTriangles.h"
 
 using namespace Engine;
@@ -86,40 +87,45 @@ TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
         {"tinted blue", {160, 120}, {70, 100}, -30, {0, 0, 1, 1}, {90, 140, 255, 255}},
     };
     const uint32_t formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888};
-    for (uint32_t format : formats)
-        for (const Quad& q : quads) {
-            SCOPED_TRACE(std::string(q.what) + ", " + SDL_GetPixelFormatName(format));
-            const std::vector<SoftwareVertex> corners = Corners(q);
-            // Indexed as a rig's region (0 1 2, 0 2 3): the quad path. The same two triangles with corners of
-            // their own, unindexed: the triangle path.
-            static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-            std::vector<SoftwareVertex> separate;
-            for (int i : indices) separate.push_back(corners[static_cast<size_t>(i)]);
-            SurfacePtr quad = Background(format), triangles = Background(format);
-            // Clipped to the screen less a 4-pixel frame, as a letterboxed window's picture is.
-            ASSERT_TRUE(DrawSoftwareTriangles(quad.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices));
-            ASSERT_TRUE(DrawSoftwareTriangles(triangles.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, separate, {}));
-            const auto* a = static_cast<const uint32_t*>(quad->pixels);
-            const auto* b = static_cast<const uint32_t*>(triangles->pixels);
-            const SurfacePtr untouched = Background(format);
-            const auto* before = static_cast<const uint32_t*>(untouched->pixels);
-            int drawn = 0, different = 0, outsideClip = 0;
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    const int i = y * W + x;
-                    drawn += b[i] != before[i];
-                    different += a[i] != b[i];
-                    const bool inClip = x >= 4 && y >= 4 && x < W - 4 && y < H - 4;
-                    outsideClip += !inClip && a[i] != before[i];
+    // Eight pixels at a time where the processor allows, and one at a time as elsewhere.
+    for (bool vector : {true, false})
+        for (uint32_t format : formats)
+            for (const Quad& q : quads) {
+                SoftwareFill::UseVectorRows(vector);
+                SCOPED_TRACE(std::string(q.what) + ", " + SDL_GetPixelFormatName(format) +
+                             (vector ? ", vector rows" : ", plain rows"));
+                const std::vector<SoftwareVertex> corners = Corners(q);
+                // Indexed as a rig's region (0 1 2, 0 2 3): the quad path. The same two triangles with corners of
+                // their own, unindexed: the triangle path.
+                static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+                std::vector<SoftwareVertex> separate;
+                for (int i : indices) separate.push_back(corners[static_cast<size_t>(i)]);
+                SurfacePtr quad = Background(format), triangles = Background(format);
+                // Clipped to the screen less a 4-pixel frame, as a letterboxed window's picture is.
+                ASSERT_TRUE(DrawSoftwareTriangles(quad.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices));
+                ASSERT_TRUE(DrawSoftwareTriangles(triangles.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, separate, {}));
+                const auto* a = static_cast<const uint32_t*>(quad->pixels);
+                const auto* b = static_cast<const uint32_t*>(triangles->pixels);
+                const SurfacePtr untouched = Background(format);
+                const auto* before = static_cast<const uint32_t*>(untouched->pixels);
+                int drawn = 0, different = 0, outsideClip = 0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const int i = y * W + x;
+                        drawn += b[i] != before[i];
+                        different += a[i] != b[i];
+                        const bool inClip = x >= 4 && y >= 4 && x < W - 4 && y < H - 4;
+                        outsideClip += !inClip && a[i] != before[i];
+                    }
+                EXPECT_EQ(outsideClip, 0);
+                // Both sample at pixel centres through the same mapping; they may part only where a centre falls
+                // within rounding of a texel's edge.
+                EXPECT_LE(different, drawn / 200 + 2) << drawn << " pixels drawn";
+                if (std::string(q.what).rfind("wholly", 0) != 0) {
+                    EXPECT_GT(drawn, 100);
                 }
-            EXPECT_EQ(outsideClip, 0);
-            // Both sample at pixel centres through the same mapping; they may part only where a centre falls
-            // within rounding of a texel's edge.
-            EXPECT_LE(different, drawn / 200 + 2) << drawn << " pixels drawn";
-            if (std::string(q.what).rfind("wholly", 0) != 0) {
-                EXPECT_GT(drawn, 100);
             }
-        }
+    SoftwareFill::UseVectorRows(true);
 }
 
 TEST(SoftwareQuadsTest, OnlyTwoTrianglesSharingADiagonalOfAConvexQuadArePaired) {
@@ -127,7 +133,7 @@ TEST(SoftwareQuadsTest, OnlyTwoTrianglesSharingADiagonalOfAConvexQuadArePaired) 
                                  {50, 12, 1, 0, 255, 255, 255, 255},
                                  {48, 60, 1, 1, 255, 255, 255, 255},
                                  {8, 55, 0, 1, 255, 255, 255, 255}};
-    auto pair = [&](const int (&indices)[6]) {
+    auto pair = [&](const int(&indices)[6]) {
         SoftwareVertex corners[6], quad[4];
         for (int k = 0; k < 6; ++k) corners[k] = p[indices[k]];
         return SoftwareFill::PairAsQuad(indices, corners, quad);
