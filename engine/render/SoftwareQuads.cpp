@@ -16,6 +16,7 @@ constexpr size_t PREFETCH_BYTES = 32 * 1024;
 // Within a quad, the texels of the row this many rows below are asked for before a row is drawn: a part too
 // large for the above, or shrunk so that its rows skip rows of the picture, misses on nearly every line.
 constexpr int PREFETCH_ROWS = 8;
+// Rows handed to the row kernel in one call.
 constexpr size_t RUN_BATCH = 32;
 
 double Cross(const SoftwareVertex& o, const SoftwareVertex& a, const SoftwareVertex& b) {
@@ -41,6 +42,25 @@ struct Plane {
     }
     double At(double x, double y) const { return at0 + dx * (x - x0) + dy * (y - y0); }
 };
+
+// The texel rectangle inside the texture-coordinate bounds of some corners: left, top, right, bottom
+// (inclusive).
+struct TexelBounds {
+    int left, top, right, bottom;
+    size_t Bytes() const { return static_cast<size_t>(right - left + 1) * 4 * static_cast<size_t>(bottom - top + 1); }
+};
+
+TexelBounds BoundsOf(const Texels& texels, std::span<const SoftwareVertex> corners) {
+    double minU = 1, maxU = 0, minV = 1, maxV = 0;
+    for (const SoftwareVertex& c : corners) {
+        minU = std::min(minU, double(c.u)), maxU = std::max(maxU, double(c.u));
+        minV = std::min(minV, double(c.v)), maxV = std::max(maxV, double(c.v));
+    }
+    return {std::clamp(static_cast<int>(minU * texels.width), 0, texels.width - 1),
+            std::clamp(static_cast<int>(minV * texels.height), 0, texels.height - 1),
+            std::clamp(static_cast<int>(maxU * texels.width), 0, texels.width - 1),
+            std::clamp(static_cast<int>(maxV * texels.height), 0, texels.height - 1)};
+}
 
 } // namespace
 
@@ -78,29 +98,6 @@ bool PairAsQuad(const int (&indices)[6], const SoftwareVertex (&corners)[6], Sof
     quad[0] = p, quad[1] = s1, quad[2] = q, quad[3] = s2;
     return true;
 }
-
-namespace {
-
-// The texel rectangle inside the texture-coordinate bounds of some corners: left, top, right, bottom
-// (inclusive).
-struct TexelBounds {
-    int left, top, right, bottom;
-    size_t Bytes() const { return static_cast<size_t>(right - left + 1) * 4 * static_cast<size_t>(bottom - top + 1); }
-};
-
-TexelBounds BoundsOf(const Texels& texels, std::span<const SoftwareVertex> corners) {
-    double minU = 1, maxU = 0, minV = 1, maxV = 0;
-    for (const SoftwareVertex& c : corners) {
-        minU = std::min(minU, double(c.u)), maxU = std::max(maxU, double(c.u));
-        minV = std::min(minV, double(c.v)), maxV = std::max(maxV, double(c.v));
-    }
-    return {std::clamp(static_cast<int>(minU * texels.width), 0, texels.width - 1),
-            std::clamp(static_cast<int>(minV * texels.height), 0, texels.height - 1),
-            std::clamp(static_cast<int>(maxU * texels.width), 0, texels.width - 1),
-            std::clamp(static_cast<int>(maxV * texels.height), 0, texels.height - 1)};
-}
-
-} // namespace
 
 void PrefetchTexels(const Texels& texels, std::span<const SoftwareVertex> corners) {
     if (!texels.bytes || corners.empty()) return;
