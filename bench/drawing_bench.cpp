@@ -198,6 +198,10 @@ int main() {
         "home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
         SLOTS, frameMs, drawCalls);
     std::printf("frame / copy = %.2f (goal: at most 4)\n", frameMs / copyMs);
+    if (const char* shot = std::getenv("DRAWING_BENCH_RIGS_SCREENSHOT")) {
+        renderer->RenderFrame();
+        if (auto pixels = renderer->ReadPixels()) SavePngFile(shot, *pixels);
+    }
     // What the rigs take: the same frame without them.
     for (GameObject* rig : g_Rigs) rig->SetActive(false);
     app.RunFrame();

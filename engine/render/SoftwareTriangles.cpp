@@ -7,16 +7,16 @@
 #include <cstring>
 
 #include "engine/render/Image.h"
+#include "engine/render/SoftwareQuads.h"
+#include "engine/render/SoftwareSurface.h"
 
 namespace Engine {
 
 namespace {
 
-// a * b / 255, rounded.
-inline uint32_t Mul255(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
+using SoftwareFill::Mul255;
+using SoftwareFill::Target;
+using SoftwareFill::Texels;
 
 // A quantity that varies linearly over the triangle: value = at0 + dx * (x - x0) + dy * (y - y0).
 struct Gradient {
@@ -30,19 +30,6 @@ Gradient Plane(const SoftwareVertex& p0, const SoftwareVertex& p1, const Softwar
     const float d1 = f1 - f0, d2 = f2 - f0;
     return {f0, (d1 * by - d2 * ay) * inverseArea, (d2 * ax - d1 * bx) * inverseArea};
 }
-
-struct Target {
-    uint8_t* pixels;
-    int pitch;
-    int rShift, gShift, bShift, aShift;
-    bool alpha;
-    SDL_Rect clip;
-};
-
-struct Texels {
-    const uint8_t* bytes = nullptr;
-    int width = 0, height = 0;
-};
 
 void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0, SoftwareVertex p1, SoftwareVertex p2) {
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
@@ -98,10 +85,8 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
     const int maxU = texels.width - 1, maxV = texels.height - 1;
     const bool white = uniform && p0.r == 255 && p0.g == 255 && p0.b == 255 && p0.a == 255;
     const uint32_t colourMask = (255u << target.rShift) | (255u << target.gShift) | (255u << target.bShift);
-    // Surfaces whose channels sit in bytes (R, G, B, A from the bottom, or B, G, R with A or nothing on top).
-    const bool swapRedBlue = target.rShift == 16 && target.bShift == 0;
-    const bool packed = target.gShift == 8 && (!target.alpha || target.aShift == 24) &&
-                        ((target.rShift == 0 && target.bShift == 16) || swapRedBlue);
+    const bool swapRedBlue = target.SwapRedBlue();
+    const bool packed = target.Packed();
 
     for (int row = rowStart; row < rowEnd; ++row) {
         const float cy = static_cast<float>(row) + 0.5f;
@@ -245,7 +230,39 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
         return v;
     };
     const size_t total = indices.empty() ? static_cast<size_t>(count) : indices.size();
-    for (size_t t = 0; t + 2 < total; t += 3) FillTriangle(target, texels, corner(t), corner(t + 1), corner(t + 2));
+    // Two triangles sharing a diagonal (a rig's region, a turned picture) are filled as one quad; the texels
+    // of the pair after it are asked for meanwhile.
+    SoftwareVertex pair[6], next[6];
+    int pairIndices[6];
+    auto load = [&](size_t first, SoftwareVertex(&into)[6]) {
+        for (size_t k = 0; k < 6; ++k) into[k] = corner(first + k);
+    };
+    const bool pairs = !indices.empty() && texels.bytes != nullptr;
+    if (pairs && total >= 6) {
+        load(0, next);
+        SoftwareFill::PrefetchTexels(texels, next);
+    }
+    for (size_t t = 0; t + 2 < total;) {
+        if (pairs && t + 5 < total) {
+            load(t, pair);
+            for (size_t k = 0; k < 6; ++k) pairIndices[k] = indices[t + k];
+            if (t + 11 < total) {
+                load(t + 6, next);
+                SoftwareFill::PrefetchTexels(texels, next);
+            }
+            SoftwareVertex quad[4];
+            if (SoftwareFill::PairAsQuad(pairIndices, pair, quad) && SoftwareFill::FillQuad(target, texels, quad)) {
+                t += 6;
+                continue;
+            }
+            // Not a quad: the first of the two triangles, then the pair from the second on.
+            FillTriangle(target, texels, pair[0], pair[1], pair[2]);
+            t += 3;
+            continue;
+        }
+        FillTriangle(target, texels, corner(t), corner(t + 1), corner(t + 2));
+        t += 3;
+    }
     if (locked) SDL_UnlockSurface(surface);
     return true;
 }

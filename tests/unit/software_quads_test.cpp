@@ -1,0 +1,160 @@
+// The triangle filler's quad path (two triangles sharing a diagonal filled as one quad) against the same
+// triangles filled one by one, on surfaces of the formats SDL's software renderer draws on.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/SoftwareQuads.h"
+#include "engine/render/SoftwareTexelRow.h"
+#include "engine/render/SoftwareTriangles.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+// Every texel its own colour, soft-edged rings of alpha (opaque, partly and fully transparent runs), so a
+// misplaced texel or a wrong blend shows.
+Image Sheet(int width, int height) {
+    Image image(width, height);
+    uint8_t* p = image.Bytes().data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, p += 4) {
+            const float d = std::hypot((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f);
+            p[0] = static_cast<uint8_t>(x * 37 + y * 11), p[1] = static_cast<uint8_t>(x * 5 + y * 53);
+            p[2] = static_cast<uint8_t>((x ^ y) * 29);
+            p[3] = static_cast<uint8_t>(std::clamp((0.5f - d) * 8, 0.0f, 1.0f) * 255);
+        }
+    return image;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr Background(uint32_t format) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format), &SDL_FreeSurface);
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    for (int i = 0; i < W * H; ++i) pixels[i] = 0x40000000u * static_cast<uint32_t>(i % 3) + 0x00305070u + i % 97;
+    return surface;
+}
+
+struct Quad {
+    const char* what;
+    Vector2 centre, size;
+    float degrees;
+    Rect uv; // x, y: u and v at the top left corner; negative width or height mirrors
+    uint8_t tint[4] = {255, 255, 255, 255};
+};
+
+// Corners top left, top right, bottom right, bottom left on the screen (y down).
+std::vector<SoftwareVertex> Corners(const Quad& q) {
+    const float r = q.degrees * DEG_TO_RAD, c = std::cos(r), s = std::sin(r);
+    const float hx = q.size.x / 2, hy = q.size.y / 2;
+    const float xs[4] = {-hx, hx, hx, -hx}, ys[4] = {-hy, -hy, hy, hy};
+    const float us[4] = {q.uv.x, q.uv.x + q.uv.width, q.uv.x + q.uv.width, q.uv.x};
+    const float vs[4] = {q.uv.y, q.uv.y, q.uv.y + q.uv.height, q.uv.y + q.uv.height};
+    std::vector<SoftwareVertex> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back({q.centre.x + xs[i] * c - ys[i] * s, q.centre.y + xs[i] * s + ys[i] * c, us[i], vs[i], q.tint[0],
+                       q.tint[1], q.tint[2], q.tint[3]});
+    return out;
+}
+
+TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
+    const Image sheet = Sheet(96, 80);
+    // A region of the sheet as a rig part uses it (texels 16..80 x 8..72), whole sheet otherwise.
+    const Rect region{16.0f / 96, 8.0f / 80, 64.0f / 96, 64.0f / 80};
+    const Quad quads[] = {
+        {"upright, own size", {160, 120}, {64, 64}, 0, region},
+        {"turned 10 degrees", {160, 120}, {64, 64}, 10, region},
+        {"turned 33 degrees, enlarged 2.3x", {160, 120}, {147, 147}, 33, region},
+        {"turned 147 degrees, shrunk to 0.6x", {150, 110}, {38, 38}, 147, region},
+        // Sizes off round numbers: a centre exactly on a texel's edge may go either way in either path.
+        {"a quarter turn, stretched", {160.3f, 120.2f}, {203.3f, 61.7f}, 90, {0, 0, 1, 1}},
+        {"mirrored across, turned 20 degrees", {160, 120}, {90, 70}, 20, {0.9f, 0, -0.8f, 1}},
+        {"mirrored both ways, turned -65 degrees", {170, 130}, {120, 80}, -65, {1, 1, -1, -1}},
+        {"over the top left corner of the screen", {10, 5}, {160, 120}, 25, {0, 0, 1, 1}},
+        {"over the bottom right corner of the screen", {300, 230}, {160, 120}, -40, {0, 0, 1, 1}},
+        {"wholly off the screen", {-200, 120}, {100, 100}, 30, {0, 0, 1, 1}},
+        {"translucent", {160, 120}, {100, 100}, 15, region, {255, 255, 255, 160}},
+        {"tinted orange, translucent, turned 200 degrees", {160, 120}, {110, 90}, 200, region, {255, 150, 40, 200}},
+        {"tinted blue", {160, 120}, {70, 100}, -30, {0, 0, 1, 1}, {90, 140, 255, 255}},
+    };
+    const uint32_t formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888};
+    // Eight pixels at a time where the processor allows, and one at a time as elsewhere.
+    for (bool vector : {true, false})
+        for (uint32_t format : formats)
+            for (const Quad& q : quads) {
+                SoftwareFill::UseVectorRows(vector);
+                SCOPED_TRACE(std::string(q.what) + ", " + SDL_GetPixelFormatName(format) +
+                             (vector ? ", vector rows" : ", plain rows"));
+                const std::vector<SoftwareVertex> corners = Corners(q);
+                // Indexed as a rig's region (0 1 2, 0 2 3): the quad path. The same two triangles with corners of
+                // their own, unindexed: the triangle path.
+                static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+                std::vector<SoftwareVertex> separate;
+                for (int i : indices) separate.push_back(corners[static_cast<size_t>(i)]);
+                SurfacePtr quad = Background(format), triangles = Background(format);
+                // Clipped to the screen less a 4-pixel frame, as a letterboxed window's picture is.
+                ASSERT_TRUE(DrawSoftwareTriangles(quad.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices));
+                ASSERT_TRUE(DrawSoftwareTriangles(triangles.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, separate, {}));
+                const auto* a = static_cast<const uint32_t*>(quad->pixels);
+                const auto* b = static_cast<const uint32_t*>(triangles->pixels);
+                const SurfacePtr untouched = Background(format);
+                const auto* before = static_cast<const uint32_t*>(untouched->pixels);
+                int drawn = 0, different = 0, outsideClip = 0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const int i = y * W + x;
+                        drawn += b[i] != before[i];
+                        different += a[i] != b[i];
+                        const bool inClip = x >= 4 && y >= 4 && x < W - 4 && y < H - 4;
+                        outsideClip += !inClip && a[i] != before[i];
+                    }
+                EXPECT_EQ(outsideClip, 0);
+                // Both sample at pixel centres through the same mapping; they may part only where a centre falls
+                // within rounding of a texel's edge.
+                EXPECT_LE(different, drawn / 200 + 2) << drawn << " pixels drawn";
+                if (std::string(q.what).rfind("wholly", 0) != 0) {
+                    EXPECT_GT(drawn, 100);
+                }
+            }
+    SoftwareFill::UseVectorRows(true);
+}
+
+TEST(SoftwareQuadsTest, OnlyTwoTrianglesSharingADiagonalOfAConvexQuadArePaired) {
+    const SoftwareVertex p[4] = {{10, 10, 0, 0, 255, 255, 255, 255},
+                                 {50, 12, 1, 0, 255, 255, 255, 255},
+                                 {48, 60, 1, 1, 255, 255, 255, 255},
+                                 {8, 55, 0, 1, 255, 255, 255, 255}};
+    auto pair = [&](const int(&indices)[6]) {
+        SoftwareVertex corners[6], quad[4];
+        for (int k = 0; k < 6; ++k) corners[k] = p[indices[k]];
+        return SoftwareFill::PairAsQuad(indices, corners, quad);
+    };
+    const struct {
+        const char* what;
+        int indices[6];
+        bool paired;
+    } cases[] = {
+        {"a rig's region, 0 1 2 + 0 2 3", {0, 1, 2, 0, 2, 3}, true},
+        {"split along the other diagonal, 0 1 3 + 1 2 3", {0, 1, 3, 1, 2, 3}, true},
+        {"second triangle wound the other way", {0, 1, 2, 3, 2, 0}, true},
+        {"sharing one corner only", {0, 1, 2, 2, 3, 3}, false},
+        {"sharing nothing", {0, 1, 2, 3, 3, 3}, false},
+        {"the same triangle twice", {0, 1, 2, 0, 1, 2}, false},
+        {"folded onto the same side of the shared edge", {0, 1, 2, 0, 1, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pair(c.indices), c.paired);
+    }
+}
+
+} // namespace
