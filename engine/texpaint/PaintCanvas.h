@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/texpaint/PixelRect.h"
+#include "engine/texpaint/SourceRows.h"
 
 namespace Engine {
 class Texture;
@@ -53,12 +54,10 @@ public:
     Image ResultImage() const;
 
 private:
-    // The source in RGBA8 (the source itself when it already is).
-    const Image& Source8() const { return m_Source.Format() == PixelFormat::RGBA8 ? m_Source : m_Source8; }
-
     Image m_Source;
-    Image m_Source8;
     std::shared_ptr<Texture> m_Painted;
+    // The source in RGBA8, as erasing reads it.
+    SourceRows m_Source8;
     PixelRect m_Pending;
 };
 

@@ -1,0 +1,53 @@
+#include "engine/texpaint/SourceRows.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace Engine::TexPaint {
+
+namespace {
+constexpr size_t PAGE = 4096;
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+// Where the copy starts relative to the painted picture, modulo a page: half a page, so the L1 set of a
+// source row (address bits 6..11) differs from that of the painted row at the same place.
+constexpr size_t SET_OFFSET = PAGE / 2;
+} // namespace
+
+void SourceRows::FreeBlock::operator()(uint8_t* block) const { std::free(block); }
+
+bool SourceRows::Assign(const Image& rgba8, const uint8_t* painted) {
+    m_Block.reset();
+    m_Rows = nullptr;
+    m_Size = 0;
+    const size_t size = rgba8.Bytes().size();
+    if (size == 0) return true;
+    // Pictures of a huge page or more start on a huge page boundary, so that their pages can be huge ones.
+    const size_t alignment = size >= HUGE_PAGE ? HUGE_PAGE : PAGE;
+    const size_t reserved = (size + PAGE + alignment - 1) / alignment * alignment;
+    auto* block = static_cast<uint8_t*>(std::aligned_alloc(alignment, reserved));
+    if (!block) {
+        Log::Error("Paint canvas: no memory for a copy of its source (" + std::to_string(size) + " bytes)");
+        return false;
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only advice: without transparent huge pages the copy lies on ordinary pages.
+    if (alignment == HUGE_PAGE) madvise(block, reserved, MADV_HUGEPAGE);
+#endif
+    m_Block.reset(block);
+    const size_t paintedPhase = reinterpret_cast<uintptr_t>(painted) % PAGE;
+    const size_t offset = (paintedPhase + SET_OFFSET) % PAGE;
+    uint8_t* rows = block + offset;
+    std::memcpy(rows, rgba8.Bytes().data(), size);
+    m_Rows = rows;
+    m_Size = size;
+    return true;
+}
+
+} // namespace Engine::TexPaint
