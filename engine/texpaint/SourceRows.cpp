@@ -37,8 +37,9 @@ bool SourceRows::Assign(const Image& rgba8, const uint8_t* painted) {
         return false;
     }
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Only advice: without transparent huge pages the copy lies on ordinary pages.
-    if (alignment == HUGE_PAGE) madvise(block, reserved, MADV_HUGEPAGE);
+    // Only advice: without transparent huge pages the copy lies on ordinary pages. Only whole huge pages of the
+    // picture are asked for, so the few KiB that the offset pushes past them do not take a 2 MiB page.
+    if (alignment == HUGE_PAGE) madvise(block, size / HUGE_PAGE * HUGE_PAGE, MADV_HUGEPAGE);
 #endif
     m_Block.reset(block);
     const size_t paintedPhase = reinterpret_cast<uintptr_t>(painted) % PAGE;
