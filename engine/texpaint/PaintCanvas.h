@@ -32,7 +32,8 @@ public:
 
     // The source picture exactly as it was given.
     const Image& Source() const { return m_Source; }
-    // The painted picture as a texture (nullptr for an empty source). Its CPU pixels are the truth; the rows
+    // The painted picture as a texture (nullptr for an empty source, or when there was no memory for the
+    // canvas's pictures). Its CPU pixels are the truth; the rows
     // changed since the last SubmitChanges are re-uploaded at the next draw.
     const std::shared_ptr<Texture>& Painted() const { return m_Painted; }
     // The painted picture's pixels (RGBA8).
@@ -57,7 +58,7 @@ private:
     Image m_Source;
     std::shared_ptr<Texture> m_Painted;
     // The source in RGBA8, as erasing reads it.
-    SourceRows m_Source8;
+    SourceRows m_SourceRows;
     PixelRect m_Pending;
 };
 

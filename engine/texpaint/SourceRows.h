@@ -24,10 +24,7 @@ public:
     size_t Size() const { return m_Size; }
 
 private:
-    struct FreeBlock {
-        void operator()(uint8_t* block) const;
-    };
-    std::unique_ptr<uint8_t, FreeBlock> m_Block;
+    std::unique_ptr<uint8_t[]> m_Block;
     const uint8_t* m_Rows = nullptr;
     size_t m_Size = 0;
 };
