@@ -1,7 +1,8 @@
 // Painting on a 1024 x 1024 picture: soft round brush dabs of 64 and 128 pixels, an erasing dab and a stamp,
 // each as pixels per second beside a memcpy of the whole picture in the same run (the goal is at least a
 // quarter of memcpy's pixel rate), and a frame of 64 dabs of 128 pixels along a stroke (goal: under 2 ms).
-// Counts heap allocations while dabs are laid (expected 0; the program exits with 1 otherwise).
+// EraseDabWide and EraseDabOnePlace are diagnostics of the erase case (no goals). Counts heap allocations while
+// dabs are laid (expected 0; the program exits with 1 otherwise).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,11 +30,11 @@ using namespace Engine::TexPaint;
 constexpr int SIDE = 1024;
 bool g_AllocationFailure = false;
 
-Image Picture() {
-    Image image(SIDE, SIDE);
+Image Picture(int width = SIDE) {
+    Image image(width, SIDE);
     uint8_t* p = image.Bytes().data();
     for (int y = 0; y < SIDE; ++y)
-        for (int x = 0; x < SIDE; ++x, p += 4) {
+        for (int x = 0; x < width; ++x, p += 4) {
             p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = 200, p[3] = 255;
         }
     return image;
@@ -76,8 +77,8 @@ std::vector<Vector2> Centres(int dabSide) {
     return centres;
 }
 
-void LayDabs(benchmark::State& state, const BrushDab& dab) {
-    PaintCanvas canvas(Picture());
+void LayDabs(benchmark::State& state, const BrushDab& dab, int width = SIDE) {
+    PaintCanvas canvas(Picture(width));
     const std::vector<Vector2> centres = Centres(std::max(dab.Width(), dab.Height()));
     size_t next = 0;
     const std::size_t before = g_Allocations.load();
@@ -112,6 +113,26 @@ void EraseDab(benchmark::State& state) {
     BrushDab dab;
     dab.Prepare(MakeSoftRoundTip(64), side, side, Color::White(), true);
     LayDabs(state, dab);
+}
+
+// Diagnostic: the erase case on a picture 1040 pixels wide, so its rows are not a whole 4 KiB apart and the rows
+// of a dab fall into different cache sets.
+void EraseDabWide(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    BrushDab dab;
+    dab.Prepare(MakeSoftRoundTip(64), side, side, Color::White(), true);
+    LayDabs(state, dab, static_cast<int>(state.range(1)));
+}
+
+// Diagnostic: the same dab laid again and again at one place, so both pictures' rows stay in the cache (the
+// second argument is the picture's width).
+void EraseDabOnePlace(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    BrushDab dab;
+    dab.Prepare(MakeSoftRoundTip(64), side, side, Color::White(), true);
+    PaintCanvas canvas(Picture(static_cast<int>(state.range(1))));
+    for (auto _ : state) benchmark::DoNotOptimize(canvas.LayDab(dab, {500, 500}));
+    state.SetItemsProcessed(state.iterations() * side * side);
 }
 
 void Stamp(benchmark::State& state) {
@@ -164,6 +185,8 @@ void FrameOf64Dabs(benchmark::State& state) {
 BENCHMARK(MemcpySurface);
 BENCHMARK(SoftRoundDab)->Arg(64)->Arg(128);
 BENCHMARK(EraseDab)->Arg(32)->Arg(64)->Arg(128);
+BENCHMARK(EraseDabWide)->Args({32, 1040})->Args({64, 1040});
+BENCHMARK(EraseDabOnePlace)->Args({32, 1024})->Args({64, 1024});
 BENCHMARK(Stamp)->Arg(128);
 BENCHMARK(FrameOf64Dabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareTip)->Args({256, 0})->Args({256, 1})->Args({64, 1})->Unit(benchmark::kMillisecond);

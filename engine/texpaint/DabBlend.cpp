@@ -136,26 +136,47 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     BrushSse2(picture + i, colour + i, keep + i, count - i);
 }
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i EraseWords16(__m256i p, __m256i s, __m256i k) {
-    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(p, s), k),
-                            _mm256_sub_epi16(_mm256_slli_epi16(s, 8), s));
+// Erase with one multiply-add of byte pairs per word: maddubs(keep, picture; 255 - keep, source) gives
+// keep x picture + (255 - keep) x source. Its second operand is signed, so both pictures are read as bytes
+// minus 128 (a flip of the top bit); the sum is then the blend minus 128 x 255, in -32640..32385, which never
+// saturates, and adding 32768 (a flip of the top bit again) gives the blend plus the 128 that Div255 adds.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i EraseHalf16(__m256i weights, __m256i pixels) {
+    return _mm256_mulhi_epu16(
+        _mm256_xor_si256(_mm256_maddubs_epi16(weights, pixels), _mm256_set1_epi16(static_cast<short>(0x8000))),
+        _mm256_set1_epi16(257));
+}
+
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m128i EraseHalf8(__m128i weights, __m128i pixels) {
+    return _mm_mulhi_epu16(
+        _mm_xor_si128(_mm_maddubs_epi16(weights, pixels), _mm_set1_epi16(static_cast<short>(0x8000))),
+        _mm_set1_epi16(257));
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void EraseAvx2Row(uint8_t* picture, const uint8_t* source,
                                                                                 const uint8_t* keep, size_t count) {
-    const __m256i zero = _mm256_setzero_si256();
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i ones = _mm256_set1_epi8(static_cast<char>(0xFF));
     size_t i = 0;
     for (; i + 32 <= count; i += 32) {
-        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i));
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i p = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture + i)), flip);
+        const __m256i s = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), flip);
         const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep + i));
-        const __m256i low = Div255x16(
-            EraseWords16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(k, zero)));
-        const __m256i high = Div255x16(
-            EraseWords16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(k, zero)));
+        const __m256i back = _mm256_xor_si256(k, ones); // 255 - keep
+        const __m256i low = EraseHalf16(_mm256_unpacklo_epi8(k, back), _mm256_unpacklo_epi8(p, s));
+        const __m256i high = EraseHalf16(_mm256_unpackhi_epi8(k, back), _mm256_unpackhi_epi8(p, s));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture + i), _mm256_packus_epi16(low, high));
     }
-    EraseSse2(picture + i, source + i, keep + i, count - i);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i flip8 = _mm256_castsi256_si128(flip);
+        const __m128i p = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i)), flip8);
+        const __m128i s = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)), flip8);
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i back = _mm_xor_si128(k, _mm256_castsi256_si128(ones));
+        const __m128i low = EraseHalf8(_mm_unpacklo_epi8(k, back), _mm_unpacklo_epi8(p, s));
+        const __m128i high = EraseHalf8(_mm_unpackhi_epi8(k, back), _mm_unpackhi_epi8(p, s));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(picture + i), _mm_packus_epi16(low, high));
+    }
+    EraseBytes(picture + i, source + i, keep + i, count - i);
 }
 
 __attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
@@ -178,23 +199,8 @@ __attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const Dab
     _mm256_zeroupper();
 }
 
-// Rows of a dab lie a whole picture row apart, too far apart for the processor to guess the next one, and an
-// erasing dab reads two pictures that are mostly not in the cache.
-[[gnu::always_inline]] inline void PrefetchRow(const uint8_t* at, size_t bytes) {
-    for (size_t line = 0; line < bytes; line += 64) _mm_prefetch(reinterpret_cast<const char*>(at + line), _MM_HINT_T0);
-    _mm_prefetch(reinterpret_cast<const char*>(at + bytes - 1), _MM_HINT_T0);
-}
-
 __attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const DabPlacement& p) {
     RowBytes b{};
-    // Every row of both pictures is asked for first, so the loads of all rows overlap instead of waiting one
-    // row at a time.
-    for (int r = 0; r < p.rows; ++r)
-        if (RowOf(dab, p, r, b)) {
-            const size_t at = static_cast<size_t>(r) * p.pitch + b.pictureAt;
-            PrefetchRow(p.pictureRow + at, b.count);
-            PrefetchRow(p.sourceRow + at, b.count);
-        }
     for (int r = 0; r < p.rows; ++r)
         if (RowOf(dab, p, r, b)) {
             const size_t row = static_cast<size_t>(r) * p.pitch;

@@ -19,12 +19,13 @@ const Image& EmptyImage() {
 } // namespace
 
 PaintCanvas::PaintCanvas(Image source, const std::string& name) : m_Source(std::move(source)) {
-    if (m_Source.Format() != PixelFormat::RGBA8) m_Source8 = m_Source.ConvertTo(PixelFormat::RGBA8);
     if (m_Source.Empty()) {
         Log::Warning("Paint surface '" + name + "' has an empty source picture: nothing can be painted");
         return;
     }
-    m_Painted = Texture::FromImage(Source8(), name);
+    m_Painted = Texture::FromImage(
+        m_Source.Format() == PixelFormat::RGBA8 ? m_Source : m_Source.ConvertTo(PixelFormat::RGBA8), name);
+    if (m_Painted && !m_SourceRows.Assign(m_Painted->Pixels(), m_Painted->Pixels().Bytes().data())) m_Painted.reset();
 }
 
 const Image& PaintCanvas::PaintedPixels() const { return m_Painted ? m_Painted->Pixels() : EmptyImage(); }
@@ -44,7 +45,7 @@ PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
     DabPlacement placement;
     placement.pitch = static_cast<size_t>(Width()) * 4;
     placement.pictureRow = picture.Bytes().data() + static_cast<size_t>(area.y) * placement.pitch;
-    placement.sourceRow = Source8().Bytes().data() + static_cast<size_t>(area.y) * placement.pitch;
+    placement.sourceRow = m_SourceRows.Data() + static_cast<size_t>(area.y) * placement.pitch;
     placement.left = left;
     placement.dabRow0 = area.y - top;
     placement.rows = area.height;
@@ -58,7 +59,7 @@ PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
 void PaintCanvas::ClearPaint() {
     if (!m_Painted) return;
     Image& picture = m_Painted->MutablePixels();
-    std::memcpy(picture.Bytes().data(), Source8().Bytes().data(), picture.Bytes().size());
+    std::memcpy(picture.Bytes().data(), m_SourceRows.Data(), picture.Bytes().size());
     m_Pending = Bounds();
 }
 

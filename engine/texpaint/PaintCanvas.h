@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/texpaint/PixelRect.h"
+#include "engine/texpaint/SourceRows.h"
 
 namespace Engine {
 class Texture;
@@ -31,7 +32,8 @@ public:
 
     // The source picture exactly as it was given.
     const Image& Source() const { return m_Source; }
-    // The painted picture as a texture (nullptr for an empty source). Its CPU pixels are the truth; the rows
+    // The painted picture as a texture (nullptr for an empty source, or when there was no memory for the
+    // canvas's pictures). Its CPU pixels are the truth; the rows
     // changed since the last SubmitChanges are re-uploaded at the next draw.
     const std::shared_ptr<Texture>& Painted() const { return m_Painted; }
     // The painted picture's pixels (RGBA8).
@@ -53,12 +55,10 @@ public:
     Image ResultImage() const;
 
 private:
-    // The source in RGBA8 (the source itself when it already is).
-    const Image& Source8() const { return m_Source.Format() == PixelFormat::RGBA8 ? m_Source : m_Source8; }
-
     Image m_Source;
-    Image m_Source8;
     std::shared_ptr<Texture> m_Painted;
+    // The source in RGBA8, as erasing reads it.
+    SourceRows m_SourceRows;
     PixelRect m_Pending;
 };
 

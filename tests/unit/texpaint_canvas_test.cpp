@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -67,6 +68,26 @@ TEST(TexPaintBlend, RowsGiveTheRoundedBlendForEveryByteAndFactor) {
     }
 }
 
+// Erasing, every picture byte against every source byte and keep factor, in a row whose length leaves a
+// tail for each narrower step of the kernel (32, 16 and single bytes).
+TEST(TexPaintBlend, EraseIsTheRoundedBlendForEveryPictureSourceAndKeepByte) {
+    const size_t count = 65536 + 16 + 7;
+    std::vector<uint8_t> picture(count), source(count), keep(count);
+    for (unsigned k = 0; k <= 255; ++k) {
+        for (size_t i = 0; i < count; ++i) {
+            picture[i] = static_cast<uint8_t>(i % 65536 / 256);
+            source[i] = static_cast<uint8_t>(i % 256);
+            keep[i] = static_cast<uint8_t>(k);
+        }
+        BlendEraseRow(picture.data(), source.data(), keep.data(), count);
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned p = i % 65536 / 256, s = i % 256;
+            ASSERT_EQ(picture[i], RoundedDiv255(p * k + s * (255 - k))) << "picture " << p << " source " << s
+                                                                          << " keep " << k << " at " << i;
+        }
+    }
+}
+
 TEST(TexPaintCanvas, ADabChangesOnlyTheClippedRectangleUnderItAndNeverTheAlpha) {
     PaintCanvas canvas(Solid(100, 80, {0.2f, 0.4f, 0.6f, 0.5f}));
     const BrushDab dab = MakeDab(MakeSoftRoundTip(20), 20, {1, 0, 0, 1});
@@ -116,6 +137,73 @@ TEST(TexPaintCanvas, ErasingBringsBackTheSourceExactly) {
     const BrushDab squareEraser = MakeDab(Solid(8, 8, Color::White()), 96, Color::White(), true);
     canvas.LayDab(squareEraser, {32, 32});
     EXPECT_EQ(canvas.PaintedPixels(), source);
+}
+
+namespace {
+
+// A picture with a different colour in every pixel and some transparent ones.
+Image Varied(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.SetPixel(x, y, {static_cast<float>((x * 37 + y * 11) % 256) / 255, static_cast<float>(y % 256) / 255,
+                                  static_cast<float>((x ^ y) % 256) / 255, (x * 3 + y) % 13 == 0 ? 0.0f : 1.0f});
+    return image;
+}
+
+// The dab laid pixel by pixel from its prepared rows, the way the kernels are defined (see DabBlend.h).
+void LayByHand(Image& picture, const Image& source, const BrushDab& dab, Vector2 centre) {
+    const int left = static_cast<int>(std::lround(centre.x - static_cast<float>(dab.Width()) / 2));
+    const int top = static_cast<int>(std::lround(centre.y - static_cast<float>(dab.Height()) / 2));
+    for (int dy = 0; dy < dab.Height(); ++dy)
+        for (int dx = 0; dx < dab.Width(); ++dx) {
+            const int x = left + dx, y = top + dy;
+            if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) continue;
+            uint8_t* p = picture.Bytes().data() + (static_cast<size_t>(y) * picture.Width() + x) * 4;
+            const uint8_t* s = source.Bytes().data() + (static_cast<size_t>(y) * source.Width() + x) * 4;
+            const uint8_t* k = dab.KeepRow(dy) + dx * 4;
+            const uint8_t* c = dab.ColourRow(dy) + dx * 4;
+            for (int i = 0; i < 4; ++i)
+                p[i] = dab.Erases() ? RoundedDiv255(p[i] * k[i] + s[i] * (255u - k[i]))
+                                    : static_cast<uint8_t>(c[i] + RoundedDiv255(p[i] * k[i]));
+        }
+}
+
+} // namespace
+
+// Canvases of awkward sizes, dabs of every kind hanging over each edge and corner and wholly inside: the
+// painted pixels and the result are exactly the blend laid pixel by pixel.
+TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBlend) {
+    const Image softTip = MakeSoftRoundTip(64);
+    const BrushDab brush = MakeDab(softTip, 33, {0.9f, 0.3f, 0.1f, 0.8f});
+    const BrushDab eraser = MakeDab(softTip, 32, Color::White(), true);
+    const BrushDab bigEraser = MakeDab(softTip, 64, Color::White(), true);
+    const BrushDab stamp = MakeDab(Disc(40), 45, Color::White());
+    const BrushDab dot = MakeDab(softTip, 3, Color::White(), true);
+    for (const auto& [w, h] : {std::pair{1024, 1024}, std::pair{150, 120}, std::pair{1, 1}, std::pair{7, 300}}) {
+        const Image source = Varied(w, h);
+        PaintCanvas canvas(source);
+        Image expected = source;
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        const std::vector<Vector2> places = {{0, 0},           {fw, 0},       {0, fh},          {fw, fh},
+                                             {fw / 2, 0},      {0, fh / 2},   {fw - 3, fh / 2}, {fw / 2, fh - 1},
+                                             {fw / 2, fh / 2}, {fw / 3 + 5, fh / 3 + 7}};
+        for (size_t i = 0; i < places.size() * 2; ++i) {
+            // Paint first, then erase it back over the same places.
+            const BrushDab& dab = i < places.size()
+                                      ? (i % 2 ? stamp : brush)
+                                      : (i % 3 == 0 ? bigEraser : (i % 3 == 1 ? eraser : dot));
+            const Vector2 at = places[i % places.size()];
+            canvas.LayDab(dab, at);
+            LayByHand(expected, source, dab, at);
+            ASSERT_EQ(canvas.PaintedPixels(), expected) << w << "x" << h << ", dab " << i;
+        }
+        Image result = source;
+        for (size_t i = 0; i < result.PixelCount(); ++i)
+            if (result.Bytes()[i * 4 + 3] != 0)
+                for (int c = 0; c < 3; ++c) result.Bytes()[i * 4 + c] = expected.Bytes()[i * 4 + c];
+        EXPECT_EQ(canvas.ResultImage(), result) << w << "x" << h;
+    }
 }
 
 TEST(TexPaintCanvas, PaintOutsideTheSourcesShapeIsAbsentFromTheResult) {
