@@ -53,6 +53,9 @@ void SceneManager::ProcessPendingLoads(uint64_t frame) {
     }
     World& world = World::Current();
     world.DestroyScene(s.activeHandle);
+    // The old scene's memory (its atlases, pictures, rigs) goes before the new scene makes its own, so the two
+    // are never held at once.
+    world.FreeDestroyed();
     s.activeHandle = s.nextHandle++;
     s.activeName = op->sceneName;
     world.SetTargetScene(s.activeHandle);

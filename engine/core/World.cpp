@@ -168,8 +168,17 @@ void World::FlushDestroyed() {
         for (Component* c : components)
             if (!c->m_GameObject->m_Destroyed) DestroyComponentNow(*c);
     }
+    FreeDestroyed();
+}
+
+void World::FreeDestroyed() {
     if (!m_HasDestroyed) return;
     m_HasDestroyed = false;
+    // A request left for the end of the frame on something destroyed since would do nothing; forget it so no
+    // pointer into freed memory stays behind.
+    std::erase_if(m_PendingDestroy, [](GameObject* o) { return o->m_Destroyed; });
+    std::erase_if(m_PendingComponentDestroy,
+                  [](Component* c) { return c->m_Destroyed || c->m_GameObject->m_Destroyed; });
     std::erase_if(m_Components, [](Component* c) { return c->m_Destroyed; });
     // Unlink destroyed transforms first so no destructor walks into freed memory.
     for (auto& o : m_Objects)

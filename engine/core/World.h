@@ -41,6 +41,9 @@ public:
     void CallLateUpdate();
     // End of frame: carries out requested destroys and frees what was destroyed.
     void FlushDestroyed();
+    // Frees what was destroyed now, leaving requested destroys for the end of the frame (a scene change frees
+    // the old scene before it builds the new one). Call only outside every component's method.
+    void FreeDestroyed();
 
     std::vector<GameObject*> RootObjects(int scene) const;
     std::vector<GameObject*> AllObjects() const;

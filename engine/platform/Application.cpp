@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Png.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
@@ -73,6 +74,7 @@ void Application::RunFrame() {
     FrameSystems::Run(FramePhase::AfterInput);
     World& world = World::Current();
     // 2
+    const int sceneBefore = SceneManager::ActiveSceneHandle();
     SceneManager::ProcessPendingLoads(Time::FrameCount());
     // 3, 4
     world.CallStart();
@@ -93,6 +95,8 @@ void Application::RunFrame() {
     // 9
     routines.ResumeEndOfFrame();
     world.FlushDestroyed();
+    // What the old scene freed and the new one has not taken in its first frame goes back to the system.
+    if (SceneManager::ActiveSceneHandle() != sceneBefore) ReturnFreedMemory();
 }
 
 void Application::TakeScreenshotIfDue() {

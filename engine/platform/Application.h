@@ -24,15 +24,15 @@ struct ApplicationSettings {
 
 // The frame loop. One frame, in this order:
 //   1. platform events -> input state (pointer, first touch and its phase, back key); AfterInput systems;
-//   2. pending scene activation (old scene disabled and destroyed, new scene built: Awake and OnEnable as
-//      objects are created);
+//   2. pending scene activation (old scene disabled, destroyed and freed, then the new scene built: Awake and
+//      OnEnable as objects are created);
 //   3. Start for components not yet started;
 //   4. Update of every enabled component, in creation order;
 //   5. routines waiting for NextFrame or whose WaitForSeconds has elapsed;
 //   6. animation systems (skeletons, animators, tweens, particles);
 //   7. LateUpdate;
 //   8. FrameSystems of phase BeforeRender; render (world by sorting layer, order in layer; then UI);
-//   9. routines waiting for EndOfFrame; deferred destroys.
+//   9. routines waiting for EndOfFrame; deferred destroys; after a scene change, freed memory handed back.
 class Application {
 public:
     Application(Platform& platform, ApplicationSettings settings);

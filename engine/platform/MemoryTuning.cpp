@@ -17,4 +17,11 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // Under AddressSanitizer the sanitizer's own allocator serves the program and this trims an unused heap.
+    malloc_trim(0);
+#endif
+}
+
 } // namespace Engine

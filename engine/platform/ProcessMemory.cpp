@@ -1,11 +1,19 @@
 #include "engine/platform/ProcessMemory.h"
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib> // defines __GLIBC__ where the C library is glibc
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator statistics (its runtime defines them; declared here because GCC ships no header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_heap_size();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 
-ProcessMemory ProcessMemory::Read() {
+ProcessMemory ProcessMemory::ReadResident() {
     ProcessMemory memory;
 #ifdef __linux__
     // Lines "VmRSS:  123456 kB" and "VmHWM: ..." of /proc/self/status.
@@ -18,6 +26,20 @@ ProcessMemory ProcessMemory::Read() {
         }
         std::fclose(status);
     }
+#endif
+    return memory;
+}
+
+ProcessMemory ProcessMemory::Read() {
+    ProcessMemory memory = ReadResident();
+#if defined(__SANITIZE_ADDRESS__)
+    memory.heapInUseBytes = __sanitizer_get_current_allocated_bytes();
+    memory.heapHeldBytes = __sanitizer_get_heap_size();
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    // Blocks of the heap in use plus blocks mapped on their own; held: the heap's arena plus those mappings.
+    const struct mallinfo2 info = mallinfo2();
+    memory.heapInUseBytes = info.uordblks + info.hblkhd;
+    memory.heapHeldBytes = info.arena + info.hblkhd;
 #endif
     return memory;
 }
