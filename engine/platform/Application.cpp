@@ -85,6 +85,7 @@ void Application::RunFrame() {
     world.CallLateUpdate();
     // 8
     if (Renderer* renderer = m_Platform.GetRenderer()) {
+        renderer->SetRedrawOnlyChanges(m_Settings.redrawOnlyChanges);
         renderer->RenderFrame();
         TakeScreenshotIfDue();
         renderer->Present();
