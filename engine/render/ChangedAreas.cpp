@@ -57,7 +57,7 @@ void ChangedAreas::MergeIntoFewest(std::vector<PixelBox>& areas) {
     }
 }
 
-bool ChangedAreas::Find(std::span<const DrawSummary> before, std::span<const DrawSummary> now, PixelBox frame,
+bool ChangedAreas::Find(std::span<const DrawSummary> before, std::span<DrawSummary> now, PixelBox frame,
                         std::vector<PixelBox>& areas) {
     areas.clear();
     SortByKey(before, m_Before);
@@ -74,8 +74,10 @@ bool ChangedAreas::Find(std::span<const DrawSummary> before, std::span<const Dra
         while (newEnd < m_Now.size() && SameKey(now[m_Now[newEnd]], *key)) ++newEnd;
         const bool unchanged =
             oldEnd - i == 1 && newEnd - j == 1 && before[m_Before[i]].hash == now[m_Now[j]].hash;
+        for (size_t k = j; k < newEnd; ++k) now[m_Now[k]].steady = 0;
         if (unchanged) {
             m_Match[m_Now[j]] = static_cast<int32_t>(m_Before[i]);
+            now[m_Now[j]].steady = before[m_Before[i]].steady + 1;
         } else {
             for (size_t k = i; k < oldEnd; ++k) Add(before[m_Before[k]].bounds.Intersection(frame), areas);
             for (size_t k = j; k < newEnd; ++k) Add(now[m_Now[k]].bounds.Intersection(frame), areas);
@@ -89,9 +91,13 @@ bool ChangedAreas::Find(std::span<const DrawSummary> before, std::span<const Dra
         last = match;
     }
     MergeIntoFewest(areas);
+    return true;
+}
+
+bool ChangedAreas::MostOf(const std::vector<PixelBox>& areas, PixelBox frame) {
     long long covered = 0;
     for (const PixelBox& box : areas) covered += box.Area();
-    return static_cast<double>(covered) <= WHOLE_FRAME_SHARE * static_cast<double>(frame.Area());
+    return static_cast<double>(covered) > WHOLE_FRAME_SHARE * static_cast<double>(frame.Area());
 }
 
 } // namespace Engine

@@ -19,19 +19,25 @@ public:
     static constexpr size_t MAX_AREAS = 8;
     // Rectangles nearer to each other than this many pixels are merged (fewer passes over the commands).
     static constexpr int MERGE_DISTANCE = 24;
-    // When the rectangles would cover more than this share of the frame, the whole frame is drawn again.
+    // When the rectangles would cover more than this share of the frame, the whole frame is drawn again (one
+    // pass over the commands instead of several).
     static constexpr double WHOLE_FRAME_SHARE = 0.6;
 
     // Fills `areas` with disjoint rectangles inside `frame` that hold every changed pixel; empty when nothing
-    // changed. Returns false when the whole frame should be drawn again instead.
-    bool Find(std::span<const DrawSummary> before, std::span<const DrawSummary> now, PixelBox frame,
+    // changed. Returns false when unchanged commands are drawn in another order: the whole frame changed.
+    // Also counts each command's `steady` frames.
+    bool Find(std::span<const DrawSummary> before, std::span<DrawSummary> now, PixelBox frame,
               std::vector<PixelBox>& areas);
-
-private:
+    // After Find: per command of the new frame, the index of the same unchanged command in the old one, or -1.
+    const std::vector<int32_t>& Matches() const { return m_Match; }
     // Takes the box into the disjoint rectangles, merged with every one it is near.
     static void Add(PixelBox box, std::vector<PixelBox>& areas);
+    // Merges rectangles until at most MAX_AREAS are left, still disjoint.
     static void MergeIntoFewest(std::vector<PixelBox>& areas);
+    // Whether the rectangles cover more than WHOLE_FRAME_SHARE of the frame.
+    static bool MostOf(const std::vector<PixelBox>& areas, PixelBox frame);
 
+private:
     std::vector<uint32_t> m_Before, m_Now;
     std::vector<int32_t> m_Match; // per command of the new frame: the unchanged command of the old one, or -1
 };

@@ -139,9 +139,12 @@ void DrawRecord::AddQuad(Texture* texture, const Affine& view, float frameHeight
     c.summary.bounds = box.Box();
 }
 
-void DrawRecord::Replay(RenderContext& context, const PixelBox* clip) const {
-    for (const Command& c : m_Commands) {
+void DrawRecord::Replay(RenderContext& context, const PixelBox* clip, std::span<const DrawSummary> summaries,
+                        std::optional<bool> still) const {
+    for (size_t i = 0; i < m_Commands.size(); ++i) {
+        const Command& c = m_Commands[i];
         if (clip && !c.summary.bounds.Intersects(*clip)) continue;
+        if (still && i < summaries.size() && summaries[i].still != *still) continue;
         context.UseView(c.view);
         if (c.quad) {
             context.DrawQuad(c.texture, c.corners, c.uv, c.color);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct DrawSummary {
     uint32_t ordinal = 0;
     uint64_t hash = 0;
     PixelBox bounds;
+    uint32_t steady = 0; // frames in a row it has been drawn unchanged before this one (ChangedAreas)
+    bool still = false;  // part of the kept picture of what stands still (StillLayer)
 };
 
 // A frame's drawing kept as a list of commands (RenderContext's triangle lists and quads, in the space they
@@ -40,8 +43,9 @@ public:
     size_t Size() const { return m_Commands.size(); }
 
     // Draws the commands again, in order, through the context; with a clip only those that reach into it (the
-    // context must be clipped to it already).
-    void Replay(RenderContext& context, const PixelBox* clip) const;
+    // context must be clipped to it already); with `still` only those whose summary's still flag equals it.
+    void Replay(RenderContext& context, const PixelBox* clip, std::span<const DrawSummary> summaries = {},
+                std::optional<bool> still = std::nullopt) const;
     void Summarize(std::vector<DrawSummary>& out) const;
 
 private:

@@ -134,7 +134,7 @@ void SdlRenderer::RenderFrame() {
     };
     SDL_Surface* target = SoftwareTarget();
     RenderContext context(m_Renderer, size, target);
-    if (m_Redraw && target) {
+    if (m_Redraw && target && target->format->BytesPerPixel == 4) {
         SDL_Rect viewport{};
         SDL_RenderGetViewport(m_Renderer, &viewport);
         const PartialRedraw::Setting setting{target, target->w, target->h,

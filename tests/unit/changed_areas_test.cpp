@@ -72,11 +72,12 @@ TEST(ChangedAreasTest, ChangedCommandsGiveTheirOldAndNewPlacesAndNothingElse) {
         now[3] = Command(&CURSOR, 0, 5, {-100, -100, 10, 10}); // moved off the frame's corner
         cases.push_back({"cut to the frame", now, {{0, 0, 10, 10}, {500, 500, 540, 540}}, 2 * 50 * 50});
     }
-    for (const Case& c : cases) {
+    for (Case& c : cases) {
         ChangedAreas changes;
         std::vector<PixelBox> areas{{1, 2, 3, 4}};
         const std::vector<DrawSummary> before = Screen();
         ASSERT_TRUE(changes.Find(before, c.now, FRAME, areas)) << c.what;
+        EXPECT_FALSE(ChangedAreas::MostOf(areas, FRAME)) << c.what;
         for (const PixelBox& box : c.mustHold) EXPECT_TRUE(Holds(areas, box)) << c.what;
         EXPECT_LE(Covered(areas), c.atMost) << c.what;
         for (const PixelBox& a : areas) EXPECT_EQ(a.Intersection(FRAME), a) << c.what;
@@ -92,8 +93,26 @@ TEST(ChangedAreasTest, UnchangedCommandsInAnotherOrderOrTooMuchChangedDrawTheWho
 
     auto faded = Screen();
     faded.push_back(Command(&CURSOR, 1, 9, FRAME)); // a full-screen fader's overlay
-    EXPECT_FALSE(changes.Find(Screen(), faded, FRAME, areas)) << "the whole screen";
-    EXPECT_FALSE(changes.Find({}, Screen(), FRAME, areas)) << "the first frame";
+    EXPECT_TRUE(changes.Find(Screen(), faded, FRAME, areas));
+    EXPECT_TRUE(ChangedAreas::MostOf(areas, FRAME)) << "the whole screen";
+    auto first = Screen();
+    EXPECT_TRUE(changes.Find({}, first, FRAME, areas));
+    EXPECT_TRUE(ChangedAreas::MostOf(areas, FRAME)) << "the first frame";
+}
+
+TEST(ChangedAreasTest, CommandsCountTheFramesTheyStayedTheSame) {
+    ChangedAreas changes;
+    std::vector<PixelBox> areas;
+    std::vector<DrawSummary> frame = Screen();
+    changes.Find({}, frame, FRAME, areas);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<DrawSummary> next = Screen();
+        next[3].hash = 100 + static_cast<uint64_t>(i); // the cursor changes every frame
+        changes.Find(frame, next, FRAME, areas);
+        frame = next;
+    }
+    EXPECT_EQ(frame[0].steady, 3u);
+    EXPECT_EQ(frame[3].steady, 0u);
 }
 
 TEST(ChangedAreasTest, ManyScatteredChangesBecomeAFewDisjointRectangles) {
