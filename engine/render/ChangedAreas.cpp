@@ -72,8 +72,7 @@ bool ChangedAreas::Find(std::span<const DrawSummary> before, std::span<DrawSumma
         size_t oldEnd = i, newEnd = j;
         while (oldEnd < m_Before.size() && SameKey(before[m_Before[oldEnd]], *key)) ++oldEnd;
         while (newEnd < m_Now.size() && SameKey(now[m_Now[newEnd]], *key)) ++newEnd;
-        const bool unchanged =
-            oldEnd - i == 1 && newEnd - j == 1 && before[m_Before[i]].hash == now[m_Now[j]].hash;
+        const bool unchanged = oldEnd - i == 1 && newEnd - j == 1 && before[m_Before[i]].hash == now[m_Now[j]].hash;
         for (size_t k = j; k < newEnd; ++k) now[m_Now[k]].steady = 0;
         if (unchanged) {
             m_Match[m_Now[j]] = static_cast<int32_t>(m_Before[i]);

@@ -119,8 +119,8 @@ void DrawRecord::AddTriangles(Texture* texture, const Affine& view, float frameH
     c.summary.bounds = box.Box();
 }
 
-void DrawRecord::AddQuad(Texture* texture, const Affine& view, float frameHeight,
-                         const std::array<Vector2, 4>& corners, Rect uv, Color color) {
+void DrawRecord::AddQuad(Texture* texture, const Affine& view, float frameHeight, const std::array<Vector2, 4>& corners,
+                         Rect uv, Color color) {
     Command& c = Begin(texture, view);
     c.quad = true;
     c.corners = corners;

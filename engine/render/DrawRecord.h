@@ -38,8 +38,8 @@ public:
     // frameHeight: the frame's height in pixels (the context's space has y up, frame pixels y down).
     void AddTriangles(Texture* texture, const Affine& view, float frameHeight, std::span<const RenderVertex> vertices,
                       std::span<const int> indices);
-    void AddQuad(Texture* texture, const Affine& view, float frameHeight, const std::array<Vector2, 4>& corners, Rect uv,
-                 Color color);
+    void AddQuad(Texture* texture, const Affine& view, float frameHeight, const std::array<Vector2, 4>& corners,
+                 Rect uv, Color color);
     size_t Size() const { return m_Commands.size(); }
 
     // Draws the commands again, in order, through the context; with a clip only those that reach into it (the

@@ -137,10 +137,9 @@ void SdlRenderer::RenderFrame() {
     if (m_Redraw && target && target->format->BytesPerPixel == 4) {
         SDL_Rect viewport{};
         SDL_RenderGetViewport(m_Renderer, &viewport);
-        const PartialRedraw::Setting setting{target, target->w, target->h,
-                                             PixelBox{viewport.x, viewport.y, viewport.x + viewport.w,
-                                                      viewport.y + viewport.h},
-                                             background};
+        const PartialRedraw::Setting setting{
+            target, target->w, target->h,
+            PixelBox{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h}, background};
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         m_Redraw->Draw(
             context, setting, [this](RenderContext& c) { DrawScene(c); }, [&] { beginWhole(context); });

@@ -56,15 +56,13 @@ void StillLayer::Classify(std::span<const DrawSummary> before, std::span<DrawSum
 }
 
 void StillLayer::Keep(SDL_Surface* surface, int originX, int originY, PixelBox area) {
-    EachRow(surface, originX, originY, area, m_Width, m_Height, [&](const uint8_t* row, size_t kept, size_t bytes) {
-        std::memcpy(m_Pixels.data() + kept, row, bytes);
-    });
+    EachRow(surface, originX, originY, area, m_Width, m_Height,
+            [&](const uint8_t* row, size_t kept, size_t bytes) { std::memcpy(m_Pixels.data() + kept, row, bytes); });
 }
 
 void StillLayer::Restore(SDL_Surface* surface, int originX, int originY, PixelBox area) const {
-    EachRow(surface, originX, originY, area, m_Width, m_Height, [&](uint8_t* row, size_t kept, size_t bytes) {
-        std::memcpy(row, m_Pixels.data() + kept, bytes);
-    });
+    EachRow(surface, originX, originY, area, m_Width, m_Height,
+            [&](uint8_t* row, size_t kept, size_t bytes) { std::memcpy(row, m_Pixels.data() + kept, bytes); });
 }
 
 } // namespace Engine

@@ -23,8 +23,8 @@ public:
 
     // Decides each new command's `still` flag and adds to `remake` the boxes where the kept picture no longer
     // holds what the still commands draw (commands that joined or left them). matches: ChangedAreas::Matches.
-    void Classify(std::span<const DrawSummary> before, std::span<DrawSummary> now,
-                  const std::vector<int32_t>& matches, PixelBox frame, std::vector<PixelBox>& remake);
+    void Classify(std::span<const DrawSummary> before, std::span<DrawSummary> now, const std::vector<int32_t>& matches,
+                  PixelBox frame, std::vector<PixelBox>& remake);
     // A picture of this size (the frame's), with nothing kept yet: the whole of it must be made.
     void Reset(int width, int height);
     // Copies the rectangle of the frame (whose top left corner lies at `origin` on the surface) from the

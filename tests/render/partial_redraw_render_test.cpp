@@ -107,6 +107,26 @@ TEST_F(PartialRedrawTest, APictureMovedChangedOrHiddenShowsInTheNextFrameAndASti
     ExpectAsDrawnWhole("hidden");
 }
 
+TEST_F(PartialRedrawTest, APictureMovingUnderAStillOneStaysUnderIt) {
+    CreateCamera(Engine::Color::FromHex(0x1B1F4B));
+    auto* cover = Engine::GameObject::Create("Cover")->AddComponent<Engine::SpriteRenderer>();
+    cover->SetSprite(SolidSprite(300, 300, Engine::Color::FromHex(0x2E6A3A)));
+    cover->SetOrderInLayer(10);
+    auto* below = Engine::GameObject::Create("Below")->AddComponent<Engine::SpriteRenderer>();
+    below->SetSprite(SolidSprite(100, 100, Engine::Color::FromHex(0xE0506E)));
+    below->transform().SetLocalPosition({-6, 0, 0});
+    RunFrames(5); // the cover has stood still long enough to be kept
+    for (int step = 1; step <= 6; ++step) {
+        below->transform().SetLocalPosition({-6.0f + static_cast<float>(step), 0, 0});
+        RunFrames(1);
+        EXPECT_FALSE(Last().whole);
+        ExpectAsDrawnWhole("step " + std::to_string(step));
+        RunFrames(4);
+    }
+    EXPECT_TRUE(ColorNear(ScreenPixel(Screenshot(), 960, 540), Engine::Color::FromHex(0x2E6A3A), 0.02f))
+        << "the cover is on top";
+}
+
 // The paint screen as the child sees it, drawn again only where it changed.
 class PaintScreenRedrawTest : public PartialRedrawTest {
 protected:
