@@ -17,7 +17,9 @@ std::string Describe(const Engine::Rect& r) {
 }
 } // namespace
 
-SplashScreen::SplashScreen(std::function<void()> prepareNextScene) : m_PrepareNextScene(std::move(prepareNextScene)) {}
+SplashScreen::SplashScreen(std::function<void()> prepareNextScene, ShowLatePicture showLatePicture)
+    : m_PrepareNextScene(std::move(prepareNextScene)), m_ShowLatePicture(std::move(showLatePicture)),
+      m_LatePictureShown(!m_ShowLatePicture) {}
 
 void SplashScreen::Start() {
     Engine::Platform& platform = Engine::Platform::Current();
@@ -33,6 +35,10 @@ void SplashScreen::Start() {
     }
 }
 
+void SplashScreen::Update() {
+    if (!m_LatePictureShown) m_LatePictureShown = m_ShowLatePicture(false);
+}
+
 Engine::Routine SplashScreen::PrepareAfterFirstFrame() {
     co_await Engine::NextFrame{};
     m_PrepareNextScene();
@@ -40,6 +46,9 @@ Engine::Routine SplashScreen::PrepareAfterFirstFrame() {
 
 Engine::Routine SplashScreen::LoadAfterPause() {
     co_await Engine::WaitForSeconds{START_LOADING_TIME};
+    // Routines run after the updates and before drawing: a picture shown now is drawn in this frame, the last
+    // one of the splash.
+    if (!m_LatePictureShown) m_LatePictureShown = m_ShowLatePicture(true);
     Engine::SceneManager::LoadSceneAsync(LOADING_SCENE);
 }
 
