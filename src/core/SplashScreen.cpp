@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 
 namespace Mooncap::Splash {
@@ -22,6 +23,7 @@ SplashScreen::SplashScreen(std::function<void()> prepareNextScene, ShowLatePictu
       m_LatePictureShown(!m_ShowLatePicture) {}
 
 void SplashScreen::Start() {
+    m_FirstFrame = Engine::Time::FrameCount();
     Engine::Platform& platform = Engine::Platform::Current();
     platform.SetKeepDisplayAwake(true);
     StartRoutine(LoadAfterPause());
@@ -36,7 +38,9 @@ void SplashScreen::Start() {
 }
 
 void SplashScreen::Update() {
-    if (!m_LatePictureShown) m_LatePictureShown = m_ShowLatePicture(false);
+    // Not in the first frame, even when the loader is done (in a window it often is): the first frame carries the
+    // logo and the persistent objects, the picture's upload (9 ms for the full-screen background) waits a frame.
+    if (!m_LatePictureShown && Engine::Time::FrameCount() > m_FirstFrame) m_LatePictureShown = m_ShowLatePicture(false);
 }
 
 Engine::Routine SplashScreen::PrepareAfterFirstFrame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ public:
 
     // `prepareNextScene` runs in the splash's second frame (e.g. queueing the next scenes' pictures on the
     // loader thread), so that the first frame, which shows the splash, carries only its own work.
-    // `showLatePicture` is asked every frame until it answers true, and told to show the picture at once at the
+    // `showLatePicture` is asked every frame from the second until it answers true, and told to show the picture at once at the
     // end of the pause if the loader has not finished it: the splash is never left before its picture was drawn,
     // and lasts as long as without it.
     explicit SplashScreen(std::function<void()> prepareNextScene = {}, ShowLatePicture showLatePicture = {});
@@ -35,6 +36,7 @@ private:
     std::function<void()> m_PrepareNextScene;
     ShowLatePicture m_ShowLatePicture;
     bool m_LatePictureShown = false;
+    uint64_t m_FirstFrame = 0; // Time::FrameCount() of the splash's first frame
 };
 
 } // namespace Mooncap::Splash
