@@ -38,9 +38,11 @@ void SplashScreen::Start() {
 }
 
 void SplashScreen::Update() {
-    // Not in the first frame, even when the loader is done (in a window it often is): the first frame carries the
-    // logo and the persistent objects, the picture's upload (9 ms for the full-screen background) waits a frame.
-    if (!m_LatePictureShown && Engine::Time::FrameCount() > m_FirstFrame) m_LatePictureShown = m_ShowLatePicture(false);
+    // Not in the first two frames, even when the loader is done (in a window it often is): the first carries the
+    // logo and the persistent objects, the second reads the catalogues for prepareNextScene; the picture's upload
+    // (9 ms for the full-screen background) comes in a frame of its own.
+    if (!m_LatePictureShown && Engine::Time::FrameCount() > m_FirstFrame + 1)
+        m_LatePictureShown = m_ShowLatePicture(false);
 }
 
 Engine::Routine SplashScreen::PrepareAfterFirstFrame() {

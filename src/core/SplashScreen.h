@@ -20,7 +20,7 @@ public:
 
     // `prepareNextScene` runs in the splash's second frame (e.g. queueing the next scenes' pictures on the
     // loader thread), so that the first frame, which shows the splash, carries only its own work.
-    // `showLatePicture` is asked every frame from the second until it answers true, and told to show the picture at once at the
+    // `showLatePicture` is asked every frame from the third until it answers true, and told to show the picture at once at the
     // end of the pause if the loader has not finished it: the splash is never left before its picture was drawn,
     // and lasts as long as without it.
     explicit SplashScreen(std::function<void()> prepareNextScene = {}, ShowLatePicture showLatePicture = {});

@@ -269,15 +269,15 @@ TEST_F(StartupFlowTest, TheSplashShowsAtOnceAndItsBackgroundOnceTheLoaderHasIt) 
     EXPECT_FALSE(Logs().Contains("Cannot load PNG"));
 }
 
-TEST_F(StartupFlowTest, TheSplashBackgroundDecodedBeforeTheSplashWaitsForTheSecondFrame) {
+TEST_F(StartupFlowTest, TheSplashBackgroundDecodedBeforeTheSplashWaitsForTheThirdFrame) {
     if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
     const std::string path = AssetFolder::Resolve(Mooncap::Scenes::Art::SPLASH_BACKGROUND);
     TextureCache::Preload(path); // as the program does before making its window
     for (int wait = 0; wait < 5000 && !TextureCache::IsReady(path); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
-    RunFrames(1);
-    EXPECT_EQ(SplashBackground()->GetSprite(), nullptr) << "its upload is not added to the first frame";
+    RunFrames(2);
+    EXPECT_EQ(SplashBackground()->GetSprite(), nullptr) << "its upload is not added to the first two frames";
     RunFrames(1);
     EXPECT_NE(SplashBackground()->GetSprite(), nullptr);
 }
