@@ -177,6 +177,25 @@ void TextureCache::Preload(const std::string& path) {
     loader.changed.notify_all();
 }
 
+bool TextureCache::DecodeOneWaiting() {
+    Loader& loader = TheLoader();
+    std::unique_lock lock(loader.mutex);
+    if (loader.waiting.empty()) return false;
+    const std::string path = loader.waiting.front();
+    loader.waiting.pop_front(); // stays underway until its result is kept
+    lock.unlock();
+    Decoded result;
+    Log::HoldLinesOfThisThread(&result.lines);
+    result.image = Decode(path);
+    Log::HoldLinesOfThisThread(nullptr);
+    lock.lock();
+    loader.done[path] = std::move(result);
+    loader.underway.erase(path);
+    lock.unlock();
+    loader.changed.notify_all();
+    return true;
+}
+
 int TextureCache::DecodeCount() { return g_Decodes.load(); }
 
 void TextureCache::Shutdown() { TheLoader().Stop(); }

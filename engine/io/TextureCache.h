@@ -30,6 +30,11 @@ public:
     static std::optional<Image> TakePreloaded(const std::string& path);
     // The picture is shown, or decoded by the worker and waiting: Get answers at once without decoding.
     static bool IsReady(const std::string& path);
+    // Decodes on the calling (main) thread the next picture queued for the worker that it has not started, and
+    // keeps the result as if the worker had made it. For a screen that waits anyway (a loading bar) and whose
+    // frames cost little: the two threads share the queue a picture a frame, so that the next scene's first
+    // frame does not decode the rest at once. False when no picture was waiting.
+    static bool DecodeOneWaiting();
     // Files decoded since the start (by either thread), for tests and figures.
     static int DecodeCount();
     // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload

@@ -4,6 +4,7 @@
 #include "core/SceneLoadManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/TextureCache.h"
 #include "engine/ui/Image.h"
 
 namespace Mooncap::LoadGame {
@@ -20,6 +21,11 @@ void LoadingScreen::Start() {
 
 Engine::Routine LoadingScreen::RunStepsFrameByFrame() {
     co_await Engine::NextFrame{};
+    // The catalogues take the cast's pictures that the splash queued for the loader: until none is left queued
+    // the main thread decodes one a frame beside it (at most MAX_HELPING_FRAMES, well inside the bar's time),
+    // so that the catalogues' frame does not decode the rest itself.
+    for (int frame = 0; frame < MAX_HELPING_FRAMES && Engine::TextureCache::DecodeOneWaiting(); ++frame)
+        co_await Engine::NextFrame{};
     if (m_Steps.loadCatalogues) m_Steps.loadCatalogues();
     co_await Engine::NextFrame{};
     LoadSavedCharactersAndParentCounters();
@@ -27,6 +33,7 @@ Engine::Routine LoadingScreen::RunStepsFrameByFrame() {
         co_await Engine::NextFrame{};
         if (step) step();
     }
+    m_StepsDone = true;
 }
 
 void LoadingScreen::LoadSavedCharactersAndParentCounters() {
@@ -45,6 +52,9 @@ Engine::Routine LoadingScreen::Progress() {
     while (elapsed <= START_LOADING_TIME) {
         m_LoadingImage->SetWidth(MAX_LOADING_WIDTH * elapsed / START_LOADING_TIME);
         elapsed += Engine::Time::DeltaTime();
+        // Once the steps are done the bar's frames cost little: the main thread decodes a queued picture a frame
+        // beside the loader, so that the main menu's first frame does not decode what the loader has not reached.
+        if (m_StepsDone) Engine::TextureCache::DecodeOneWaiting();
         co_await Engine::EndOfFrame{};
     }
     m_LoadingImage->SetWidth(MAX_LOADING_WIDTH);

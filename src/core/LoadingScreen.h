@@ -16,14 +16,17 @@ class LoadingScreen : public Engine::Component {
 public:
     static constexpr float START_LOADING_TIME = 2.5f;   // seconds
     static constexpr float MAX_LOADING_WIDTH = 1038.0f; // canvas units, the full bar
+    // Frames the catalogues' step may wait for the cast's pictures to be decoded (60 frames a second: 1 s).
+    static constexpr int MAX_HELPING_FRAMES = 60;
 
     // The start-up steps of the layers above the application core, given by the loading scene's builder:
     // `loadCatalogues` loads the run's catalogues; `loadSaved` puts what earlier runs saved into them (costumes,
     // painted faces and masks, then the parent section's counters); `switchAdvertisingOff` turns advertising
     // off for the run; `prepareNextScene` are steps for the scene after the bar (e.g. starting to decode its
-    // pictures). Advertising goes off in the screen's first frame; loadCatalogues runs in the next frame,
+    // pictures). Advertising goes off in the screen's first frame; loadCatalogues runs in a later frame,
     // loadSaved in the one after and each further step a frame later, so that no frame carries all of the work
-    // (each takes up to a few tens of ms).
+    // (each takes up to a few tens of ms); loadCatalogues waits, at most MAX_HELPING_FRAMES, until the pictures
+    // queued for the loader are decoded.
     struct Steps {
         std::function<void()> loadCatalogues;
         std::function<void()> loadSaved;
@@ -44,6 +47,7 @@ private:
 
     Engine::UI::Image* m_LoadingImage;
     Steps m_Steps;
+    bool m_StepsDone = false;
 };
 
 } // namespace Mooncap::LoadGame

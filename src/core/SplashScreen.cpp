@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/TextureCache.h"
 #include "engine/platform/Platform.h"
 
 namespace Mooncap::Splash {
@@ -41,8 +42,14 @@ void SplashScreen::Update() {
     // Not in the first two frames, even when the loader is done (in a window it often is): the first carries the
     // logo and the persistent objects, the second reads the catalogues for prepareNextScene; the picture's upload
     // (9 ms for the full-screen background) comes in a frame of its own.
-    if (!m_LatePictureShown && Engine::Time::FrameCount() > m_FirstFrame + 1)
+    if (Engine::Time::FrameCount() <= m_FirstFrame + 1) return;
+    if (!m_LatePictureShown) {
         m_LatePictureShown = m_ShowLatePicture(false);
+        if (m_LatePictureShown) return;
+    }
+    // The splash's other frames cost little: the main thread decodes a queued picture a frame beside the loader
+    // (the loading scene's and the cast's), which a frame paced to the display would otherwise only wait in.
+    Engine::TextureCache::DecodeOneWaiting();
 }
 
 Engine::Routine SplashScreen::PrepareAfterFirstFrame() {

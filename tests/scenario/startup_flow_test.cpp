@@ -286,14 +286,18 @@ TEST_F(StartupFlowTest, TheSplashEndsShowingItsBackgroundWhenTheLoaderNeverGetsT
     if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
     HeldUpLoader loader;
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
-    RunFrames(1);
+    RunFrames(2);
+    ASSERT_EQ(SplashBackground()->GetSprite(), nullptr) << "the first two frames neither wait for it nor decode it";
+    // The main thread decodes the queue a picture a frame in the splash's cheap frames, and shows the picture
+    // a frame after decoding it.
+    int firstShown = 0;
     while (SceneManager::PendingLoads() == 0 && Time::FrameCount() < 60) {
-        ASSERT_EQ(SplashBackground()->GetSprite(), nullptr);
         RunFrames(1);
+        if (!firstShown && SplashBackground()->GetSprite()) firstShown = Time::FrameCount();
     }
-    // The loading scene is requested in the frame the pause ends; that frame is drawn with the background.
     ASSERT_GT(SceneManager::PendingLoads(), 0);
     EXPECT_NEAR(Time::TimeSinceStart(), 0.5 + 1.0 / 60, 1.0 / 60 + 1e-6) << "the splash lasts as long as before";
+    EXPECT_GT(firstShown, 3);
     EXPECT_NE(SplashBackground()->GetSprite(), nullptr);
 }
 

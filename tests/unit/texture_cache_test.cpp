@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -117,6 +118,39 @@ TEST_F(TextureCacheTest, APictureIsReadyOnceDecodedByTheWorkerOrShown) {
     EXPECT_TRUE(TextureCache::IsReady(b));
     elk.reset();
     EXPECT_FALSE(TextureCache::IsReady(b)) << "no longer shown";
+}
+
+TEST_F(TextureCacheTest, TheMainThreadDecodesQueuedPicturesOneACallWhileTheWorkerIsBusy) {
+    LogCapture capture;
+    // The worker held in a job of its own: the two pictures stay queued.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> holding;
+    TextureCache::RunOnLoader([released, &holding] {
+        holding.set_value();
+        released.wait();
+    });
+    holding.get_future().wait();
+    const std::string a = WritePicture("imp.png", {0.6f, 0.1f, 0.1f, 1});
+    const std::string missing = (m_Folder.Path() / "gone.png").string();
+    const int before = TextureCache::DecodeCount();
+    TextureCache::Preload(a);
+    TextureCache::Preload(missing);
+
+    EXPECT_TRUE(TextureCache::DecodeOneWaiting());
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 1) << "one picture a call";
+    EXPECT_TRUE(TextureCache::IsReady(a));
+    EXPECT_TRUE(TextureCache::DecodeOneWaiting());
+    EXPECT_FALSE(TextureCache::DecodeOneWaiting()) << "nothing left queued";
+    EXPECT_EQ(capture.Count("gone.png"), 0u) << "the line waits for whoever asks for the picture";
+
+    auto imp = TextureCache::Get(a, "imp");
+    ASSERT_NE(imp, nullptr);
+    EXPECT_NEAR(imp->Pixels().GetPixel(1, 1).r, 0.6f, 0.01f);
+    EXPECT_EQ(TextureCache::Get(missing, "gone"), nullptr);
+    EXPECT_EQ(capture.Count("gone.png"), 1u);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 2) << "nothing decoded twice";
+    release.set_value();
 }
 
 } // namespace
