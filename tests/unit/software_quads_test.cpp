@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,22 @@ TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
         {"translucent", {160, 120}, {100, 100}, 15, region, {255, 255, 255, 160}},
         {"tinted orange, translucent, turned 200 degrees", {160, 120}, {110, 90}, 200, region, {255, 150, 40, 200}},
         {"tinted blue", {160, 120}, {70, 100}, -30, {0, 0, 1, 1}, {90, 140, 255, 255}},
+        // Upright and nearly upright parts (the home screen's characters are drawn at half size, two texels a
+        // pixel across): u steps of 2, 4/3, 2/3 and 1/2 texel, steps that are not a whole or half texel,
+        // mirrored, and rows ending at the picture's last texels. Centres a little off whole pixels, so that no
+        // pixel centre falls on a texel's edge.
+        {"upright, half size", {160.37f, 120.29f}, {32, 32}, 0, region},
+        {"upright, three quarters", {160.37f, 120.29f}, {48, 48}, 0, region},
+        {"upright, enlarged 1.5x", {161.37f, 119.29f}, {96, 96}, 0, region},
+        {"upright, enlarged 2x", {160.37f, 120.29f}, {128, 128}, 0, region},
+        {"upright, 0.59x by 0.77x", {160.37f, 120.29f}, {37.9f, 49.1f}, 0, region},
+        {"upright, 0.4x: steps of 2.5 texels", {160.37f, 120.29f}, {25.6f, 25.6f}, 0, region},
+        {"upright, half size, mirrored", {160.37f, 120.29f}, {32, 32}, 0, {80.0f / 96, 0.1f, -64.0f / 96, 0.8f}},
+        {"upright, 0.7x, mirrored both ways", {160.37f, 120.29f}, {67.2f, 56}, 0, {1, 1, -1, -1}},
+        {"upright, whole sheet at 0.55x", {160.37f, 120.29f}, {52.8f, 44}, 0, {0, 0, 1, 1}},
+        {"upright, half size, tinted", {160.37f, 120.29f}, {32, 32}, 0, region, {255, 150, 40, 200}},
+        {"turned 1.5 degrees, half size", {160.37f, 120.29f}, {32, 32}, 1.5f, region},
+        {"turned -0.7 degrees, enlarged 1.3x", {160.37f, 120.29f}, {83, 83}, -0.7f, region},
     };
     const uint32_t formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888};
     // Eight pixels at a time where the processor allows, and one at a time as elsewhere.
@@ -118,6 +135,14 @@ TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
                         outsideClip += !inClip && a[i] != before[i];
                     }
                 EXPECT_EQ(outsideClip, 0);
+                if (vector) {
+                    // Eight pixels at a time gives exactly the bytes of one at a time.
+                    SurfacePtr plain = Background(format);
+                    SoftwareFill::UseVectorRows(false);
+                    ASSERT_TRUE(DrawSoftwareTriangles(plain.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices));
+                    SoftwareFill::UseVectorRows(true);
+                    EXPECT_EQ(std::memcmp(plain->pixels, quad->pixels, size_t{W} * H * 4), 0);
+                }
                 // Both sample at pixel centres through the same mapping; they may part only where a centre falls
                 // within rounding of a texel's edge.
                 EXPECT_LE(different, drawn / 200 + 2) << drawn << " pixels drawn";
