@@ -199,14 +199,23 @@ __attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const Dab
     _mm256_zeroupper();
 }
 
+// Everything the row loop needs is read before it: the picture's byte stores could alias it, and the compiler
+// would read it again for every row.
 __attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const DabPlacement& p) {
-    RowBytes b{};
-    for (int r = 0; r < p.rows; ++r)
-        if (RowOf(dab, p, r, b)) {
-            const size_t row = static_cast<size_t>(r) * p.pitch;
-            EraseAvx2Row(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
-                         dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
-        }
+    const size_t pitch = p.pitch;
+    const size_t keepPitch = static_cast<size_t>(dab.Width()) * 4;
+    const int clipFirst = p.clipFirst, clipEnd = p.clipEnd, rows = p.rows;
+    uint8_t* picture = p.pictureRow + static_cast<size_t>(p.left) * 4;
+    const uint8_t* source = p.sourceRow + static_cast<size_t>(p.left) * 4;
+    const uint8_t* keep = dab.KeepRow(p.dabRow0);
+    const std::pair<int, int>* spans = dab.RowSpans() + p.dabRow0;
+    for (int r = 0; r < rows; ++r) {
+        const int first = std::max(spans[r].first, clipFirst), end = std::min(spans[r].second, clipEnd);
+        if (first >= end) continue;
+        const size_t at = static_cast<size_t>(r) * pitch + static_cast<size_t>(first) * 4;
+        EraseAvx2Row(picture + at, source + at, keep + static_cast<size_t>(r) * keepPitch + static_cast<size_t>(first) * 4,
+                     static_cast<size_t>(end - first) * 4);
+    }
     _mm256_zeroupper();
 }
 
