@@ -88,6 +88,7 @@ void Application::RunFrame() {
     // 8
     FrameSystems::Run(FramePhase::BeforeRender);
     if (Renderer* renderer = m_Platform.GetRenderer()) {
+        renderer->SetRedrawOnlyChanges(m_Settings.redrawOnlyChanges);
         renderer->RenderFrame();
         TakeScreenshotIfDue();
         renderer->Present();

@@ -20,6 +20,9 @@ struct ApplicationSettings {
     uint64_t screenshotFrame = 0;
     // Keep the wall-clock duration of every frame (see Stats).
     bool keepFrameStats = false;
+    // Draw each frame again only where it changed, where the renderer can (Renderer::SetRedrawOnlyChanges):
+    // the program's setting; off for benchmarks and tests that draw on the screen themselves.
+    bool redrawOnlyChanges = false;
 };
 
 // The frame loop. One frame, in this order:

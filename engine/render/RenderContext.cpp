@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
@@ -108,9 +109,21 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
     SDL_RenderGetViewport(m_Renderer, &viewport);
     if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
-    if (!DrawSoftwareTriangles(m_Target, viewport.x, viewport.y, viewport.x, viewport.y, viewport.w, viewport.h,
-                               texture ? &texture->Pixels() : nullptr, m_Soft, indices))
-        return false;
+    SDL_Rect clip = viewport;
+    if (m_Clipped) {
+        const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
+                              m_Clip.y1 - m_Clip.y0};
+        if (!SDL_IntersectRect(&viewport, &inside, &clip)) return true;
+    }
+    // The filler also keeps to the surface's own clip, which SDL leaves as its last command had it; ours is
+    // the one that counts, and SDL's is put back for SDL.
+    SDL_Rect sdlClip;
+    SDL_GetClipRect(m_Target, &sdlClip);
+    SDL_SetClipRect(m_Target, nullptr);
+    const bool drawn = DrawSoftwareTriangles(m_Target, viewport.x, viewport.y, clip.x, clip.y, clip.w, clip.h,
+                                             texture ? &texture->Pixels() : nullptr, m_Soft, indices);
+    SDL_SetClipRect(m_Target, &sdlClip);
+    if (!drawn) return false;
     ++m_DrawCalls;
     return true;
 }
@@ -127,8 +140,32 @@ void RenderContext::ClearIfPending() {
     m_ClearPending = false;
     // The screen is opaque whatever alpha the colour has, so screenshots are too.
     SDL_SetRenderDrawColor(m_Renderer, ToByte(m_ClearColor.r), ToByte(m_ClearColor.g), ToByte(m_ClearColor.b), 255);
-    SDL_RenderClear(m_Renderer);
+    if (m_Clipped) {
+        // Clearing ignores the clip; filling the viewport keeps to it.
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(m_Renderer, nullptr);
+    } else {
+        SDL_RenderClear(m_Renderer);
+    }
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+void RenderContext::RecordInto(DrawRecord* record) { m_Record = record; }
+
+void RenderContext::SetSource(const void* source) {
+    if (m_Record) m_Record->SetSource(source);
+}
+
+void RenderContext::SetClip(const PixelBox* clip) {
+    if (!m_Renderer) return;
+    m_Clipped = clip && !clip->Empty();
+    if (!m_Clipped) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    m_Clip = *clip;
+    const SDL_Rect rect{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(m_Renderer, &rect);
 }
 
 void RenderContext::UseWorldSpace(const Camera& camera) { m_View = camera.WorldToScreenMatrix(m_OutputSize); }
@@ -138,6 +175,11 @@ void RenderContext::UseScreenSpace() { m_View = Affine{}; }
 void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex> vertices,
                                   std::span<const int> indices) {
     if (!m_Renderer || vertices.empty()) return;
+    if (m_Record) {
+        if (texture) texture->Prepare(m_Renderer);
+        m_Record->AddTriangles(texture, m_View, m_OutputSize.y, vertices, indices);
+        return;
+    }
     const int count = static_cast<int>(vertices.size());
     const bool badIndex = std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; });
     const bool wholeTriangles = indices.empty() ? count % 3 == 0 : indices.size() % 3 == 0;
@@ -330,6 +372,11 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
 
 void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
     if (!m_Renderer) return;
+    if (m_Record) {
+        if (texture) texture->Prepare(m_Renderer);
+        m_Record->AddQuad(texture, m_View, m_OutputSize.y, corners, uv, color);
+        return;
+    }
     if (CopyRectangle(texture, corners, uv, color)) return;
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     const RenderVertex vertices[4] = {

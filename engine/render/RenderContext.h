@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/SoftwareTriangles.h"
 
 struct SDL_Renderer;
@@ -14,6 +15,7 @@ struct SDL_Surface;
 namespace Engine {
 
 class Camera;
+class DrawRecord;
 class Texture;
 
 // One corner of a triangle: position in the context's current space, texture coordinate (0..1, v down) and
@@ -42,6 +44,8 @@ public:
 
     void UseWorldSpace(const Camera& camera);
     void UseScreenSpace();
+    // Current space -> screen pixels given directly (a recorded command drawn again).
+    void UseView(const Affine& view) { m_View = view; }
     // Current space -> screen pixels (origin bottom left).
     const Affine& View() const { return m_View; }
     Vector2 OutputSize() const { return m_OutputSize; }
@@ -54,6 +58,17 @@ public:
     // picture along the screen's axes is drawn as a rectangle copy (the renderer's fastest path; an opaque
     // picture with an opaque tint is copied without blending); any other goes through DrawTriangles.
     void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
+
+    // While a record is set, DrawTriangles and DrawQuad add their command to it (with the view of the moment)
+    // instead of drawing; nullptr draws again. A texture is prepared when recorded, so its Generation tells
+    // what it will show.
+    void RecordInto(DrawRecord* record);
+    // The object whose drawing follows, for the record (a world renderable, a UI graphic); nullptr for none.
+    void SetSource(const void* source);
+    // Drawing and the clear stay inside this rectangle of the frame (pixels, origin top left); nullptr for the
+    // whole frame. For the software renderer, which keeps the last frame's pixels: the frame is drawn again
+    // only where it changed.
+    void SetClip(const PixelBox* clip);
 
     SDL_Renderer* Native() const { return m_Renderer; }
     // Triangle lists and rectangle copies handed to SDL since the context was made (skipped ones do not
@@ -80,6 +95,9 @@ private:
     int m_RectangleCopies = 0;
     bool m_ClearPending = false;
     Color m_ClearColor;
+    DrawRecord* m_Record = nullptr;
+    bool m_Clipped = false;
+    PixelBox m_Clip;
 };
 
 } // namespace Engine

@@ -14,6 +14,9 @@ public:
     virtual void Present() = 0;
     // Pixels of the frame last drawn, rows top to bottom; empty when they cannot be read.
     virtual std::optional<Image> ReadPixels() = 0;
+    // Draw a frame again only where it differs from the last one, where the renderer can (the game's frame
+    // loop asks for it); the whole frame every time otherwise.
+    virtual void SetRedrawOnlyChanges(bool) {}
 };
 
 } // namespace Engine

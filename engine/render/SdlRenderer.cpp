@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PartialRedraw.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/Texture.h"
@@ -45,6 +46,11 @@ SDL_Surface* SdlRenderer::SoftwareTarget() const {
     // SDL's software renderer on a window draws on the window's surface (made again when the window is resized).
     SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
     return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlRenderer::SetRedrawOnlyChanges(bool on) {
+    if (on && !m_Redraw) m_Redraw = std::make_unique<PartialRedraw>();
+    if (!on) m_Redraw.reset();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -111,20 +117,42 @@ void SdlRenderer::RenderFrame() {
     // The screen is opaque whatever alpha the background colour has, so screenshots are too.
     const Color background = camera ? camera->BackgroundColor() : Color::Black();
     const bool letterboxed = size != OutputSize();
-    if (letterboxed) {
-        // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
-        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_Renderer);
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-        SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
+    auto beginWhole = [&](RenderContext& context) {
+        if (letterboxed) {
+            // Clearing ignores the viewport: the bars around the picture are cleared black, then the picture's area.
+            SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_Renderer);
+            SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_Renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+            SDL_RenderFillRect(m_Renderer, nullptr); // the viewport
+        }
+        // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        // Unless letterboxed, the clear waits for the first draw: under an opaque full-screen background it is
+        // needless.
+        if (!letterboxed) context.ClearBeforeFirstDraw(background);
+    };
+    SDL_Surface* target = SoftwareTarget();
+    RenderContext context(m_Renderer, size, target);
+    if (m_Redraw && target && target->format->BytesPerPixel == 4) {
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(m_Renderer, &viewport);
+        const PartialRedraw::Setting setting{
+            target, target->w, target->h,
+            PixelBox{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h}, background};
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        m_Redraw->Draw(
+            context, setting, [this](RenderContext& c) { DrawScene(c); }, [&] { beginWhole(context); });
+    } else {
+        beginWhole(context);
+        DrawScene(context);
+        context.Finish();
     }
-    // Untextured geometry (plain UI rectangles) blends with the draw blend mode.
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    RenderContext context(m_Renderer, size, SoftwareTarget());
-    // Unless letterboxed, the clear waits for the first draw: under an opaque full-screen background it is needless.
-    if (!letterboxed) context.ClearBeforeFirstDraw(background);
-    if (camera) {
+    m_LastDrawCalls = context.DrawCalls();
+}
+
+void SdlRenderer::DrawScene(RenderContext& context) {
+    if (Camera* camera = Camera::Main()) {
         std::vector<WorldRenderable*> visible;
         for (WorldRenderable* r : WorldRenderable::All())
             if (r->IsActiveAndEnabled() && !r->IsDestroyed()) visible.push_back(r);
@@ -135,13 +163,14 @@ void SdlRenderer::RenderFrame() {
             return a->CreationIndex() < b->CreationIndex();
         });
         context.UseWorldSpace(*camera);
-        for (WorldRenderable* r : visible) Guarded(*r, "a renderable", [&] { r->Draw(context); });
+        for (WorldRenderable* r : visible) {
+            context.SetSource(r);
+            Guarded(*r, "a renderable", [&] { r->Draw(context); });
+        }
+        context.SetSource(nullptr);
     }
-
     context.UseScreenSpace();
     if (ScreenPass pass = CurrentScreenPass()) pass(context);
-    context.Finish();
-    m_LastDrawCalls = context.DrawCalls();
 }
 
 void SdlRenderer::Present() {

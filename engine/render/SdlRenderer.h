@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,9 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace Engine {
+
+class PartialRedraw;
+class RenderContext;
 
 // Draws the frame with an SDL renderer (a window's or a software one on a surface): clears with the main
 // camera's background (black without a camera), draws the world's renderables by sorting layer, order in
@@ -43,11 +47,20 @@ public:
     Vector2 FrameSize() const;
     // Triangle lists drawn in the last frame.
     int LastDrawCalls() const { return m_LastDrawCalls; }
+    // On a software renderer, draw each frame again only where it differs from the one before
+    // (PartialRedraw); off by default, because whoever else draws on the surface between frames (a benchmark,
+    // a test) would see their pixels kept. Other renderers always draw the whole frame.
+    void SetRedrawOnlyChanges(bool on) override;
+    // What the last frame drew with redrawing only changes on; nullptr when it is off.
+    const PartialRedraw* Redraw() const { return m_Redraw.get(); }
 
 private:
+    void DrawScene(RenderContext& context);
+
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
+    std::unique_ptr<PartialRedraw> m_Redraw;
 };
 
 } // namespace Engine

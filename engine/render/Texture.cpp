@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -37,6 +38,12 @@ Uint32 NativeFormatOf(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_RGBA32;
 }
 
+// Source of Texture::Generation; textures may be made on the loader thread.
+uint64_t NextGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::string Describe(const std::string& name) {
     return name.empty() ? std::string("a texture") : "texture '" + name + "'";
 }
@@ -51,7 +58,8 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
     return std::shared_ptr<Texture>(new Texture(std::move(image), std::move(name)));
 }
 
-Texture::Texture(Image image, std::string name) : m_Pixels(std::move(image)), m_Name(std::move(name)) {
+Texture::Texture(Image image, std::string name)
+    : m_Pixels(std::move(image)), m_Name(std::move(name)), m_Generation(NextGeneration()) {
     std::lock_guard lock(RegistryMutex());
     Registry().push_back(this);
 }
@@ -221,6 +229,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
         m_DirtyW = m_DirtyH = 0;
+        m_Generation = NextGeneration();
         m_Opaque = RectOpaque(0, 0, Width(), Height());
         if (!Upload(0, 0, Width(), Height())) {
             ReleaseNative();
@@ -234,6 +243,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         ReleaseScaled();
         Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         m_DirtyW = m_DirtyH = 0;
+        m_Generation = NextGeneration();
     }
     return m_Native;
 }

@@ -14,7 +14,7 @@ namespace Engine {
 // An image that can be drawn. The CPU copy (always RGBA8) is the truth; the GPU copy is made on the renderer
 // in use at the first draw and refreshed from the CPU copy where it was marked dirty. Drawn with alpha
 // blending (not premultiplied) and linear filtering.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // A float image is converted to RGBA8. An empty image gives nullptr and one log line.
     static std::shared_ptr<Texture> FromImage(Image image, std::string name = "");
@@ -55,6 +55,9 @@ public:
 
     // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
     bool IsOpaque() const { return m_Opaque; }
+    // A number that changes whenever Prepare makes or re-uploads the GPU copy, unique among all textures of
+    // the process: two draws of the same texture with the same generation show the same pixels.
+    uint64_t Generation() const { return m_Generation; }
     // Textures alive in the process (soak runs and tests check that nothing piles up).
     static size_t LiveCount();
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
@@ -84,6 +87,7 @@ private:
     Rect m_ScaledSource;
     int m_ScaledW = 0, m_ScaledH = 0;
     int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
+    uint64_t m_Generation = 0;
     // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
     SDL_Renderer* m_RefusedBy = nullptr;
     int m_RefusedW = 0, m_RefusedH = 0;

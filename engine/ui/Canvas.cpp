@@ -123,10 +123,12 @@ void Canvas::ForEachGraphic(Vector2 screenSize, const GraphicVisitor& visit) con
 void Canvas::Draw(RenderContext& context) const {
     ForEachGraphic(context.OutputSize(), [&context](Graphic& graphic, const UIFrame& frame) {
         try {
+            context.SetSource(&graphic);
             graphic.Draw(context, frame);
         } catch (const std::exception& e) {
             Log::Error("Drawing a UI element on '" + graphic.gameObject().Name() + "' failed: " + e.what());
         }
+        context.SetSource(nullptr);
     });
 }
 

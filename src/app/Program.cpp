@@ -171,6 +171,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     settings.maxFrames = options.frames;
     settings.screenshotFile = options.screenshotFile.value_or("");
     settings.keepFrameStats = options.stats;
+    settings.redrawOnlyChanges = true;
     Engine::Application app(*platform, settings);
     const WorldEmptier emptyBeforeTheApplicationGoes;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 
 namespace Mooncap::Splash {
@@ -17,9 +18,12 @@ std::string Describe(const Engine::Rect& r) {
 }
 } // namespace
 
-SplashScreen::SplashScreen(std::function<void()> prepareNextScene) : m_PrepareNextScene(std::move(prepareNextScene)) {}
+SplashScreen::SplashScreen(std::function<void()> prepareNextScene, ShowLatePicture showLatePicture)
+    : m_PrepareNextScene(std::move(prepareNextScene)), m_ShowLatePicture(std::move(showLatePicture)),
+      m_LatePictureShown(!m_ShowLatePicture) {}
 
 void SplashScreen::Start() {
+    m_FirstFrame = Engine::Time::FrameCount();
     Engine::Platform& platform = Engine::Platform::Current();
     platform.SetKeepDisplayAwake(true);
     StartRoutine(LoadAfterPause());
@@ -33,6 +37,14 @@ void SplashScreen::Start() {
     }
 }
 
+void SplashScreen::Update() {
+    // Not in the first two frames, even when the loader is done (in a window it often is): the first carries the
+    // logo and the persistent objects, the second reads the catalogues for prepareNextScene; the picture's upload
+    // (9 ms for the full-screen background) comes in a frame of its own.
+    if (!m_LatePictureShown && Engine::Time::FrameCount() > m_FirstFrame + 1)
+        m_LatePictureShown = m_ShowLatePicture(false);
+}
+
 Engine::Routine SplashScreen::PrepareAfterFirstFrame() {
     co_await Engine::NextFrame{};
     m_PrepareNextScene();
@@ -40,6 +52,9 @@ Engine::Routine SplashScreen::PrepareAfterFirstFrame() {
 
 Engine::Routine SplashScreen::LoadAfterPause() {
     co_await Engine::WaitForSeconds{START_LOADING_TIME};
+    // Routines run after the updates and before drawing: a picture shown now is drawn in this frame, the last
+    // one of the splash.
+    if (!m_LatePictureShown) m_LatePictureShown = m_ShowLatePicture(true);
     Engine::SceneManager::LoadSceneAsync(LOADING_SCENE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "character/CharacterData.h"
 #include "core/FadeInFadeOut.h"
+#include "core/ScenePreloads.h"
 #include "core/GameDataContainer.h"
 #include "core/data/SingleMatch.h"
 #include "core/sound/AudioClipName.h"
@@ -162,6 +163,8 @@ void CharacterSelectionPopup::OnClickCharacter(int character) {
     Engine::Log::Info("Character selected: " + std::string(ToString(m_SelectedCharacterType)) + " for " +
                       std::string(ToString(m_SelectedScene)));
     if (auto* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::CharcterSelectedSFX, false, 1.0f);
+    // The activity's pictures decode on the loader thread during the fade and the loading overlay.
+    Managers::PreloadScene(m_SelectedScene);
     if (auto* fader = FadeScreen::FadeInFadeOut::Instance) fader->FadeInScreen(m_SelectedScene);
     if (auto* loading = Corvane::LoadingManager::Loading::Instance) loading->Show();
 }

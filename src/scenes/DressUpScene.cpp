@@ -35,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
 
 // The dress-up scene: the room, the chosen character in the middle, hangers with every costume item the
@@ -269,6 +270,17 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent,
 }
 
 } // namespace
+
+void PreloadDressUpArt() {
+    PreloadArt(Art::DRESSUP_BACKGROUND);
+    PreloadArt(Art::BUTTON_BACK);
+    // The layout's own choices first, then the built-in pictures it may leave out (queued once either way).
+    PreloadArtNamedIn(Dressup::Art::LAYOUT_FILE);
+    for (const char* art : {Dressup::Art::HANGER_RAIL, Dressup::Art::HANGER_HOOK, Dressup::Art::TUTORIAL_HAND,
+                            Dressup::Art::TUTORIAL_ARROW})
+        PreloadArt(art);
+    PreloadArtNamedIn(Dressup::Art::COSTUME_ITEMS_FILE);
+}
 
 void BuildDressUpScene() {
     const LayoutFile layout = LayoutFile::Load(Dressup::Art::LAYOUT_FILE);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneName.h"
+#include "core/ScenePreloads.h"
 #include "core/SplashScreen.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/PaintSandboxScene.h"
@@ -20,6 +21,8 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(name(SceneName::MainMenuScene), BuildMainMenuScene);
     Engine::SceneManager::Register(name(SceneName::DressUpScene), BuildDressUpScene);
     Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
+    Managers::SetScenePreload(SceneName::DressUpScene, PreloadDressUpArt);
+    Managers::SetScenePreload(SceneName::PaintScene, PreloadPaintArt);
     Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
     // Development scenes, opened only with --scene.
     Engine::SceneManager::Register("Sandbox", BuildSandboxScene);

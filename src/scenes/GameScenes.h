@@ -16,7 +16,12 @@ void BuildMainMenuScene();
 // scene calls it, so the main menu opens without decoding on the main thread.
 void PreloadMainMenuArt();
 void BuildDressUpScene();
+// Start decoding the activity's pictures on the loader thread when the child picks it on the home screen (set as
+// the scenes' preloads by RegisterGameScenes): the layout's pictures and rigs, the costume items' pictures, and
+// for painting the heads' rig. The cast's full-body rig is still loaded from the home screen, so it is left out.
+void PreloadDressUpArt();
 void BuildPaintScene();
+void PreloadPaintArt();
 void BuildParentalScene();
 
 } // namespace Mooncap::Scenes

@@ -42,6 +42,7 @@
 #include "home/MainMenuHUDManager.h"
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
 #include "studio/PanelAnimator.h"
 #include "studio/PanelAnimatorSetup.h"
@@ -340,14 +341,7 @@ void BuildBackground() {
 void PreloadMainMenuArt() {
     PreloadArt(Art::HOME_BACKGROUND);
     // The layout's own choices first, then the built-in pictures it may leave out (queued once either way).
-    std::string error;
-    if (const auto document = Engine::JsonDocument::Load(Engine::AssetFolder::Resolve(LAYOUT_FILE), {}, &error)) {
-        for (const std::string& picture : Engine::JsonRead::TextsEndingWith(document->Root(), ".png"))
-            PreloadArt(picture);
-        for (const std::string& rig : Engine::JsonRead::TextsEndingWith(document->Root(), ".json"))
-            if (rig.starts_with("rigs/"))
-                Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
-    }
+    PreloadArtNamedIn(LAYOUT_FILE);
     for (const char* art : Home::Art::ALL) PreloadArt(art);
     for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE}) PreloadArt(art);
     Character::PreloadBodyRigPictures(Character::SharedCastCatalogues(), Engine::AssetFolder::Path());

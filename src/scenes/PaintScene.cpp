@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/CastCatalogues.h"
+#include "character/CharacterTemplates.h"
 #include "core/MultiResolution.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/io/LayoutFile.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/RigFile.h"
 #include "engine/texpaint/SoftRoundTip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +30,7 @@
 #include "paint/PaintHUDManager.h"
 #include "paint/PaintTutorial.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
 #include "studio/StudioWidgets.h"
 
@@ -141,6 +146,22 @@ Anim::ParticleSystem* MakeEffect(const std::string& name, bool follows) {
 }
 
 } // namespace
+
+void PreloadPaintArt() {
+    PreloadArt(Art::PAINT_BACKGROUND);
+    PreloadArt(Art::BUTTON_BACK);
+    PreloadArtNamedIn(LAYOUT_FILE);
+    for (const char* art : {Paint::Art::PALETTE_SHELF, Paint::Art::TOOL_GLOW, Paint::Art::ERASER_ON,
+                            Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::COLOUR_WELL,
+                            Paint::Art::TUTORIAL_HAND})
+        PreloadArt(art);
+    // The heads' rig (the templates without a body box), which the home screen does not show.
+    std::vector<std::string> rigs;
+    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All())
+        if (!t.BodyCollider && std::find(rigs.begin(), rigs.end(), t.Rig) == rigs.end()) rigs.push_back(t.Rig);
+    for (const std::string& rig : rigs)
+        Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
+}
 
 void BuildPaintScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);

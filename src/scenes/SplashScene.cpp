@@ -1,7 +1,9 @@
 #include "character/CastCatalogues.h"
 #include "core/SplashScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/io/AssetFolder.h"
+#include "engine/io/TextureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameScenes.h"
@@ -24,7 +26,19 @@ void BuildSplashScene() {
     CreatePersistentObjects();
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
-    MakeFullScreenArt(canvas, "Background", Art::SPLASH_BACKGROUND, NIGHT_BLUE);
+    // The background is shown once the loader has decoded it, a few frames in: the first frame shows the night
+    // sky's colour and the logo without waiting for it (its decoding took 20-35 ms, its upload 9 ms).
+    Engine::WeakRef<Engine::UI::Image> background = MakeFullScreenPanel(canvas, "Background", NIGHT_BLUE);
+    auto showBackground = [background](bool now) {
+        Engine::UI::Image* image = background.Get();
+        if (!image) return true;
+        if (!now && !Engine::TextureCache::IsReady(Engine::AssetFolder::Resolve(Art::SPLASH_BACKGROUND))) return false;
+        if (auto sprite = LoadArt(Art::SPLASH_BACKGROUND)) {
+            image->SetSprite(std::move(sprite));
+            image->SetColor(Engine::Color::White());
+        }
+        return true;
+    };
     Engine::UI::Image* logo = MakeArtPanel(canvas, "Logo", Art::LOGO, {0, 20}, {1000, 630}, Engine::Color::Clear());
     if (!logo->GetSprite()) {
         // Without its picture the logo is still the game's name.
@@ -35,7 +49,7 @@ void BuildSplashScene() {
     // The cast's pictures, which the loading scene's catalogues take (reading the catalogues takes a few ms: not
     // in the first frame).
     Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>(
-        [] { Character::PreloadCastPictures(Engine::AssetFolder::Path()); });
+        [] { Character::PreloadCastPictures(Engine::AssetFolder::Path()); }, showBackground);
 }
 
 } // namespace Mooncap::Scenes

@@ -3,8 +3,10 @@
 # scene while items are dropped on Pipkin, the paint scene while Kitten's face is painted; each about 21 s of
 # game time, headless and in a window under Xvfb at 1280x720 and 1920x1080, on two cores.
 # Usage: tests/data/frame_figures.sh [PROGRAM]   (default build/rel/src/mooncap, a Release build)
+# MOONCAP_CORES: the two cores to run on (default 0,1), for a shared machine where each developer has their own.
 set -euo pipefail
 program="${1:-build/rel/src/mooncap}"
+cores="${MOONCAP_CORES:-0,1}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Reference pixels 1920x1080, origin bottom left. The jukebox is tapped twice: the dance lasts 10.4 s.
@@ -25,9 +27,9 @@ run() { # scene mode
   esac
   echo "== $1 $2"
   if [[ $2 == headless ]]; then
-    taskset -c 0,1 "$program" --headless "${args[@]}" --data-dir "$data" --script "$work/$1.script" --stats 2>&1
+    taskset -c "$cores" "$program" --headless "${args[@]}" --data-dir "$data" --script "$work/$1.script" --stats 2>&1
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 "$program" --size "$2" "${args[@]}" --frames $frames \
+    xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c "$cores" "$program" --size "$2" "${args[@]}" --frames $frames \
       --data-dir "$data" --script "$work/$1.script" --stats 2>&1
   fi | grep -E "frames [0-9]+, frame|processor time" || true
 }

@@ -10,8 +10,11 @@
 
 #include "character/CastCatalogues.h"
 #include "core/ApplicationVersion.h"
+#include "core/GameDataContainer.h"
 #include "core/FadeInFadeOut.h"
 #include "core/SceneLoadManager.h"
+#include "core/SceneName.h"
+#include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/events/FadeEvents.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +26,12 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/io/TextureCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/SceneKit.h"
 #include "support/HeadlessFixture.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +46,36 @@ namespace {
 
 float OverlayAlpha() { return FadeInFadeOut::Instance->FadeImage()->GetColor().a; }
 
+// Holds the loader thread up (a job that waits) until the object goes: the main thread meanwhile decodes
+// whatever it needs itself.
+class HeldUpLoader {
+public:
+    HeldUpLoader() {
+        TextureCache::RunOnLoader([held = m_Held, started = m_Started] {
+            started->store(true);
+            while (held->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        while (!m_Started->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~HeldUpLoader() { Release(); }
+    void Release() { m_Held->store(false); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_Held = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<std::atomic<bool>> m_Started = std::make_shared<std::atomic<bool>>(false);
+};
+
+// Pictures shown by the scene's images and sprites, and rigs with their data.
+int PicturesShown() {
+    int shown = 0;
+    for (GameObject* o : World::Current().AllObjects()) {
+        if (auto* image = o->GetComponent<UI::Image>(); image && image->GetSprite()) ++shown;
+        if (auto* sprite = o->GetComponent<SpriteRenderer>(); sprite && sprite->GetSprite()) ++shown;
+        if (auto* rig = o->GetComponent<Skeleton::SkeletonAnimation>(); rig && rig->GetSkeleton()) ++shown;
+    }
+    return shown;
+}
+
 } // namespace
 
 class StartupFlowTest : public HeadlessFixture {
@@ -50,7 +85,27 @@ protected:
         PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());
         Mooncap::Scenes::RegisterGameScenes();
     }
+    void TearDown() override {
+        TextureCache::Shutdown();
+        if (!m_PreviousAssets.empty()) AssetFolder::Set(m_PreviousAssets);
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        HeadlessFixture::TearDown();
+    }
+    // The built assets as the asset folder; false when there are none.
+    bool UseBuiltAssets() {
+        const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
+        if (!std::filesystem::exists(built)) return false;
+        m_PreviousAssets = AssetFolder::Path();
+        AssetFolder::Set(built);
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        return true;
+    }
+    UI::Image* SplashBackground() {
+        GameObject* background = GameObject::Find("Background");
+        return background ? background->GetComponent<UI::Image>() : nullptr;
+    }
     TempFolder m_Data;
+    std::string m_PreviousAssets;
 };
 
 TEST_F(StartupFlowTest, FadeInStepsEvenlyAndEndsExactlyOpaque) {
@@ -191,6 +246,89 @@ TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow
     TextureCache::Shutdown();
     Mooncap::Character::ForgetSharedCastCatalogues();
     AssetFolder::Set(previousAssets);
+}
+
+TEST_F(StartupFlowTest, TheSplashShowsAtOnceAndItsBackgroundOnceTheLoaderHasIt) {
+    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    HeldUpLoader loader;
+    SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
+    RunFrames(1);
+    ASSERT_NE(SplashBackground(), nullptr);
+    EXPECT_EQ(SplashBackground()->GetSprite(), nullptr) << "frame 1 did not wait for the background";
+    EXPECT_NE(GameObject::Find("Logo")->GetComponent<UI::Image>()->GetSprite(), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(SplashBackground()->GetSprite(), nullptr) << "nor did the frames after it decode it";
+
+    loader.Release();
+    const std::string path = AssetFolder::Resolve(Mooncap::Scenes::Art::SPLASH_BACKGROUND);
+    for (int wait = 0; wait < 5000 && !TextureCache::IsReady(path); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), Mooncap::Scenes::SPLASH_SCENE);
+    EXPECT_NE(SplashBackground()->GetSprite(), nullptr) << "shown in the frame after the loader finished it";
+    EXPECT_FALSE(Logs().Contains("Cannot load PNG"));
+}
+
+TEST_F(StartupFlowTest, TheSplashBackgroundDecodedBeforeTheSplashWaitsForTheThirdFrame) {
+    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    const std::string path = AssetFolder::Resolve(Mooncap::Scenes::Art::SPLASH_BACKGROUND);
+    TextureCache::Preload(path); // as the program does before making its window
+    for (int wait = 0; wait < 5000 && !TextureCache::IsReady(path); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
+    RunFrames(2);
+    EXPECT_EQ(SplashBackground()->GetSprite(), nullptr) << "its upload is not added to the first two frames";
+    RunFrames(1);
+    EXPECT_NE(SplashBackground()->GetSprite(), nullptr);
+}
+
+TEST_F(StartupFlowTest, TheSplashEndsShowingItsBackgroundWhenTheLoaderNeverGetsToIt) {
+    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    HeldUpLoader loader;
+    SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
+    RunFrames(1);
+    while (SceneManager::PendingLoads() == 0 && Time::FrameCount() < 60) {
+        ASSERT_EQ(SplashBackground()->GetSprite(), nullptr);
+        RunFrames(1);
+    }
+    // The loading scene is requested in the frame the pause ends; that frame is drawn with the background.
+    ASSERT_GT(SceneManager::PendingLoads(), 0);
+    EXPECT_NEAR(Time::TimeSinceStart(), 0.5 + 1.0 / 60, 1.0 / 60 + 1e-6) << "the splash lasts as long as before";
+    EXPECT_NE(SplashBackground()->GetSprite(), nullptr);
+}
+
+// An activity picked on the home screen queues its pictures on the loader; however far the loader got, the
+// scene opens with the same pictures as one opened without any preload.
+TEST_F(StartupFlowTest, AnActivityPreloadedWhileTheLoaderIsHeldUpShowsEveryPicture) {
+    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    using Mooncap::Character::CharacterType;
+    using Mooncap::Utilities::GameDataContainer;
+    SceneManager::Register("Empty", [] {});
+    const struct {
+        SceneName scene;
+        CharacterType character;
+    } cases[] = {{SceneName::DressUpScene, CharacterType::Pipkin}, {SceneName::PaintScene, CharacterType::Kitten}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.scene)));
+        GameDataContainer::CharacterType = c.character;
+        const std::string name(ToString(c.scene));
+        SceneManager::LoadSceneAsync(name);
+        RunFrames(2);
+        const int plain = PicturesShown();
+        EXPECT_GT(plain, 5);
+        SceneManager::LoadSceneAsync("Empty");
+        RunFrames(2);
+
+        HeldUpLoader loader;
+        Mooncap::Managers::PreloadScene(c.scene);
+        SceneManager::LoadSceneAsync(name);
+        RunFrames(2);
+        EXPECT_EQ(PicturesShown(), plain);
+        loader.Release();
+        SceneManager::LoadSceneAsync("Empty");
+        RunFrames(2);
+    }
+    EXPECT_FALSE(Logs().Contains("Cannot load PNG")) << "no picture was lost on the way";
 }
 
 TEST_F(StartupFlowTest, VersionLabelNamesTheBuild) {

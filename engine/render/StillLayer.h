@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawRecord.h"
+#include "engine/render/PixelBox.h"
+
+struct SDL_Surface;
+
+namespace Engine {
+
+// A kept picture of the part of the frame that stands still: the clear and every command that has been drawn
+// unchanged for STEADY_FRAMES frames and touches no pixel of a moving command drawn before it (so drawing the
+// still ones first, then the moving ones, gives the same pixels as the frame's own order). A rectangle drawn
+// again is then a plain copy of the kept picture with only the moving commands drawn over it, instead of
+// every picture blended anew (the paint screen's shelves and palette buttons while a palette slides by). The
+// picture is made on the screen itself and copied aside, rectangle by rectangle, where the still commands
+// changed.
+class StillLayer {
+public:
+    static constexpr uint32_t STEADY_FRAMES = 3;
+
+    // Decides each new command's `still` flag and adds to `remake` the boxes where the kept picture no longer
+    // holds what the still commands draw (commands that joined or left them). matches: ChangedAreas::Matches.
+    void Classify(std::span<const DrawSummary> before, std::span<DrawSummary> now, const std::vector<int32_t>& matches,
+                  PixelBox frame, std::vector<PixelBox>& remake);
+    // A picture of this size (the frame's), with nothing kept yet: the whole of it must be made.
+    void Reset(int width, int height);
+    // Copies the rectangle of the frame (whose top left corner lies at `origin` on the surface) from the
+    // surface into the kept picture, or back. The surface is 32 bits a pixel.
+    void Keep(SDL_Surface* surface, int originX, int originY, PixelBox area);
+    void Restore(SDL_Surface* surface, int originX, int originY, PixelBox area) const;
+
+private:
+    std::vector<uint32_t> m_Pixels;
+    int m_Width = 0, m_Height = 0;
+    std::vector<PixelBox> m_Moving;
+    std::vector<uint8_t> m_Matched;
+};
+
+} // namespace Engine
