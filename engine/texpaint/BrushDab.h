@@ -41,6 +41,8 @@ public:
     // changes nothing.
     int RowFirst(int y) const { return m_RowSpans[static_cast<size_t>(y)].first; }
     int RowEnd(int y) const { return m_RowSpans[static_cast<size_t>(y)].second; }
+    // The spans of all rows, [first, end) as above, for kernels that read them without a call per row.
+    const std::pair<int, int>* RowSpans() const { return m_RowSpans.data(); }
 
 private:
     size_t RowBytes() const { return static_cast<size_t>(m_Width) * 4; }

@@ -179,6 +179,18 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     EraseBytes(picture + i, source + i, keep + i, count - i);
 }
 
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void Erase32(uint8_t* picture, const uint8_t* source,
+                                                                           const uint8_t* keep) {
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i p = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(picture)), flip);
+    const __m256i s = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source)), flip);
+    const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keep));
+    const __m256i back = _mm256_xor_si256(k, _mm256_set1_epi8(static_cast<char>(0xFF)));
+    const __m256i low = EraseHalf16(_mm256_unpacklo_epi8(k, back), _mm256_unpacklo_epi8(p, s));
+    const __m256i high = EraseHalf16(_mm256_unpackhi_epi8(k, back), _mm256_unpackhi_epi8(p, s));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(picture), _mm256_packus_epi16(low, high));
+}
+
 __attribute__((target("avx2"))) void BrushAvx2(uint8_t* picture, const uint8_t* colour, const uint8_t* keep,
                                                size_t count) {
     BrushAvx2Row(picture, colour, keep, count);
@@ -199,14 +211,46 @@ __attribute__((target("avx2"))) void BrushDabAvx2(const BrushDab& dab, const Dab
     _mm256_zeroupper();
 }
 
+// The bytes of one row of an erasing dab: `count` 0 for a row that changes nothing.
+struct EraseRow {
+    uint8_t* picture;
+    const uint8_t* source;
+    const uint8_t* keep;
+    size_t count;
+};
+
+// Everything the row loop needs is read before it: the picture's byte stores could alias it, and the compiler
+// would read it again for every row. Rows go two at a time, their 32-byte steps interleaved, so that the loads
+// of both rows are under way at once.
 __attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const DabPlacement& p) {
-    RowBytes b{};
-    for (int r = 0; r < p.rows; ++r)
-        if (RowOf(dab, p, r, b)) {
-            const size_t row = static_cast<size_t>(r) * p.pitch;
-            EraseAvx2Row(p.pictureRow + row + b.pictureAt, p.sourceRow + row + b.pictureAt,
-                         dab.KeepRow(p.dabRow0 + r) + b.dabAt, b.count);
+    const size_t pitch = p.pitch;
+    const size_t keepPitch = static_cast<size_t>(dab.Width()) * 4;
+    const int clipFirst = p.clipFirst, clipEnd = p.clipEnd, rows = p.rows;
+    uint8_t* const picture = p.pictureRow + static_cast<size_t>(p.left) * 4;
+    const uint8_t* const source = p.sourceRow + static_cast<size_t>(p.left) * 4;
+    const uint8_t* const keep = dab.KeepRow(p.dabRow0);
+    const std::pair<int, int>* const spans = dab.RowSpans() + p.dabRow0;
+    const auto rowAt = [&](int r) {
+        const int first = std::max(spans[r].first, clipFirst), end = std::min(spans[r].second, clipEnd);
+        const size_t at = static_cast<size_t>(r) * pitch + static_cast<size_t>(first) * 4;
+        return EraseRow{picture + at, source + at, keep + static_cast<size_t>(r) * keepPitch + static_cast<size_t>(first) * 4,
+                        first < end ? static_cast<size_t>(end - first) * 4 : 0};
+    };
+    int r = 0;
+    for (; r + 2 <= rows; r += 2) {
+        const EraseRow a = rowAt(r), b = rowAt(r + 1);
+        size_t i = 0;
+        for (; i + 32 <= a.count && i + 32 <= b.count; i += 32) {
+            Erase32(a.picture + i, a.source + i, a.keep + i);
+            Erase32(b.picture + i, b.source + i, b.keep + i);
         }
+        if (i < a.count) EraseAvx2Row(a.picture + i, a.source + i, a.keep + i, a.count - i);
+        if (i < b.count) EraseAvx2Row(b.picture + i, b.source + i, b.keep + i, b.count - i);
+    }
+    if (r < rows) {
+        const EraseRow a = rowAt(r);
+        if (a.count > 0) EraseAvx2Row(a.picture, a.source, a.keep, a.count);
+    }
     _mm256_zeroupper();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/texpaint/BrushDab.h"
 #include "engine/texpaint/DabBlend.h"
+#include "engine/texpaint/HugePages.h"
 
 namespace Engine::TexPaint {
 
@@ -25,7 +27,12 @@ PaintCanvas::PaintCanvas(Image source, const std::string& name) : m_Source(std::
     }
     m_Painted = Texture::FromImage(
         m_Source.Format() == PixelFormat::RGBA8 ? m_Source : m_Source.ConvertTo(PixelFormat::RGBA8), name);
-    if (m_Painted && !m_SourceRows.Assign(m_Painted->Pixels(), m_Painted->Pixels().Bytes().data())) m_Painted.reset();
+    if (!m_Painted) return;
+    // Dabs read and write the painted picture in place, 30-odd rows a page apart each: like the source copy, it
+    // asks for huge pages (where the texture's buffer holds whole ones).
+    const std::span<uint8_t> painted = m_Painted->MutablePixels().Bytes();
+    AskForHugePages(painted.data(), painted.size());
+    if (!m_SourceRows.Assign(m_Painted->Pixels(), painted.data())) m_Painted.reset();
 }
 
 const Image& PaintCanvas::PaintedPixels() const { return m_Painted ? m_Painted->Pixels() : EmptyImage(); }

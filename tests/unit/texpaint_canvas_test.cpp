@@ -180,6 +180,8 @@ TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBl
     const BrushDab bigEraser = MakeDab(softTip, 64, Color::White(), true);
     const BrushDab stamp = MakeDab(Disc(40), 45, Color::White());
     const BrushDab dot = MakeDab(softTip, 3, Color::White(), true);
+    // Odd sizes: rows whose spans end off the kernel's 32-byte steps, and row pairs of different lengths.
+    const BrushDab oddEraser = MakeDab(softTip, 45, Color::White(), true);
     for (const auto& [w, h] : {std::pair{1024, 1024}, std::pair{150, 120}, std::pair{1, 1}, std::pair{7, 300}}) {
         const Image source = Varied(w, h);
         PaintCanvas canvas(source);
@@ -192,7 +194,7 @@ TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBl
             // Paint first, then erase it back over the same places.
             const BrushDab& dab = i < places.size()
                                       ? (i % 2 ? stamp : brush)
-                                      : (i % 3 == 0 ? bigEraser : (i % 3 == 1 ? eraser : dot));
+                                      : (i % 4 == 0 ? bigEraser : (i % 4 == 1 ? eraser : (i % 4 == 2 ? dot : oddEraser)));
             const Vector2 at = places[i % places.size()];
             canvas.LayDab(dab, at);
             LayByHand(expected, source, dab, at);
