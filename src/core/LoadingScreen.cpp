@@ -22,9 +22,10 @@ void LoadingScreen::Start() {
 Engine::Routine LoadingScreen::RunStepsFrameByFrame() {
     co_await Engine::NextFrame{};
     // The catalogues take the cast's pictures that the splash queued for the loader: until none is left queued
-    // the main thread decodes one a frame beside it (at most MAX_HELPING_FRAMES, well inside the bar's time),
+    // the main thread decodes one a frame beside it (for at most MAX_HELPING_TIME, well inside the bar's time),
     // so that the catalogues' frame does not decode the rest itself.
-    for (int frame = 0; frame < MAX_HELPING_FRAMES && Engine::TextureCache::DecodeOneWaiting(); ++frame)
+    for (float waited = 0; waited < MAX_HELPING_TIME && Engine::TextureCache::DecodeOneWaiting();
+         waited += Engine::Time::DeltaTime())
         co_await Engine::NextFrame{};
     if (m_Steps.loadCatalogues) m_Steps.loadCatalogues();
     co_await Engine::NextFrame{};
@@ -58,6 +59,8 @@ Engine::Routine LoadingScreen::Progress() {
         co_await Engine::EndOfFrame{};
     }
     m_LoadingImage->SetWidth(MAX_LOADING_WIDTH);
+    // The main menu shows what the steps loaded (and quitting there saves it): never open it before they ran.
+    while (!m_StepsDone) co_await Engine::NextFrame{};
     if (Managers::SceneLoadManager::Instance)
         Managers::SceneLoadManager::Instance->LoadScene(Helper::SceneName::MainMenuScene, true);
     else

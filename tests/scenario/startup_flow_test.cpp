@@ -17,6 +17,7 @@
 #include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/events/FadeEvents.h"
+#include "core/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -333,6 +334,31 @@ TEST_F(StartupFlowTest, AnActivityPreloadedWhileTheLoaderIsHeldUpShowsEveryPictu
         RunFrames(2);
     }
     EXPECT_FALSE(Logs().Contains("Cannot load PNG")) << "no picture was lost on the way";
+}
+
+// Long frames (a slow machine's, or a script's --dt) fill the bar in a few frames: the main menu, which shows what
+// the steps loaded and saves it again on quitting, is still asked for only once every step has run.
+TEST_F(StartupFlowTest, TheMainMenuIsAskedForOnlyOnceEveryLoadingStepHasRun) {
+    ApplicationSettings settings;
+    settings.fixedStep = true;
+    settings.stepSeconds = 0.5f; // the 2.5 s bar is full after five frames
+    m_App = std::make_unique<Application>(*m_Platform, settings);
+    int stepsRun = 0;
+    Mooncap::LoadGame::LoadingScreen::Steps steps;
+    steps.loadCatalogues = [&] { ++stepsRun; };
+    steps.loadSaved = [&] { ++stepsRun; };
+    for (int i = 0; i < 8; ++i) steps.prepareNextScene.push_back([&] { ++stepsRun; });
+    UI::Image* bar = Mooncap::Scenes::MakePanel(Mooncap::Scenes::MakeCanvas("Canvas", 0), "Bar", {0, 0}, {10, 10},
+                                                Color::White());
+    GameObject::Create("Loading")->AddComponent<Mooncap::LoadGame::LoadingScreen>(bar, std::move(steps));
+    // No scene loader in this test: the screen says so in the frame it would open the main menu.
+    int stepsWhenAsked = -1;
+    for (int frame = 0; frame < 40 && stepsWhenAsked < 0; ++frame) {
+        RunFrames(1);
+        if (Logs().Contains("no scene loader exists")) stepsWhenAsked = stepsRun;
+    }
+    EXPECT_EQ(stepsWhenAsked, 10);
+    EXPECT_EQ(bar->Width(), 1038.0f);
 }
 
 TEST_F(StartupFlowTest, VersionLabelNamesTheBuild) {
