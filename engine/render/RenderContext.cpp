@@ -18,6 +18,9 @@ namespace {
 // software rasteriser overflows on coordinates a few thousand pixels out, and nothing out there is seen.
 constexpr float GUARD_BAND = 64;
 
+// A context is made for every frame drawn: the number of the frame, for Texture::PrepareScaled.
+uint64_t g_ContextsMade = 0;
+
 Uint8 ToByte(float channel) {
     if (!(channel > 0.0f)) return 0;
     if (channel >= 1.0f) return 255;
@@ -81,6 +84,7 @@ bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 
 RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget)
     : m_Renderer(renderer), m_OutputSize(outputSize) {
+    ++g_ContextsMade;
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (m_Software) m_Target = softwareTarget;
@@ -347,7 +351,7 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
             h <= 2 * static_cast<int>(m_OutputSize.y)) {
             const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
                                static_cast<float>(source.w), static_cast<float>(source.h)};
-            if (SDL_Texture* scaled = texture->PrepareScaled(m_Renderer, picture, w, h)) {
+            if (SDL_Texture* scaled = texture->PrepareScaled(m_Renderer, picture, w, h, g_ContextsMade)) {
                 native = scaled;
                 source = {0, 0, w, h};
                 SDL_SetTextureColorMod(native, r, g, b);
@@ -355,6 +359,8 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
                 SDL_SetTextureBlendMode(native,
                                         texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
+        } else if (w == source.w && h == source.h) {
+            texture->DrawnAtOwnSize(g_ContextsMade);
         }
     }
     const int result =

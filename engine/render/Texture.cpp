@@ -44,6 +44,11 @@ uint64_t NextGeneration() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::atomic<uint64_t>& ScaledCopiesCounter() {
+    static std::atomic<uint64_t> made{0};
+    return made;
+}
+
 std::string Describe(const std::string& name) {
     return name.empty() ? std::string("a texture") : "texture '" + name + "'";
 }
@@ -90,8 +95,11 @@ void Texture::ReleaseScaled() {
     m_ScaledW = m_ScaledH = 0;
 }
 
+uint64_t Texture::ScaledCopiesMade() { return ScaledCopiesCounter().load(std::memory_order_relaxed); }
+
 void Texture::ReleaseNative() {
     ReleaseScaled();
+    m_RequestFrames = 0;
     if (m_Native) SDL_DestroyTexture(m_Native);
     m_Native = nullptr;
     m_Renderer = nullptr;
@@ -248,9 +256,50 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
     return m_Native;
 }
 
-SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height) {
+bool Texture::NoteRequest(Rect source, int width, int height, uint64_t frame) {
+    const bool first = m_RequestFrames == 0;
+    if (!first && m_RequestSource == source && m_RequestW == width && m_RequestH == height) {
+        if (frame != m_RequestFrame) m_RequestFrames = std::min(m_RequestFrames + 1, SCALED_SETTLE_FRAMES);
+    } else {
+        m_RequestSource = source;
+        m_RequestW = width, m_RequestH = height;
+        m_RequestFrames = 1;
+    }
+    m_RequestFrame = frame;
+    return first;
+}
+
+int Texture::ToNativeInPlace(uint8_t* pixels, int pitch, int width, int height) const {
+    if (m_NativeFormat == SDL_PIXELFORMAT_RGBA32) return 0;
+    // A band of rows at a time through a small buffer: the conversion reads one picture and writes another.
+    constexpr size_t BAND_BYTES = 256 * 1024;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, BAND_BYTES / rowBytes));
+    std::vector<uint8_t> band(rowBytes * static_cast<size_t>(std::min(bandRows, height)));
+    for (int row = 0; row < height; row += bandRows) {
+        const int rows = std::min(bandRows, height - row);
+        uint8_t* at = pixels + static_cast<size_t>(row) * static_cast<size_t>(pitch);
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(band.data() + static_cast<size_t>(r) * rowBytes, at + static_cast<size_t>(r) * pitch, rowBytes);
+        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, band.data(), static_cast<int>(rowBytes),
+                              m_NativeFormat, at, pitch) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+void Texture::DrawnAtOwnSize(uint64_t frame) {
+    NoteRequest({}, 0, 0, frame);
+    if (m_Scaled && m_RequestFrames >= SCALED_SETTLE_FRAMES) ReleaseScaled();
+}
+
+SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
     if (!m_Native || m_Renderer != renderer || width <= 0 || height <= 0) return nullptr;
+    const bool firstRequest = NoteRequest(source, width, height, frame);
     if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
+    // A size still moving: a copy made now would be thrown away at the next frame. The kept copy stays for
+    // when the size comes back to it.
+    if (!firstRequest && m_RequestFrames < SCALED_SETTLE_FRAMES) return nullptr;
     ReleaseScaled();
     const int sx = std::clamp(static_cast<int>(source.x), 0, Width() - 1),
               sy = std::clamp(static_cast<int>(source.y), 0, Height() - 1);
@@ -258,21 +307,28 @@ SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int wid
                   std::clamp(static_cast<int>(source.height), 1, Height() - sy)};
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(m_Pixels.Bytes().data(), Width(), Height(), 32,
                                                               Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = picture && stretched && SDL_SoftStretchLinear(picture, &from, stretched, nullptr) == 0;
+    m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = picture && m_Scaled && SDL_LockTexture(m_Scaled, nullptr, &pixels, &pitch) == 0;
     if (ok) {
-        m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-        const SDL_Rect all{0, 0, width, height};
-        ok = m_Scaled &&
-             UpdateNative(m_Scaled, all, static_cast<const uint8_t*>(stretched->pixels), stretched->pitch) == 0;
+        // Stretched straight into the copy's own pixels (a software renderer's texture is a surface), not
+        // through a second picture of the stretched size: the filter treats the four bytes of a pixel alike, so
+        // the picture's RGBA order is turned into the copy's format afterwards, in place.
+        SDL_Surface* stretched =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+        ok = stretched && SDL_SoftStretchLinear(picture, &from, stretched, nullptr) == 0 &&
+             ToNativeInPlace(static_cast<uint8_t*>(pixels), pitch, width, height) == 0;
+        if (stretched) SDL_FreeSurface(stretched);
+        SDL_UnlockTexture(m_Scaled);
     }
     if (picture) SDL_FreeSurface(picture);
-    if (stretched) SDL_FreeSurface(stretched);
     if (!ok) {
         ReleaseScaled();
         return nullptr;
     }
     SDL_SetTextureScaleMode(m_Scaled, SDL_ScaleModeLinear);
+    ScaledCopiesCounter().fetch_add(1, std::memory_order_relaxed);
     m_ScaledSource = source;
     m_ScaledW = width, m_ScaledH = height;
     return m_Scaled;

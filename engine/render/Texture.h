@@ -47,8 +47,19 @@ public:
     // For SDL's software renderer, which copies rectangles by blitting surfaces: a copy of the picture's
     // rectangle `source` (image pixels, row 0 at the top) stretched to width x height with linear filtering,
     // so drawing it scaled is a plain copy. One such copy is kept and made again when the request or the
-    // pixels change; nullptr when it cannot be made. Prepare first.
-    SDL_Texture* PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height);
+    // pixels change; nullptr when it cannot be made. Prepare first. `frame` numbers the drawings (any number
+    // that changes from one frame to the next). While the drawn size keeps changing (a panel scaling in) no
+    // copy is made and this gives nullptr: the caller draws with SDL's own scaled copy (the same pixels, more
+    // work per drawing) until the same request has come in SCALED_SETTLE_FRAMES frames in a row, and the copy
+    // is made once then. The first request a texture gets, and the request the kept copy was made for, are
+    // served at once.
+    SDL_Texture* PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame);
+    static constexpr int SCALED_SETTLE_FRAMES = 3;
+    // The picture was drawn at its own size in this frame. Once it has been in SCALED_SETTLE_FRAMES frames in
+    // a row, the stretched copy kept from an animation that ended at its own size is freed.
+    void DrawnAtOwnSize(uint64_t frame);
+    // Stretched copies made by PrepareScaled in the process (tests check that an animation makes few).
+    static uint64_t ScaledCopiesMade();
     // The pixel format of the GPU copies made on a renderer (RGBA32 unless set): a software renderer blits
     // fastest from the format of the surface it draws on. Set before the first texture is prepared on it.
     static void SetNativeFormat(SDL_Renderer* renderer, uint32_t sdlPixelFormat);
@@ -72,6 +83,8 @@ private:
     int UploadBorder(int x0, int y0, int x1, int y1);
     int UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch);
     void ReleaseScaled();
+    // RGBA32 pixels of a stretched copy turned into the GPU copies' format where they lie; 0 when done.
+    int ToNativeInPlace(uint8_t* pixels, int pitch, int width, int height) const;
 
     static constexpr int SOFTWARE_BORDER = 2;
 
@@ -86,6 +99,14 @@ private:
     SDL_Texture* m_Scaled = nullptr; // see PrepareScaled
     Rect m_ScaledSource;
     int m_ScaledW = 0, m_ScaledH = 0;
+    // The last request to PrepareScaled (width 0: drawn at its own size), the frame it last came in and in how
+    // many frames in a row it came (0: none yet).
+    Rect m_RequestSource;
+    int m_RequestW = 0, m_RequestH = 0;
+    uint64_t m_RequestFrame = 0;
+    int m_RequestFrames = 0;
+    // Counts the frames of the request (source, width, height); true when it is the texture's first request.
+    bool NoteRequest(Rect source, int width, int height, uint64_t frame);
     int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
     uint64_t m_Generation = 0;
     // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
