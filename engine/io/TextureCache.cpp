@@ -34,6 +34,15 @@ struct Decoded {
     std::vector<Log::HeldLine> lines;
 };
 
+// Decodes a queued file; its log lines wait for the thread that takes the result.
+Decoded DecodeHoldingLines(const std::string& path) {
+    Decoded result;
+    Log::HoldLinesOfThisThread(&result.lines);
+    result.image = Decode(path);
+    Log::HoldLinesOfThisThread(nullptr);
+    return result;
+}
+
 // The worker and what passes between it and the main thread, guarded by `mutex`.
 struct Loader {
     std::mutex mutex;
@@ -85,10 +94,7 @@ struct Loader {
             const std::string path = waiting.front();
             waiting.pop_front();
             lock.unlock();
-            Decoded result;
-            Log::HoldLinesOfThisThread(&result.lines);
-            result.image = Decode(path);
-            Log::HoldLinesOfThisThread(nullptr);
+            Decoded result = DecodeHoldingLines(path);
             lock.lock();
             done[path] = std::move(result);
             underway.erase(path);
@@ -184,10 +190,7 @@ bool TextureCache::DecodeOneWaiting() {
     const std::string path = loader.waiting.front();
     loader.waiting.pop_front(); // stays underway until its result is kept
     lock.unlock();
-    Decoded result;
-    Log::HoldLinesOfThisThread(&result.lines);
-    result.image = Decode(path);
-    Log::HoldLinesOfThisThread(nullptr);
+    Decoded result = DecodeHoldingLines(path);
     lock.lock();
     loader.done[path] = std::move(result);
     loader.underway.erase(path);
