@@ -21,28 +21,6 @@ inline uint32_t TexelAt(const Texels& texels, int32_t u, int32_t v) {
     return texel;
 }
 
-inline uint32_t SwapRedBlue(uint32_t c) { return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu); }
-
-// One untinted texel over a pixel: red and blue blended together in one multiply, green in another (no
-// channel's sum reaches the next one: at most 255 x 255 + 128).
-inline void BlendPixel(uint32_t* out, uint32_t texel, bool swapRedBlue, bool targetAlpha) {
-    const uint32_t a = texel >> 24;
-    if (a == 0) return;
-    if (swapRedBlue) texel = SwapRedBlue(texel);
-    const uint32_t d = *out;
-    if (a == 255) {
-        *out = targetAlpha ? texel : (texel & 0x00FFFFFFu) | (d & 0xFF000000u);
-        return;
-    }
-    const uint32_t keep = 255 - a;
-    uint32_t rb = (texel & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * keep + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t g = ((texel >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * keep + 0x80u;
-    g = ((g + (g >> 8)) >> 8) & 0xFFu;
-    const uint32_t top = targetAlpha ? (a + Mul255(d >> 24, keep)) << 24 : d & 0xFF000000u;
-    *out = rb | (g << 8) | top;
-}
-
 // One tinted texel over a pixel, rounded as the triangle filler's general path rounds: the texel times the
 // tint, then source and surface each weighted and rounded on their own. Texel and tint in the surface's byte
 // order.

@@ -129,22 +129,7 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
                     texels.bytes +
                         (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
                     4);
-                const uint32_t a = texel >> 24;
-                if (a == 0) continue;
-                // Image bytes are R, G, B, A: 0xAABBGGRR read as a number; an ARGB surface wants R and B swapped.
-                if (swapRedBlue) texel = (texel & 0xFF00FF00u) | ((texel & 0xFFu) << 16) | ((texel >> 16) & 0xFFu);
-                const uint32_t d = *out;
-                if (a == 255) {
-                    *out = target.alpha ? texel : (texel & 0x00FFFFFFu) | (d & 0xFF000000u);
-                    continue;
-                }
-                const uint32_t keep = 255 - a;
-                uint32_t rb = (texel & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * keep + 0x00800080u;
-                rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-                uint32_t g = ((texel >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * keep + 0x80u;
-                g = ((g + (g >> 8)) >> 8) & 0xFFu;
-                const uint32_t top = target.alpha ? (a + Mul255(d >> 24, keep)) << 24 : d & 0xFF000000u;
-                *out = rb | (g << 8) | top;
+                SoftwareFill::BlendPixel(out, texel, swapRedBlue, target.alpha);
             }
             continue;
         }
