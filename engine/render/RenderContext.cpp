@@ -180,7 +180,9 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                                   std::span<const int> indices) {
     if (!m_Renderer || vertices.empty()) return;
     if (m_Record) {
-        if (texture) texture->Prepare(m_Renderer);
+        // Our own filler draws from the CPU copy: no GPU copy unless SDL has to draw them after all.
+        if (texture && m_Target) texture->PrepareForPixelDrawing();
+        else if (texture) texture->Prepare(m_Renderer);
         m_Record->AddTriangles(texture, m_View, m_OutputSize.y, vertices, indices);
         return;
     }
@@ -192,8 +194,13 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                    " vertices was refused");
         return;
     }
-    SDL_Texture* native = texture ? texture->Prepare(m_Renderer) : nullptr;
-    if (texture && !native) return;
+    SDL_Texture* native = nullptr;
+    if (texture && m_Target) {
+        texture->PrepareForPixelDrawing();
+    } else if (texture) {
+        native = texture->Prepare(m_Renderer);
+        if (!native) return;
+    }
     // SDL pixels have the origin at the top left.
     const float height = m_OutputSize.y;
     m_Scratch.resize(vertices.size());
@@ -212,6 +219,14 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
     if (maxX < 0 || maxY < 0 || minX > m_OutputSize.x || minY > height) return;
     ClearIfPending();
     if (FillOnTarget(texture, vertices, indices)) return;
+    if (texture && !native) {
+        native = texture->Prepare(m_Renderer);
+        if (!native) return;
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vector2 uv = texture->NativeUv(vertices[i].uv);
+            m_Scratch[i].tex_coord = {uv.x, uv.y};
+        }
+    }
 
     m_Indices.clear();
     if (indices.empty())
@@ -379,7 +394,9 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
 void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
     if (!m_Renderer) return;
     if (m_Record) {
-        if (texture) texture->Prepare(m_Renderer);
+        // Whether it becomes a rectangle copy (a GPU copy) or triangles of our filler (none) shows when drawn.
+        if (texture && m_Target) texture->PrepareForPixelDrawing();
+        else if (texture) texture->Prepare(m_Renderer);
         m_Record->AddQuad(texture, m_View, m_OutputSize.y, corners, uv, color);
         return;
     }

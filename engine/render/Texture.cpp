@@ -64,7 +64,8 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
 }
 
 Texture::Texture(Image image, std::string name)
-    : m_Pixels(std::move(image)), m_Name(std::move(name)), m_Generation(NextGeneration()) {
+    : m_Pixels(std::move(image)), m_Name(std::move(name)) {
+    NewGeneration();
     std::lock_guard lock(RegistryMutex());
     Registry().push_back(this);
 }
@@ -236,8 +237,10 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         m_NativeH = Height();
         SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
+        // A copy of the pixels the generation already names keeps it: a picture drawn by our filler straight
+        // from its pixels, then copied as a rectangle, shows the same pixels.
+        if (IsDirty() || m_GenerationW != Width() || m_GenerationH != Height()) NewGeneration();
         m_DirtyW = m_DirtyH = 0;
-        m_Generation = NextGeneration();
         m_Opaque = RectOpaque(0, 0, Width(), Height());
         if (!Upload(0, 0, Width(), Height())) {
             ReleaseNative();
@@ -251,9 +254,27 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         ReleaseScaled();
         Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         m_DirtyW = m_DirtyH = 0;
-        m_Generation = NextGeneration();
+        NewGeneration();
     }
     return m_Native;
+}
+
+void Texture::PrepareForPixelDrawing() {
+    if (m_Pixels.Empty()) return;
+    if (m_Pixels.Format() != PixelFormat::RGBA8) m_Pixels = m_Pixels.ConvertTo(PixelFormat::RGBA8);
+    if (m_Native) {
+        Prepare(m_Renderer);
+        return;
+    }
+    if (!IsDirty()) return;
+    ReleaseScaled();
+    m_DirtyW = m_DirtyH = 0;
+    NewGeneration();
+}
+
+void Texture::NewGeneration() {
+    m_Generation = NextGeneration();
+    m_GenerationW = Width(), m_GenerationH = Height();
 }
 
 bool Texture::NoteRequest(Rect source, int width, int height, uint64_t frame) {

@@ -40,6 +40,12 @@ public:
     // The GPU copy on this renderer, created or refreshed as needed; nullptr when the renderer refused it
     // (logged once per texture). For the render backends.
     SDL_Texture* Prepare(SDL_Renderer* renderer);
+    // For drawing straight from the CPU copy (the software filler of triangles): takes up what the last dirty
+    // marks changed (the generation moves on; a GPU copy made earlier is refreshed) without making a GPU
+    // copy where none exists yet. A float image is converted to RGBA8 as Prepare does.
+    void PrepareForPixelDrawing();
+    // Whether a GPU copy exists (on whatever renderer prepared it last).
+    bool HasGpuCopy() const { return m_Native != nullptr; }
     // Where an image texture coordinate (0..1, v down) lies on the GPU copy last prepared. On SDL's software
     // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
     // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
@@ -66,8 +72,9 @@ public:
 
     // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
     bool IsOpaque() const { return m_Opaque; }
-    // A number that changes whenever Prepare makes or re-uploads the GPU copy, unique among all textures of
-    // the process: two draws of the same texture with the same generation show the same pixels.
+    // A number that changes whenever the pixels drawn change (dirty marks taken up, an image of another size),
+    // unique among all textures of the process: two draws of the same texture with the same generation show
+    // the same pixels.
     uint64_t Generation() const { return m_Generation; }
     // Textures alive in the process (soak runs and tests check that nothing piles up).
     static size_t LiveCount();
@@ -109,6 +116,8 @@ private:
     bool NoteRequest(Rect source, int width, int height, uint64_t frame);
     int m_DirtyX = 0, m_DirtyY = 0, m_DirtyW = 0, m_DirtyH = 0;
     uint64_t m_Generation = 0;
+    int m_GenerationW = 0, m_GenerationH = 0; // the image's size when the generation was given
+    void NewGeneration();
     // The renderer that refused a GPU copy of this size (asked again only for another renderer or size).
     SDL_Renderer* m_RefusedBy = nullptr;
     int m_RefusedW = 0, m_RefusedH = 0;

@@ -107,6 +107,25 @@ TEST_F(PartialRedrawTest, APictureMovedChangedOrHiddenShowsInTheNextFrameAndASti
     ExpectAsDrawnWhole("hidden");
 }
 
+TEST_F(PartialRedrawTest, ATurnedPictureIsFilledFromItsPixelsWithoutAGpuCopyAndItsNewPixelsShow) {
+    CreateCamera(Engine::Color::FromHex(0x1B1F4B));
+    auto* sprite = Engine::GameObject::Create("Turned")->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSprite(SolidSprite(200, 200, Engine::Color::FromHex(0x7BC950)));
+    sprite->transform().SetLocalRotation(30);
+    RunFrames(2);
+    Engine::Texture& texture = *sprite->GetSprite()->GetTexture();
+    EXPECT_TRUE(ColorNear(ScreenPixel(Screenshot(), 960, 540), Engine::Color::FromHex(0x7BC950), 0.02f));
+    EXPECT_FALSE(texture.HasGpuCopy()) << "our filler reads the picture itself";
+
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) texture.MutablePixels().SetPixel(x, y, Engine::Color::FromHex(0xFFE066));
+    texture.MarkAllDirty();
+    RunFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(Screenshot(), 960, 540), Engine::Color::FromHex(0xFFE066), 0.02f));
+    EXPECT_FALSE(texture.HasGpuCopy());
+    ExpectAsDrawnWhole("new pixels of a turned picture");
+}
+
 TEST_F(PartialRedrawTest, APictureMovingUnderAStillOneStaysUnderIt) {
     CreateCamera(Engine::Color::FromHex(0x1B1F4B));
     auto* cover = Engine::GameObject::Create("Cover")->AddComponent<Engine::SpriteRenderer>();
