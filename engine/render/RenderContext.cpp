@@ -338,12 +338,18 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
         if (result == 0) ++m_DrawCalls, ++m_RectangleCopies;
         return true;
     }
-    SDL_Texture* native = texture->Prepare(m_Renderer);
-    if (!native) return true;
+    // On a software renderer a picture drawn at another size needs only its stretched copy: its GPU copy of
+    // its own size is made when it is first drawn at that size (or while its drawn size is still moving).
+    SDL_Texture* native = nullptr;
+    if (m_Software && !texture->HasGpuCopy()) {
+        texture->PrepareForPixelDrawing();
+        texture->UseRenderer(m_Renderer);
+    } else if (!(native = texture->Prepare(m_Renderer))) {
+        return true;
+    }
     if (coversScreen && a == 255 && texture->IsOpaque() && !flipX && !flipY) m_ClearPending = false;
     ClearIfPending();
-    int nativeW = 0, nativeH = 0;
-    SDL_QueryTexture(native, nullptr, nullptr, &nativeW, &nativeH);
+    const int nativeW = texture->Width() + 2 * texture->Border(), nativeH = texture->Height() + 2 * texture->Border();
     const Vector2 a0 = texture->NativeUv({std::min(uLeft, uRight), std::min(vAtTop, vAtBottom)});
     const Vector2 a1 = texture->NativeUv({std::max(uLeft, uRight), std::max(vAtTop, vAtBottom)});
     // Whole texels, cut the way SDL cuts a rectangle it finds among triangles, so both paths agree.
@@ -353,34 +359,33 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     source.w = static_cast<int>(a1.x * static_cast<float>(nativeW)) - source.x;
     source.h = static_cast<int>(a1.y * static_cast<float>(nativeH)) - source.y;
     if (source.w <= 0 || source.h <= 0) return true;
-    SDL_SetTextureColorMod(native, r, g, b);
-    SDL_SetTextureAlphaMod(native, a);
-    SDL_SetTextureBlendMode(native, texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_BlendMode blend = texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Texture* drawn = nullptr;
     if (m_Software) {
         // SDL's software renderer stretches a scaled copy through spare surfaces every time: copy a stretched
         // picture made once instead. SDL cuts the target to whole pixels the same way.
         const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
-        const int border = (nativeW - texture->Width()) / 2;
+        const int border = texture->Border();
         if ((w != source.w || h != source.h) && w > 0 && h > 0 && w <= 2 * static_cast<int>(m_OutputSize.x) &&
             h <= 2 * static_cast<int>(m_OutputSize.y)) {
             const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
                                static_cast<float>(source.w), static_cast<float>(source.h)};
-            if (SDL_Texture* scaled = texture->PrepareScaled(m_Renderer, picture, w, h, g_ContextsMade)) {
-                native = scaled;
-                source = {0, 0, w, h};
-                SDL_SetTextureColorMod(native, r, g, b);
-                SDL_SetTextureAlphaMod(native, a);
-                SDL_SetTextureBlendMode(native,
-                                        texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            }
+            if ((drawn = texture->PrepareScaled(m_Renderer, picture, w, h, g_ContextsMade))) source = {0, 0, w, h};
         } else if (w == source.w && h == source.h) {
             texture->DrawnAtOwnSize(g_ContextsMade);
         }
     }
+    if (!drawn) {
+        if (!native && !(native = texture->Prepare(m_Renderer))) return true;
+        drawn = native;
+    }
+    SDL_SetTextureColorMod(drawn, r, g, b);
+    SDL_SetTextureAlphaMod(drawn, a);
+    SDL_SetTextureBlendMode(drawn, blend);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const int result =
-        flip ? SDL_RenderCopyExF(m_Renderer, native, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
-             : SDL_RenderCopyF(m_Renderer, native, &source, &target);
+        flip ? SDL_RenderCopyExF(m_Renderer, drawn, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip))
+             : SDL_RenderCopyF(m_Renderer, drawn, &source, &target);
     if (result != 0) {
         static bool reported = false;
         if (!reported) Log::Error(std::string("Copying a picture failed: ") + SDL_GetError());

@@ -220,10 +220,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
     if (m_Native && (m_Renderer != renderer || m_NativeW != Width() || m_NativeH != Height())) ReleaseNative();
     if (!m_Native) {
         if (m_RefusedBy == renderer && m_RefusedW == Width() && m_RefusedH == Height()) return nullptr;
-        SDL_RendererInfo info;
-        const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        m_Border = software ? SOFTWARE_BORDER : 0;
-        m_NativeFormat = NativeFormatOf(renderer);
+        UseRenderer(renderer);
         m_Native = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STATIC, Width() + 2 * m_Border,
                                      Height() + 2 * m_Border);
         if (!m_Native) {
@@ -232,16 +229,18 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
                        std::to_string(Height()) + "): " + SDL_GetError());
             return nullptr;
         }
-        m_Renderer = renderer;
         m_NativeW = Width();
         m_NativeH = Height();
         SDL_SetTextureBlendMode(m_Native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
         // A copy of the pixels the generation already names keeps it: a picture drawn by our filler straight
         // from its pixels, then copied as a rectangle, shows the same pixels.
-        if (IsDirty() || m_GenerationW != Width() || m_GenerationH != Height()) NewGeneration();
+        if (IsDirty() || m_GenerationW != Width() || m_GenerationH != Height()) {
+            NewGeneration();
+            ReleaseScaled();
+        }
+        TakeUpOpacity();
         m_DirtyW = m_DirtyH = 0;
-        m_Opaque = RectOpaque(0, 0, Width(), Height());
         if (!Upload(0, 0, Width(), Height())) {
             ReleaseNative();
             m_RefusedBy = renderer, m_RefusedW = Width(), m_RefusedH = Height();
@@ -250,7 +249,7 @@ SDL_Texture* Texture::Prepare(SDL_Renderer* renderer) {
         return m_Native;
     }
     if (IsDirty()) {
-        if (m_Opaque) m_Opaque = RectOpaque(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
+        TakeUpOpacity();
         ReleaseScaled();
         Upload(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
         m_DirtyW = m_DirtyH = 0;
@@ -266,10 +265,31 @@ void Texture::PrepareForPixelDrawing() {
         Prepare(m_Renderer);
         return;
     }
-    if (!IsDirty()) return;
+    const bool resized = m_GenerationW != Width() || m_GenerationH != Height();
+    TakeUpOpacity();
+    if (!IsDirty() && !resized) return;
     ReleaseScaled();
     m_DirtyW = m_DirtyH = 0;
     NewGeneration();
+}
+
+void Texture::UseRenderer(SDL_Renderer* renderer) {
+    if (m_Scaled && m_Renderer != renderer) ReleaseScaled();
+    if (m_Renderer == renderer && (m_Native || m_Scaled)) return;
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_Border = software ? SOFTWARE_BORDER : 0;
+    m_NativeFormat = NativeFormatOf(renderer);
+    m_Renderer = renderer;
+}
+
+void Texture::TakeUpOpacity() {
+    if (m_OpaqueW != Width() || m_OpaqueH != Height()) {
+        m_Opaque = RectOpaque(0, 0, Width(), Height());
+        m_OpaqueW = Width(), m_OpaqueH = Height();
+    } else if (m_Opaque && IsDirty()) {
+        m_Opaque = RectOpaque(m_DirtyX, m_DirtyY, m_DirtyW, m_DirtyH);
+    }
 }
 
 void Texture::NewGeneration() {
@@ -315,7 +335,8 @@ void Texture::DrawnAtOwnSize(uint64_t frame) {
 }
 
 SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
-    if (!m_Native || m_Renderer != renderer || width <= 0 || height <= 0) return nullptr;
+    if ((m_Native && m_Renderer != renderer) || width <= 0 || height <= 0 || m_Pixels.Empty()) return nullptr;
+    if (!m_Native) UseRenderer(renderer);
     const bool firstRequest = NoteRequest(source, width, height, frame);
     if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
     // A size still moving: a copy made now would be thrown away at the next frame. The kept copy stays for

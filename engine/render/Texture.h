@@ -46,6 +46,11 @@ public:
     void PrepareForPixelDrawing();
     // Whether a GPU copy exists (on whatever renderer prepared it last).
     bool HasGpuCopy() const { return m_Native != nullptr; }
+    // The renderer the next GPU or stretched copy is made on: sets the border NativeUv and Border count with
+    // and the copies' pixel format, before any copy exists. Prepare and PrepareScaled call it.
+    void UseRenderer(SDL_Renderer* renderer);
+    // Pixels of repeated edge around the image on the GPU copy (see NativeUv).
+    int Border() const { return m_Border; }
     // Where an image texture coordinate (0..1, v down) lies on the GPU copy last prepared. On SDL's software
     // renderer the copy has a border of repeated edge pixels, because its triangle filler reads a texel or
     // two outside the texture near the edges (wrong colours, or a crash at the end of mapped memory).
@@ -53,7 +58,8 @@ public:
     // For SDL's software renderer, which copies rectangles by blitting surfaces: a copy of the picture's
     // rectangle `source` (image pixels, row 0 at the top) stretched to width x height with linear filtering,
     // so drawing it scaled is a plain copy. One such copy is kept and made again when the request or the
-    // pixels change; nullptr when it cannot be made. Prepare first. `frame` numbers the drawings (any number
+    // pixels change; nullptr when it cannot be made. No GPU copy of the picture's own size is needed for it;
+    // PrepareForPixelDrawing or Prepare first, to take up dirty marks. `frame` numbers the drawings (any number
     // that changes from one frame to the next). While the drawn size keeps changing (a panel scaling in) no
     // copy is made and this gives nullptr: the caller draws with SDL's own scaled copy (the same pixels, more
     // work per drawing) until the same request has come in SCALED_SETTLE_FRAMES frames in a row, and the copy
@@ -70,7 +76,8 @@ public:
     // fastest from the format of the surface it draws on. Set before the first texture is prepared on it.
     static void SetNativeFormat(SDL_Renderer* renderer, uint32_t sdlPixelFormat);
 
-    // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared.
+    // Every pixel fully opaque: drawn without blending when the tint is opaque too. Known once prepared (by
+    // Prepare or PrepareForPixelDrawing).
     bool IsOpaque() const { return m_Opaque; }
     // A number that changes whenever the pixels drawn change (dirty marks taken up, an image of another size),
     // unique among all textures of the process: two draws of the same texture with the same generation show
@@ -102,6 +109,9 @@ private:
     int m_NativeW = 0, m_NativeH = 0; // the image's size when the GPU copy was made
     int m_Border = 0;                 // pixels of repeated edge around the image on the GPU copy
     bool m_Opaque = false;
+    int m_OpaqueW = 0, m_OpaqueH = 0; // the image's size when m_Opaque was found (0: not yet)
+    // m_Opaque for the pixels now, before the dirty marks are cleared.
+    void TakeUpOpacity();
     uint32_t m_NativeFormat = 0;
     SDL_Texture* m_Scaled = nullptr; // see PrepareScaled
     Rect m_ScaledSource;

@@ -91,6 +91,7 @@ TEST_F(ScaledCopyTest, APictureAtAStableSizeKeepsItsCopyAndIsStretchedAgainWhenI
     const std::vector<uint32_t> first = Frame(*texture, 100, 75);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Frame(*texture, 100, 75), first);
     EXPECT_EQ(Texture::ScaledCopiesMade() - before, 1u);
+    EXPECT_FALSE(texture->HasGpuCopy()) << "drawn only at another size, it needs only its stretched copy";
 
     // Painting on it: the next frame shows the new pixels at once, stretched again.
     std::memset(texture->MutablePixels().Bytes().data(), 255, 64 * 4 * 10);
@@ -109,6 +110,7 @@ TEST_F(ScaledCopyTest, APictureAtAStableSizeKeepsItsCopyAndIsStretchedAgainWhenI
     const std::vector<uint32_t> own = Frame(*texture, 64, 48);
     for (int i = 1; i < Texture::SCALED_SETTLE_FRAMES; ++i) EXPECT_EQ(Frame(*texture, 64, 48), own);
     EXPECT_EQ(Texture::ScaledCopiesMade() - before, 2u);
+    EXPECT_TRUE(texture->HasGpuCopy());
     // Freed: drawn at the scaled size again, it is stretched anew once that size has settled.
     for (int i = 0; i < Texture::SCALED_SETTLE_FRAMES; ++i) EXPECT_EQ(Frame(*texture, 100, 75), settled);
     EXPECT_EQ(Texture::ScaledCopiesMade() - before, 3u);
