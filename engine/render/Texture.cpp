@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareSurface.h"
 
 namespace Engine {
 
@@ -47,6 +48,16 @@ uint64_t NextGeneration() {
 std::atomic<uint64_t>& ScaledCopiesCounter() {
     static std::atomic<uint64_t> made{0};
     return made;
+}
+
+// RGBA32 rows turned into ARGB8888 (the window's format on a software renderer): red and blue trade places.
+// A plain loop the compiler turns into vector code; SDL's general converter takes several times longer.
+void SwapRedBlueRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width, int height) {
+    for (int row = 0; row < height; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(row) * fromPitch);
+        auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(row) * toPitch);
+        for (int x = 0; x < width; ++x) out[x] = SoftwareFill::SwapRedBlue(in[x]);
+    }
 }
 
 std::string Describe(const std::string& name) {
@@ -154,6 +165,11 @@ int Texture::UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8
     for (int row = 0; row < rect.h; row += bandRows) {
         const SDL_Rect band{rect.x, rect.y + row, rect.w, std::min(bandRows, rect.h - row)};
         const uint8_t* from = rgba + static_cast<size_t>(row) * static_cast<size_t>(pitch);
+        if (m_NativeFormat == SDL_PIXELFORMAT_ARGB8888) {
+            SwapRedBlueRows(from, pitch, converted.data(), static_cast<int>(rowBytes), band.w, band.h);
+            if (SDL_UpdateTexture(native, &band, converted.data(), static_cast<int>(rowBytes)) != 0) return -1;
+            continue;
+        }
         if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, from, pitch, m_NativeFormat, converted.data(),
                               static_cast<int>(rowBytes)) != 0 ||
             SDL_UpdateTexture(native, &band, converted.data(), static_cast<int>(rowBytes)) != 0)
@@ -312,6 +328,10 @@ bool Texture::NoteRequest(Rect source, int width, int height, uint64_t frame) {
 
 int Texture::ToNativeInPlace(uint8_t* pixels, int pitch, int width, int height) const {
     if (m_NativeFormat == SDL_PIXELFORMAT_RGBA32) return 0;
+    if (m_NativeFormat == SDL_PIXELFORMAT_ARGB8888) {
+        SwapRedBlueRows(pixels, pitch, pixels, pitch, width, height);
+        return 0;
+    }
     // A band of rows at a time through a small buffer: the conversion reads one picture and writes another.
     constexpr size_t BAND_BYTES = 256 * 1024;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
