@@ -4,8 +4,11 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +94,7 @@ PreferencesStore& PreferencesStore::Instance() {
 }
 
 bool PreferencesStore::Open(const std::string& path) {
+    WaitForBackgroundSaves();
     m_Values.clear();
     m_Path = path;
     m_SaveBlocked = false;
@@ -200,15 +204,49 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 
 void PreferencesStore::DeleteAll() { m_Values.clear(); }
 
-bool PreferencesStore::Save() {
+// Writes of one store, from the main thread and the loader's jobs, one at a time and in the order asked.
+struct PreferencesStore::Writes {
+    std::mutex mutex;
+    uint64_t asked = 0;   // saves numbered in the order they were asked for
+    uint64_t written = 0; // the newest of them written or failed
+    std::string waitingPath, waitingText; // the newest background save, while asked > written
+    std::vector<std::string> failures;    // lines for the main thread's log
+
+    // With the mutex held: the waiting save, if still newer than the last written.
+    void WriteWaiting() {
+        if (written >= asked || waitingPath.empty()) return;
+        std::string error;
+        if (!WriteFileAtomically(waitingPath, AsBytes(waitingText), &error))
+            failures.push_back("Cannot save preferences file '" + waitingPath + "': " + error);
+        written = asked;
+        waitingText.clear();
+        waitingText.shrink_to_fit();
+    }
+    static std::span<const uint8_t> AsBytes(const std::string& text) {
+        return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+    }
+};
+
+namespace {
+std::function<void(std::function<void()>)>& BackgroundRunner() {
+    static std::function<void(std::function<void()>)> runner;
+    return runner;
+}
+} // namespace
+
+void PreferencesStore::SetBackgroundRunner(std::function<void(std::function<void()>)> runner) {
+    BackgroundRunner() = std::move(runner);
+}
+
+std::optional<std::string> PreferencesStore::SavedText() {
     if (m_Path.empty()) {
         if (!m_UnopenedReported) Log::Warning("Preferences not saved: no file has been opened");
         m_UnopenedReported = true;
-        return false;
+        return std::nullopt;
     }
     if (m_SaveBlocked) {
         Log::Warning("Preferences not saved: '" + m_Path + "' is an unreadable file that could not be moved aside");
-        return false;
+        return std::nullopt;
     }
     Json document = {{"version", FORMAT_VERSION},
                      {INT_SECTION, Json::object()},
@@ -222,11 +260,66 @@ bool PreferencesStore::Save() {
         else
             document[STRING_SECTION][key] = std::get<std::string>(value);
     }
-    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool PreferencesStore::Save() {
+    const std::optional<std::string> text = SavedText();
+    if (!text) return false;
     std::string error;
-    if (WriteFileAtomically(m_Path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) return true;
+    bool saved = false;
+    if (m_Writes) {
+        std::lock_guard lock(m_Writes->mutex);
+        // This save is newer than any waiting one: that one is dropped.
+        m_Writes->written = ++m_Writes->asked;
+        m_Writes->waitingText.clear();
+        saved = WriteFileAtomically(m_Path, Writes::AsBytes(*text), &error);
+    } else {
+        saved = WriteFileAtomically(m_Path, Writes::AsBytes(*text), &error);
+    }
+    LogBackgroundFailures();
+    if (saved) return true;
     Log::Warning("Cannot save preferences file '" + m_Path + "': " + error);
     return false;
+}
+
+bool PreferencesStore::SaveInBackground() {
+    if (!BackgroundRunner()) return Save();
+    std::optional<std::string> text = SavedText();
+    if (!text) return false;
+    if (!m_Writes) m_Writes = std::make_shared<Writes>();
+    {
+        std::lock_guard lock(m_Writes->mutex);
+        ++m_Writes->asked;
+        m_Writes->waitingPath = m_Path;
+        m_Writes->waitingText = std::move(*text);
+    }
+    LogBackgroundFailures();
+    // Saves asked for before the job runs are written by it at once, as the newest.
+    BackgroundRunner()([writes = m_Writes] {
+        std::lock_guard lock(writes->mutex);
+        writes->WriteWaiting();
+    });
+    return true;
+}
+
+void PreferencesStore::WaitForBackgroundSaves() {
+    if (!m_Writes) return;
+    {
+        std::lock_guard lock(m_Writes->mutex);
+        m_Writes->WriteWaiting();
+    }
+    LogBackgroundFailures();
+}
+
+void PreferencesStore::LogBackgroundFailures() {
+    if (!m_Writes) return;
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(m_Writes->mutex);
+        lines.swap(m_Writes->failures);
+    }
+    for (const std::string& line : lines) Log::Warning(line);
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,8 +56,27 @@ public:
     // aside, saving is refused so that it is not overwritten. Before any Open (no data folder) nothing is
     // written anywhere and only the first refusal is logged.
     bool Save();
+    // Save with the file written on the background runner's thread (below), so that the frame asking does not wait for
+    // the disk (a save to disk waits for it to confirm the write: usually a few milliseconds, at times a
+    // hundred). Saves keep their order: a later one, in the background or not, is never overwritten by an
+    // earlier one, and waiting saves are written once, as the newest of them. False at once where Save
+    // refuses; a failed background write is logged as Save logs it, by the next save or
+    // WaitForBackgroundSaves on this thread, and the values stay in memory. Open, Save and
+    // WaitForBackgroundSaves write a waiting save first.
+    bool SaveInBackground();
+    // Runs a background save's job on another thread (the program gives the engine's loader). Without one,
+    // SaveInBackground writes at once, as Save does.
+    static void SetBackgroundRunner(std::function<void(std::function<void()>)> runner);
+    // Writes a save still waiting for the loader here, at once; afterwards every save asked for so far is on
+    // disk or logged as failed.
+    void WaitForBackgroundSaves();
 
 private:
+    struct Writes; // shared with the loader's jobs
+    // The document Save writes, or nothing when saving is refused now (logged).
+    std::optional<std::string> SavedText();
+    void LogBackgroundFailures();
+
     using Value = std::variant<int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
@@ -67,6 +88,7 @@ private:
     std::string m_Path;
     bool m_SaveBlocked = false;
     bool m_UnopenedReported = false;
+    std::shared_ptr<Writes> m_Writes;
 };
 
 } // namespace Engine

@@ -96,6 +96,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     } else {
         Engine::PreferencesStore::Instance().Open((std::filesystem::path(*dataFolder) / PREFERENCES_FILE).string());
     }
+    Engine::PreferencesStore::SetBackgroundRunner(Engine::TextureCache::RunOnLoader);
 
     const uint32_t seed = options.seed ? *options.seed
                           : options.headless
@@ -226,6 +227,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
     Engine::TextureCache::Shutdown();
+    // A save the objects asked for as they went, with the loader gone, is written here.
+    Engine::PreferencesStore::SetBackgroundRunner(nullptr);
+    Engine::PreferencesStore::Instance().WaitForBackgroundSaves();
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
         Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);

@@ -27,7 +27,10 @@ void GameDataContainer::Store(const char* key, int value) {
 
 void GameDataContainer::SetOpenGameCounter(int value) {
     s_OpenGameCounter = value;
-    Store(GAME_OPEN_COUNTER_KEY, value);
+    // Written as the home screen's first frame is built: the disk's confirmation is not waited for there.
+    Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
+    store.SetInt(GAME_OPEN_COUNTER_KEY, value);
+    store.SaveInBackground();
 }
 
 void GameDataContainer::SetIsDressUpTutorialCompleted(bool value) {

@@ -40,7 +40,7 @@ bool AdvertisementManager::IsAdvertisementEnabled() {
 void AdvertisementManager::SetAdvertisementEnabled(bool enabled) {
     Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
     store.SetInt(ENABLE_ADVERTISEMENT_KEY, enabled ? 1 : 0);
-    store.Save();
+    store.SaveInBackground(); // asked for by the loading screen's first frame
     if (!enabled && Get().bannerShown) HideBanner();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -286,6 +287,82 @@ TEST_F(PreferencesStoreTest, FailedSaveLogsOneLineAndKeepsValues) {
     PreferencesStore reopened;
     reopened.Open(inMissingFolder);
     EXPECT_EQ(reopened.GetInt("a"), 8);
+}
+
+// Background saves with the jobs held here, run when the test says: the loader thread at a moment of its own.
+class BackgroundSaveTest : public PreferencesStoreTest {
+protected:
+    void SetUp() override {
+        PreferencesStore::SetBackgroundRunner([this](std::function<void()> job) { m_Jobs.push_back(std::move(job)); });
+    }
+    void TearDown() override { PreferencesStore::SetBackgroundRunner(nullptr); }
+    void RunJob(size_t i) { m_Jobs.at(i)(); }
+    int OnDisk(const std::string& path) const {
+        PreferencesStore reader;
+        reader.Open(path);
+        return reader.GetInt("a", -1);
+    }
+    std::vector<std::function<void()>> m_Jobs;
+};
+
+TEST_F(BackgroundSaveTest, SavesKeepTheirOrderAndTheWaitingOnesAreWrittenOnceAsTheNewest) {
+    PreferencesStore store;
+    store.Open(m_Path);
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.SaveInBackground());
+    store.SetInt("a", 2);
+    EXPECT_TRUE(store.SaveInBackground());
+    EXPECT_FALSE(fs::exists(m_Path)) << "nothing written before the loader runs a job";
+    RunJob(0);
+    EXPECT_EQ(OnDisk(m_Path), 2);
+
+    // A later save on this thread is never overwritten by an earlier one's job.
+    store.SetInt("a", 3);
+    EXPECT_TRUE(store.Save());
+    RunJob(1);
+    EXPECT_EQ(OnDisk(m_Path), 3);
+    store.SetInt("a", 4);
+    EXPECT_TRUE(store.SaveInBackground());
+    store.SetInt("a", 5);
+    EXPECT_TRUE(store.Save());
+    RunJob(2);
+    EXPECT_EQ(OnDisk(m_Path), 5);
+
+    // Waiting writes what the loader has not reached, as reopening does.
+    store.SetInt("a", 6);
+    EXPECT_TRUE(store.SaveInBackground());
+    store.WaitForBackgroundSaves();
+    EXPECT_EQ(OnDisk(m_Path), 6);
+    store.SetInt("a", 7);
+    EXPECT_TRUE(store.SaveInBackground());
+    store.Open(m_Path);
+    EXPECT_EQ(store.GetInt("a"), 7);
+    for (size_t i = 3; i < m_Jobs.size(); ++i) RunJob(i);
+    EXPECT_EQ(OnDisk(m_Path), 7);
+}
+
+TEST_F(BackgroundSaveTest, AFailedWriteIsLoggedOnTheCallersThreadAndTheValuesStay) {
+    PreferencesStore store;
+    const std::string inMissingFolder = (m_Folder / "later" / "prefs.json").string();
+    store.Open(inMissingFolder);
+    store.SetInt("a", 8);
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.SaveInBackground());
+        RunJob(0);
+        EXPECT_TRUE(log.Lines().empty()) << "the loader's thread writes no line";
+        store.WaitForBackgroundSaves();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(inMissingFolder)) << log.Lines()[0].text;
+    }
+    fs::create_directory(m_Folder / "later");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(inMissingFolder), 8);
+
+    PreferencesStore::SetBackgroundRunner(nullptr);
+    store.SetInt("a", 9);
+    EXPECT_TRUE(store.SaveInBackground());
+    EXPECT_EQ(OnDisk(inMissingFolder), 9) << "without a runner it is written at once";
 }
 
 TEST_F(PreferencesStoreTest, RefusesWhatCouldNotBeReadBack) {
