@@ -1,6 +1,7 @@
 #include "engine/io/Png.h"
 
 #include <cstring>
+#include <fstream>
 
 #include <png.h>
 
@@ -159,6 +160,22 @@ bool SavePngFile(const std::string& path, const Image& image) {
     if (bytes && WriteFileAtomically(path, *bytes, &error)) return true;
     Log::Warning("Cannot save PNG file '" + path + "': " + error);
     return false;
+}
+
+std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
+    // The signature, then the first chunk, which is always the header: length, "IHDR", width, height.
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    uint8_t head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::memcmp(head, SIGNATURE, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto bigEndian = [&](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
+               uint32_t{head[at + 3]};
+    };
+    const uint32_t width = bigEndian(16), height = bigEndian(20);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return std::nullopt;
+    return std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
 }
 
 } // namespace Engine

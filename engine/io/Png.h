@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -29,5 +30,8 @@ std::optional<std::vector<uint8_t>> EncodePng(const Image& image, const PngLimit
 // As above, for files. The log line names the file. Saving replaces the file atomically.
 std::optional<Image> LoadPngFile(const std::string& path, const PngLimits& limits = {});
 bool SavePngFile(const std::string& path, const Image& image);
+// Width and height from a PNG file's header (its first 24 bytes) without decoding it; none when the file
+// cannot be read or does not start as a PNG does. No log line: for guessing what a decode will cost.
+std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);
 
 } // namespace Engine

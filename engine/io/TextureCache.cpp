@@ -183,20 +183,33 @@ void TextureCache::Preload(const std::string& path) {
     loader.changed.notify_all();
 }
 
-bool TextureCache::DecodeOneWaiting() {
+bool TextureCache::DecodeOneWaiting(uint64_t maxPixels) {
+    // The first few waiting pictures are looked at (their headers read without the lock).
+    constexpr size_t LOOKED_AT = 8;
     Loader& loader = TheLoader();
-    std::unique_lock lock(loader.mutex);
-    if (loader.waiting.empty()) return false;
-    const std::string path = loader.waiting.front();
-    loader.waiting.pop_front(); // stays underway until its result is kept
-    lock.unlock();
-    Decoded result = DecodeHoldingLines(path);
-    lock.lock();
-    loader.done[path] = std::move(result);
-    loader.underway.erase(path);
-    lock.unlock();
-    loader.changed.notify_all();
-    return true;
+    std::vector<std::string> front;
+    {
+        std::lock_guard lock(loader.mutex);
+        for (size_t i = 0; i < loader.waiting.size() && i < LOOKED_AT; ++i) front.push_back(loader.waiting[i]);
+    }
+    for (const std::string& path : front) {
+        if (const auto size = ReadPngSize(path);
+            size && static_cast<uint64_t>(size->first) * static_cast<uint64_t>(size->second) > maxPixels)
+            continue;
+        std::unique_lock lock(loader.mutex);
+        auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path);
+        if (queued == loader.waiting.end()) continue; // the worker took it meanwhile
+        loader.waiting.erase(queued); // stays underway until its result is kept
+        lock.unlock();
+        Decoded result = DecodeHoldingLines(path);
+        lock.lock();
+        loader.done[path] = std::move(result);
+        loader.underway.erase(path);
+        lock.unlock();
+        loader.changed.notify_all();
+        return true;
+    }
+    return false;
 }
 
 int TextureCache::DecodeCount() { return g_Decodes.load(); }

@@ -33,8 +33,12 @@ public:
     // Decodes on the calling (main) thread the next picture queued for the worker that it has not started, and
     // keeps the result as if the worker had made it. For a screen that waits anyway (a loading bar) and whose
     // frames cost little: the two threads share the queue a picture a frame, so that the next scene's first
-    // frame does not decode the rest at once. False when no picture was waiting.
-    static bool DecodeOneWaiting();
+    // frame does not decode the rest at once. Only a picture of at most maxPixels pixels (read from its file's
+    // header; one that cannot be read counts as small) is taken, so that no frame decodes a whole background:
+    // larger ones stay for the worker. False when no such picture was waiting.
+    static bool DecodeOneWaiting(uint64_t maxPixels = MAX_HELPING_PIXELS);
+    // About 10 ms of decoding on the machines we measure.
+    static constexpr uint64_t MAX_HELPING_PIXELS = uint64_t{1} << 20;
     // Files decoded since the start (by either thread), for tests and figures.
     static int DecodeCount();
     // Stops the worker and drops images decoded but never asked for. The program calls it at exit; Preload

@@ -20,10 +20,10 @@ class TextureCacheTest : public ::testing::Test {
 protected:
     void TearDown() override { TextureCache::Shutdown(); }
 
-    std::string WritePicture(const std::string& name, Color color) {
-        Image image(64, 32);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 64; ++x) image.SetPixel(x, y, color);
+    std::string WritePicture(const std::string& name, Color color, int width = 64, int height = 32) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) image.SetPixel(x, y, color);
         const std::string path = (m_Folder.Path() / name).string();
         EXPECT_TRUE(SavePngFile(path, image));
         return path;
@@ -131,15 +131,22 @@ TEST_F(TextureCacheTest, TheMainThreadDecodesQueuedPicturesOneACallWhileTheWorke
         released.wait();
     });
     holding.get_future().wait();
-    const std::string a = WritePicture("imp.png", {0.6f, 0.1f, 0.1f, 1});
+    const std::string large = WritePicture("wide.png", {0.2f, 0.2f, 0.9f, 1}); // 64 x 32: 2048 pixels
+    const std::string a = WritePicture("imp.png", {0.6f, 0.1f, 0.1f, 1}, 16, 16);
     const std::string missing = (m_Folder.Path() / "gone.png").string();
+    EXPECT_EQ(ReadPngSize(large), (std::pair<int, int>{64, 32}));
+    EXPECT_EQ(ReadPngSize(missing), std::nullopt);
+    TextureCache::Preload(large);
     const int before = TextureCache::DecodeCount();
+    EXPECT_FALSE(TextureCache::DecodeOneWaiting(2047)) << "a picture larger than asked stays for the worker";
+    EXPECT_FALSE(TextureCache::IsReady(large));
     TextureCache::Preload(a);
     TextureCache::Preload(missing);
 
-    EXPECT_TRUE(TextureCache::DecodeOneWaiting());
+    EXPECT_TRUE(TextureCache::DecodeOneWaiting(2047)) << "the small one behind it";
     EXPECT_EQ(TextureCache::DecodeCount(), before + 1) << "one picture a call";
     EXPECT_TRUE(TextureCache::IsReady(a));
+    EXPECT_TRUE(TextureCache::DecodeOneWaiting());
     EXPECT_TRUE(TextureCache::DecodeOneWaiting());
     EXPECT_FALSE(TextureCache::DecodeOneWaiting()) << "nothing left queued";
     EXPECT_EQ(capture.Count("gone.png"), 0u) << "the line waits for whoever asks for the picture";
@@ -149,7 +156,7 @@ TEST_F(TextureCacheTest, TheMainThreadDecodesQueuedPicturesOneACallWhileTheWorke
     EXPECT_NEAR(imp->Pixels().GetPixel(1, 1).r, 0.6f, 0.01f);
     EXPECT_EQ(TextureCache::Get(missing, "gone"), nullptr);
     EXPECT_EQ(capture.Count("gone.png"), 1u);
-    EXPECT_EQ(TextureCache::DecodeCount(), before + 2) << "nothing decoded twice";
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 3) << "nothing decoded twice";
     release.set_value();
 }
 
