@@ -104,10 +104,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
                               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Random::Seed(seed);
 
-    // The splash pictures decode on the loader thread while the window, fonts and sounds get ready.
+    // The splash pictures decode on the loader thread while the window, fonts and sounds get ready: the logo
+    // first, which the splash's first frame shows.
     if (!options.scene) {
-        Scenes::PreloadArt(Scenes::Art::SPLASH_BACKGROUND);
         Scenes::PreloadArt(Scenes::Art::LOGO);
+        Scenes::PreloadArt(Scenes::Art::SPLASH_BACKGROUND);
     }
 
     std::unique_ptr<Engine::Platform> platform;

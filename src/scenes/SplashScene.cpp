@@ -14,16 +14,17 @@ namespace Mooncap::Scenes {
 
 void BuildSplashScene() {
     // Decoded on the loader thread while the persistent objects are made.
-    PreloadArt(Art::SPLASH_BACKGROUND);
     PreloadArt(Art::LOGO);
-    // The logo is taken back and decoded here while the loader decodes the background: both threads work.
-    const std::shared_ptr<Engine::Sprite> logoArt = LoadArt(Art::LOGO);
+    PreloadArt(Art::SPLASH_BACKGROUND);
     // The loading scene's pictures are decoded on the loader thread while the splash shows, before the studio's
     // pictures and the sounds that CreatePersistentObjects queues (nothing asks for those before the loading bar).
     for (const char* art : {Art::LOADING_BACKGROUND, Art::LOADING_BAR_FRAME, Art::LOADING_BAR_FILL,
                             Art::LOADING_BAR_CAP_LEFT, Art::LOADING_BAR_CAP_RIGHT})
         PreloadArt(art);
     CreatePersistentObjects();
+    // The loader has had the logo first since the program started (in a window it is done by now); what is left
+    // of it is waited for here, after the persistent objects were made meanwhile.
+    const std::shared_ptr<Engine::Sprite> logoArt = LoadArt(Art::LOGO);
     MakeCamera(NIGHT_BLUE);
     Engine::GameObject* canvas = MakeCanvas("SplashCanvas", 0);
     // The background is shown once the loader has decoded it, a few frames in: the first frame shows the night
