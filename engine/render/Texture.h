@@ -71,6 +71,9 @@ public:
     uint64_t Generation() const { return m_Generation; }
     // Textures alive in the process (soak runs and tests check that nothing piles up).
     static size_t LiveCount();
+    // Frees the GPU copy and the stretched copy, keeping the CPU copy: the next Prepare makes them again, so
+    // the next draw shows the picture whole. For pictures not drawn for a while (a hidden panel's).
+    void ReleaseRendererCopies() { ReleaseNative(); }
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
     static void ReleaseAllOn(SDL_Renderer* renderer);
 
