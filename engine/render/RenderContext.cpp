@@ -99,6 +99,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Sur
     : m_Renderer(renderer), m_OutputSize(outputSize), m_Scratch(SharedTriangleLists().vertices),
       m_Indices(SharedTriangleLists().indices), m_Soft(SharedTriangleLists().soft) {
     ++g_ContextsMade;
+    Texture::FreeIdleMovingCopies(g_ContextsMade);
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (m_Software) m_Target = softwareTarget;
