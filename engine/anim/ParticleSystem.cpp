@@ -202,8 +202,10 @@ void ParticleSystem::Draw(RenderContext& context) {
     if (m_Particles.empty()) return;
     const bool local = m_Settings.space == ParticleSettings::Space::Local;
     const Affine toWorld = transform().LocalToWorld();
-    std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
+    std::vector<RenderVertex>& vertices = m_DrawVertices;
+    std::vector<int>& indices = m_DrawIndices;
+    vertices.clear();
+    indices.clear();
     Texture* batchTexture = nullptr;
     auto flush = [&] {
         if (!vertices.empty()) context.DrawTriangles(batchTexture, vertices, indices);

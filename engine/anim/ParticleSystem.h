@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldRenderable.h"
 
@@ -137,6 +138,9 @@ private:
     bool m_Emitting = false;
     float m_CycleTime = 0;
     float m_RateCarry = 0; // fraction of a particle owed by the rate
+    // The batch Draw hands to the context, kept between frames so drawing allocates nothing once grown.
+    std::vector<RenderVertex> m_DrawVertices;
+    std::vector<int> m_DrawIndices;
 };
 
 } // namespace Engine::Anim

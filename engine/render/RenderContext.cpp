@@ -82,9 +82,24 @@ bool MightBeCopiedWrongly(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 }
 } // namespace
 
+namespace {
+struct TriangleLists {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<SoftwareVertex> soft;
+};
+TriangleLists& SharedTriangleLists() {
+    // Never destroyed: a context may be made during static destruction (a test's last frame).
+    static auto* lists = new TriangleLists();
+    return *lists;
+}
+} // namespace
+
 RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Surface* softwareTarget)
-    : m_Renderer(renderer), m_OutputSize(outputSize) {
+    : m_Renderer(renderer), m_OutputSize(outputSize), m_Scratch(SharedTriangleLists().vertices),
+      m_Indices(SharedTriangleLists().indices), m_Soft(SharedTriangleLists().soft) {
     ++g_ContextsMade;
+    Texture::FreeIdleMovingCopies(g_ContextsMade);
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (m_Software) m_Target = softwareTarget;

@@ -88,9 +88,12 @@ private:
     SDL_Surface* m_Target = nullptr;
     Vector2 m_OutputSize;
     Affine m_View;
-    std::vector<SDL_Vertex> m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
-    std::vector<int> m_Indices;
-    std::vector<SoftwareVertex> m_Soft;
+    // Working lists of one DrawTriangles call, kept for the process rather than the context (a context lasts one
+    // frame; drawing happens on one thread, one call at a time), so a frame allocates nothing once they have
+    // grown to its largest list.
+    std::vector<SDL_Vertex>& m_Scratch; // this call's vertices in SDL pixels, then any made by clipping
+    std::vector<int>& m_Indices;
+    std::vector<SoftwareVertex>& m_Soft;
     int m_DrawCalls = 0;
     int m_RectangleCopies = 0;
     bool m_ClearPending = false;

@@ -153,7 +153,8 @@ void SdlRenderer::RenderFrame() {
 
 void SdlRenderer::DrawScene(RenderContext& context) {
     if (Camera* camera = Camera::Main()) {
-        std::vector<WorldRenderable*> visible;
+        std::vector<WorldRenderable*>& visible = m_Visible;
+        visible.clear();
         for (WorldRenderable* r : WorldRenderable::All())
             if (r->IsActiveAndEnabled() && !r->IsDestroyed()) visible.push_back(r);
         std::sort(visible.begin(), visible.end(), [](const WorldRenderable* a, const WorldRenderable* b) {

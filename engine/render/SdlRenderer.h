@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,7 @@ namespace Engine {
 
 class PartialRedraw;
 class RenderContext;
+class WorldRenderable;
 
 // Draws the frame with an SDL renderer (a window's or a software one on a surface): clears with the main
 // camera's background (black without a camera), draws the world's renderables by sorting layer, order in
@@ -61,6 +63,7 @@ private:
     SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
     std::unique_ptr<PartialRedraw> m_Redraw;
+    std::vector<WorldRenderable*> m_Visible; // DrawScene's list, kept so a frame allocates none
 };
 
 } // namespace Engine

@@ -60,6 +60,28 @@ void SwapRedBlueRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitc
     }
 }
 
+// The picture a size still moving is stretched into on a renderer (see Texture::PrepareScaled): one for each
+// renderer, grown to the largest drawing of an animation and freed once nothing has moved for a few frames, and
+// what it holds now. Used on the render thread only.
+struct MovingCopy {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    Uint32 format = 0;
+    // What it shows: the texture generation, the picture's rectangle and the size it was stretched to.
+    uint64_t generation = 0;
+    Rect source;
+    int drawnW = 0, drawnH = 0;
+    uint64_t lastFrame = 0; // the frame number of its last drawing
+};
+std::vector<MovingCopy>& MovingCopies() {
+    static auto* copies = new std::vector<MovingCopy>();
+    return *copies;
+}
+// Larger sizes still moving are left to SDL's own scaled copy rather than kept in a picture this big (4 bytes a
+// pixel): the panels that scale in are well below it.
+constexpr int MOVING_COPY_MAX_PIXELS = 1920 * 1080;
+
 std::string Describe(const std::string& name) {
     return name.empty() ? std::string("a texture") : "texture '" + name + "'";
 }
@@ -126,6 +148,11 @@ void Texture::ReleaseAllOn(SDL_Renderer* renderer) {
         if (t->m_RefusedBy == renderer) t->m_RefusedBy = nullptr;
     }
     std::erase_if(NativeFormats(), [&](const auto& entry) { return entry.first == renderer; });
+    std::erase_if(MovingCopies(), [&](const MovingCopy& copy) {
+        if (copy.renderer != renderer) return false;
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        return true;
+    });
 }
 
 void Texture::MarkDirty(int x, int y, int width, int height) {
@@ -336,7 +363,11 @@ int Texture::ToNativeInPlace(uint8_t* pixels, int pitch, int width, int height) 
     constexpr size_t BAND_BYTES = 256 * 1024;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     const int bandRows = static_cast<int>(std::max<size_t>(1, BAND_BYTES / rowBytes));
-    std::vector<uint8_t> band(rowBytes * static_cast<size_t>(std::min(bandRows, height)));
+    // Kept between calls (the render thread's only): a scale-in stretches every frame.
+    static auto* kept = new std::vector<uint8_t>();
+    std::vector<uint8_t>& band = *kept;
+    if (band.size() < rowBytes * static_cast<size_t>(std::min(bandRows, height)))
+        band.resize(rowBytes * static_cast<size_t>(std::min(bandRows, height)));
     for (int row = 0; row < height; row += bandRows) {
         const int rows = std::min(bandRows, height - row);
         uint8_t* at = pixels + static_cast<size_t>(row) * static_cast<size_t>(pitch);
@@ -354,25 +385,18 @@ void Texture::DrawnAtOwnSize(uint64_t frame) {
     if (m_Scaled && m_RequestFrames >= SCALED_SETTLE_FRAMES) ReleaseScaled();
 }
 
-SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
-    if ((m_Native && m_Renderer != renderer) || width <= 0 || height <= 0 || m_Pixels.Empty()) return nullptr;
-    if (!m_Native) UseRenderer(renderer);
-    const bool firstRequest = NoteRequest(source, width, height, frame);
-    if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
-    // A size still moving: a copy made now would be thrown away at the next frame. The kept copy stays for
-    // when the size comes back to it.
-    if (!firstRequest && m_RequestFrames < SCALED_SETTLE_FRAMES) return nullptr;
-    ReleaseScaled();
+bool Texture::StretchInto(SDL_Texture* target, Rect source, int width, int height) const {
     const int sx = std::clamp(static_cast<int>(source.x), 0, Width() - 1),
               sy = std::clamp(static_cast<int>(source.y), 0, Height() - 1);
     SDL_Rect from{sx, sy, std::clamp(static_cast<int>(source.width), 1, Width() - sx),
                   std::clamp(static_cast<int>(source.height), 1, Height() - sy)};
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(m_Pixels.Bytes().data(), Width(), Height(), 32,
-                                                              Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    // Only the pixels' address is kept in the surface (no copy); SDL wants a non-const one.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_Pixels.Bytes().data()), Width(),
+                                                              Height(), 32, Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect area{0, 0, width, height};
     void* pixels = nullptr;
     int pitch = 0;
-    bool ok = picture && m_Scaled && SDL_LockTexture(m_Scaled, nullptr, &pixels, &pitch) == 0;
+    bool ok = picture && SDL_LockTexture(target, &area, &pixels, &pitch) == 0;
     if (ok) {
         // Stretched straight into the copy's own pixels (a software renderer's texture is a surface), not
         // through a second picture of the stretched size: the filter treats the four bytes of a pixel alike, so
@@ -382,10 +406,61 @@ SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int wid
         ok = stretched && SDL_SoftStretchLinear(picture, &from, stretched, nullptr) == 0 &&
              ToNativeInPlace(static_cast<uint8_t*>(pixels), pitch, width, height) == 0;
         if (stretched) SDL_FreeSurface(stretched);
-        SDL_UnlockTexture(m_Scaled);
+        SDL_UnlockTexture(target);
     }
     if (picture) SDL_FreeSurface(picture);
-    if (!ok) {
+    return ok;
+}
+
+void Texture::FreeIdleMovingCopies(uint64_t frame) {
+    for (MovingCopy& copy : MovingCopies())
+        if (copy.texture && frame > copy.lastFrame + SCALED_SETTLE_FRAMES) {
+            SDL_DestroyTexture(copy.texture);
+            copy.texture = nullptr;
+            copy.width = copy.height = 0;
+            copy.generation = 0;
+        }
+}
+
+SDL_Texture* Texture::StretchMoving(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
+    if (width * height > MOVING_COPY_MAX_PIXELS) return nullptr;
+    auto& copies = MovingCopies();
+    auto found = std::find_if(copies.begin(), copies.end(), [&](const MovingCopy& c) { return c.renderer == renderer; });
+    MovingCopy& copy = found != copies.end() ? *found : copies.emplace_back();
+    copy.renderer = renderer;
+    copy.lastFrame = frame;
+    if (copy.generation == m_Generation && copy.source == source && copy.drawnW == width && copy.drawnH == height)
+        return copy.texture; // drawn again in this frame (another changed area)
+    copy.generation = 0;
+    if (!copy.texture || copy.format != m_NativeFormat || copy.width < width || copy.height < height) {
+        // Grown to hold this drawing and every earlier one of the animation: a pop-in makes it once or twice.
+        const int w = copy.format == m_NativeFormat ? std::max(copy.width, width) : width;
+        const int h = copy.format == m_NativeFormat ? std::max(copy.height, height) : height;
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        copy.texture = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+        copy.width = copy.texture ? w : 0, copy.height = copy.texture ? h : 0;
+        copy.format = m_NativeFormat;
+        if (!copy.texture) return nullptr;
+        SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+    }
+    if (!StretchInto(copy.texture, source, width, height)) return nullptr;
+    copy.generation = m_Generation;
+    copy.source = source;
+    copy.drawnW = width, copy.drawnH = height;
+    return copy.texture;
+}
+
+SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
+    if ((m_Native && m_Renderer != renderer) || width <= 0 || height <= 0 || m_Pixels.Empty()) return nullptr;
+    if (!m_Native) UseRenderer(renderer);
+    const bool firstRequest = NoteRequest(source, width, height, frame);
+    if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
+    // A size still moving: a copy made now would be thrown away at the next frame. The kept copy stays for
+    // when the size comes back to it.
+    if (!firstRequest && m_RequestFrames < SCALED_SETTLE_FRAMES) return StretchMoving(renderer, source, width, height, frame);
+    ReleaseScaled();
+    m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!m_Scaled || !StretchInto(m_Scaled, source, width, height)) {
         ReleaseScaled();
         return nullptr;
     }

@@ -61,12 +61,17 @@ public:
     // pixels change; nullptr when it cannot be made. No GPU copy of the picture's own size is needed for it;
     // PrepareForPixelDrawing or Prepare first, to take up dirty marks. `frame` numbers the drawings (any number
     // that changes from one frame to the next). While the drawn size keeps changing (a panel scaling in) no
-    // copy is made and this gives nullptr: the caller draws with SDL's own scaled copy (the same pixels, more
-    // work per drawing) until the same request has come in SCALED_SETTLE_FRAMES frames in a row, and the copy
-    // is made once then. The first request a texture gets, and the request the kept copy was made for, are
-    // served at once.
+    // copy is kept: each drawing is stretched into one picture per renderer shared by all sizes still moving
+    // (grown to the largest drawing of the animation, so a pop-in allocates it once or twice, where SDL's own
+    // scaled copy makes two pictures of that size per drawing; freed by FreeIdleMovingCopies), until the same request has come in
+    // SCALED_SETTLE_FRAMES frames in a row, and the copy is made once then. Beyond 1920x1080 pixels a moving
+    // size gives nullptr and the caller draws with SDL's own scaled copy (the same pixels). The first request
+    // a texture gets, and the request the kept copy was made for, are served at once.
     SDL_Texture* PrepareScaled(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame);
     static constexpr int SCALED_SETTLE_FRAMES = 3;
+    // Frees the pictures moving sizes were stretched into once no size has moved for SCALED_SETTLE_FRAMES
+    // frames. `frame` as for PrepareScaled; a context calls it as each frame begins.
+    static void FreeIdleMovingCopies(uint64_t frame);
     // The picture was drawn at its own size in this frame. Once it has been in SCALED_SETTLE_FRAMES frames in
     // a row, the stretched copy kept from an animation that ended at its own size is freed.
     void DrawnAtOwnSize(uint64_t frame);
@@ -85,6 +90,9 @@ public:
     uint64_t Generation() const { return m_Generation; }
     // Textures alive in the process (soak runs and tests check that nothing piles up).
     static size_t LiveCount();
+    // Frees the GPU copy and the stretched copy, keeping the CPU copy: the next Prepare makes them again, so
+    // the next draw shows the picture whole. For pictures not drawn for a while (a hidden panel's).
+    void ReleaseRendererCopies() { ReleaseNative(); }
     // Frees every GPU copy made on this renderer; a renderer calls it before it is destroyed.
     static void ReleaseAllOn(SDL_Renderer* renderer);
 
@@ -97,6 +105,11 @@ private:
     int UploadBorder(int x0, int y0, int x1, int y1);
     int UpdateNative(SDL_Texture* native, const SDL_Rect& rect, const uint8_t* rgba, int pitch);
     void ReleaseScaled();
+    // The picture's rectangle `source` stretched into the top left width x height pixels of `target` (a
+    // streaming texture in the GPU copies' format); false when it could not be done.
+    bool StretchInto(SDL_Texture* target, Rect source, int width, int height) const;
+    // A drawing at a size still moving, stretched into the renderer's shared picture for those.
+    SDL_Texture* StretchMoving(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame);
     // RGBA32 pixels of a stretched copy turned into the GPU copies' format where they lie; 0 when done.
     int ToNativeInPlace(uint8_t* pixels, int pitch, int width, int height) const;
 

@@ -53,7 +53,10 @@ Canvas::~Canvas() { std::erase(Registry(), this); }
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::DrawAll(RenderContext& context) {
-    std::vector<Canvas*> canvases;
+    // Kept between frames (drawing happens on one thread and never draws all canvases from inside one).
+    static auto* kept = new std::vector<Canvas*>();
+    std::vector<Canvas*>& canvases = *kept;
+    canvases.clear();
     for (Canvas* c : All())
         if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->IsRootCanvas()) canvases.push_back(c);
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {

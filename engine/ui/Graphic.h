@@ -41,6 +41,9 @@ public:
 
     // Draws in screen pixels (the context is in screen space) inside the laid-out frame.
     virtual void Draw(RenderContext& context, const UIFrame& frame) = 0;
+    // Frees what was made for drawing and can be made again from the graphic's own data (GPU copies, a text's
+    // picture); the next Draw makes it again before drawing. For graphics hidden for a while.
+    virtual void ReleaseRendererCopies() {}
 
 protected:
     void Awake() override;

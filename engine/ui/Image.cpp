@@ -34,6 +34,10 @@ void Image::SetHeight(float height) {
 
 void Image::SetFillAmount(float amount) { m_FillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::ReleaseRendererCopies() {
+    if (m_Sprite && m_Sprite->GetTexture()) m_Sprite->GetTexture()->ReleaseRendererCopies();
+}
+
 void Image::Draw(RenderContext& context, const UIFrame& frame) {
     const Color color = DrawColor();
     if (!(color.a > 0)) return;

@@ -40,6 +40,8 @@ public:
     void SetFillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
 
     void Draw(RenderContext& context, const UIFrame& frame) override;
+    // The sprite's texture drops its GPU copies (its pixels stay with the sprite, which others may share).
+    void ReleaseRendererCopies() override;
 
 private:
     void DrawLinearFill(RenderContext& context, const UIFrame& frame, Texture* texture, Rect uv, Color color);

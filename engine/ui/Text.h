@@ -49,6 +49,8 @@ public:
     int RasterizeCount() const { return m_RasterizeCount; }
 
     void Draw(RenderContext& context, const UIFrame& frame) override;
+    // Drops the picture; the next Draw makes it again.
+    void ReleaseRendererCopies() override { Invalidate(); }
 
 protected:
     struct RasterRequest {
@@ -67,7 +69,10 @@ protected:
     // Subclasses (rich text) may draw differently.
     virtual std::optional<Engine::Image> Rasterize(const RasterRequest& request);
     // Forces the picture to be made again at the next draw.
-    void Invalidate() { m_Cached.reset(); }
+    void Invalidate() {
+        m_Cached.reset();
+        m_Texture.reset();
+    }
 
 private:
     std::string m_Text;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReleaseWhenHidden.h"
 #include "engine/ui/Text.h"
 #include "studio/CommonMessageBoxManager.h"
 #include "studio/LateArt.h"
@@ -90,6 +91,7 @@ CommonMessageBoxManager* CreateCommonMessageBox() {
     for (MessageBoxTye type : ALL_TYPES) {
         Engine::GameObject* box = Engine::GameObject::Create(std::string(ToString(type)) + "MessageBox", canvas);
         box->AddComponent<Engine::UI::RectTransform>()->SetStretchFull();
+        box->AddComponent<Engine::UI::ReleaseWhenHidden>();
         Engine::GameObject* frame =
             &Studio::MakeLateArtPanel(box, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
                  ->gameObject();

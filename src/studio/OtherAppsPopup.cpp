@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReleaseWhenHidden.h"
 #include "engine/ui/Text.h"
 #include "studio/CrossAdvertiseManager.h"
 #include "studio/LateArt.h"
@@ -57,6 +58,7 @@ CrossAdvertiseManager* CreateCrossAdvertisement() {
     Engine::Color dim = Kit::FADE_NIGHT;
     dim.a = 0.65f;
     Engine::GameObject* popup = &Kit::MakeFullScreenPanel(canvas, "OtherAppsPopup", dim)->gameObject();
+    popup->AddComponent<Engine::UI::ReleaseWhenHidden>();
     Engine::GameObject* frame =
         &Studio::MakeLateArtPanel(popup, "Frame", Kit::Art::MESSAGEBOX_FRAME, {0, 0}, FRAME_SIZE, Kit::MOON_CREAM)
              ->gameObject();

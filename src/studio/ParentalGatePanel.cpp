@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReleaseWhenHidden.h"
 #include "engine/ui/Text.h"
 #include "studio/LateArt.h"
 #include "studio/PanelAnimatorSetup.h"
@@ -45,6 +46,8 @@ ParentalGateManager* CreateParentalGate() {
     if (ParentalGateManager::Instance) return ParentalGateManager::Instance;
     Engine::GameObject* canvas = Kit::MakeCanvas("ParentalGate", Studio::PARENTAL_GATE_CANVAS_ORDER);
     Engine::GameObject* cover = &Kit::MakeFullScreenPanel(canvas, "ParentalLockPanel", Dim())->gameObject();
+    // Opened a few times an hour at most: closed, it keeps only its pictures' CPU copies (about 6 MiB less).
+    cover->AddComponent<Engine::UI::ReleaseWhenHidden>();
     Engine::GameObject* panel =
         &Studio::MakeLateArtPanel(cover, "Panel", Kit::Art::PARENTAL_GATE_PANEL, {0, 0}, PANEL_SIZE, Kit::NIGHT_BLUE)
              ->gameObject();

@@ -1,5 +1,6 @@
 // Pictures drawn at another size than their own on SDL's software renderer: a size that keeps changing (a
-// panel scaling in) makes few stretched copies and shows the pixels a picture stretched for every frame shows.
+// panel scaling in) makes few stretched copies and shows the pixels a picture stretched for every frame shows,
+// also when several pictures scale in together.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -45,15 +46,20 @@ protected:
         SDL_FreeSurface(m_Surface);
     }
 
-    // One frame: the picture centred on the screen at width x height screen pixels; the screen's pixels.
-    std::vector<uint32_t> Frame(Texture& texture, float width, float height) {
+    // One frame: the picture centred on the screen at width x height screen pixels; the screen's pixels. A
+    // second picture, when given, is drawn over the left half at its own width x height.
+    std::vector<uint32_t> Frame(Texture& texture, float width, float height, Texture* second = nullptr,
+                                Vector2 secondSize = {}) {
         SDL_SetRenderDrawColor(m_Renderer, 20, 40, 60, 255);
         SDL_RenderClear(m_Renderer);
         RenderContext context(m_Renderer, {W, H}, m_Surface);
         context.UseScreenSpace();
-        const float x0 = (W - width) / 2, y0 = (H - height) / 2;
-        context.DrawQuad(&texture, {Vector2{x0, y0}, {x0 + width, y0}, {x0 + width, y0 + height}, {x0, y0 + height}},
-                         {0, 0, 1, 1}, Color::White());
+        auto draw = [&](Texture& picture, float x0, float y0, float w, float h) {
+            context.DrawQuad(&picture, {Vector2{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}}, {0, 0, 1, 1},
+                             Color::White());
+        };
+        draw(texture, (W - width) / 2, (H - height) / 2, width, height);
+        if (second) draw(*second, 4, 4, secondSize.x, secondSize.y);
         context.Finish();
         SDL_RenderFlush(m_Renderer);
         const auto* pixels = static_cast<const uint32_t*>(m_Surface->pixels);
@@ -83,6 +89,26 @@ TEST_F(ScaledCopyTest, AGrowingPictureMakesFewStretchedCopiesAndDrawsTheSamePixe
     for (size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(Frame(*animated, sizes[i].x, sizes[i].y), expected[i]) << i;
     // The first frame's size and the settled one.
     EXPECT_EQ(Texture::ScaledCopiesMade() - before, 2u);
+}
+
+TEST_F(ScaledCopyTest, TwoPicturesScalingInTogetherEachShowTheirOwnPixels) {
+    // A panel and a button on it popping in: both sizes move in the same frames and share the picture moving
+    // sizes are stretched into, so the first drawing must be on the screen before the second is stretched.
+    const Image panel = Sheet(150, 86), button = Sheet(40, 30);
+    std::vector<std::vector<uint32_t>> expected;
+    std::vector<float> scales;
+    for (int i = 0; i <= 6; ++i) scales.push_back(0.6f + 0.08f * static_cast<float>(i));
+    for (float s : scales) {
+        auto freshPanel = Texture::FromImage(panel, "panel"), freshButton = Texture::FromImage(button, "button");
+        expected.push_back(Frame(*freshPanel, 150 * s, 86 * s, freshButton.get(), Vector2{40, 30} * (s * 2)));
+    }
+    auto animatedPanel = Texture::FromImage(panel, "panel"), animatedButton = Texture::FromImage(button, "button");
+    for (size_t i = 0; i < scales.size(); ++i) {
+        const float s = scales[i];
+        EXPECT_EQ(Frame(*animatedPanel, 150 * s, 86 * s, animatedButton.get(), Vector2{40, 30} * (s * 2)),
+                  expected[i])
+            << i;
+    }
 }
 
 TEST_F(ScaledCopyTest, APictureAtAStableSizeKeepsItsCopyAndIsStretchedAgainWhenItsPixelsChange) {
