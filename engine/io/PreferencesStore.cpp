@@ -268,13 +268,14 @@ bool PreferencesStore::Save() {
     if (!text) return false;
     std::string error;
     bool saved = false;
-    if (m_Writes) {
-        std::lock_guard lock(m_Writes->mutex);
-        // This save is newer than any waiting one: that one is dropped.
-        m_Writes->written = ++m_Writes->asked;
-        m_Writes->waitingText.clear();
-        saved = WriteFileAtomically(m_Path, Writes::AsBytes(*text), &error);
-    } else {
+    {
+        std::unique_lock<std::mutex> lock;
+        if (m_Writes) {
+            lock = std::unique_lock(m_Writes->mutex);
+            // This save is newer than any waiting one: that one is dropped.
+            m_Writes->written = ++m_Writes->asked;
+            m_Writes->waitingText.clear();
+        }
         saved = WriteFileAtomically(m_Path, Writes::AsBytes(*text), &error);
     }
     LogBackgroundFailures();
