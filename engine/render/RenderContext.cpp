@@ -171,6 +171,15 @@ void RenderContext::ClearIfPending() {
 
 void RenderContext::RecordInto(DrawRecord* record) { m_Record = record; }
 
+void RenderContext::PrepareRecorded(Texture& texture) {
+    // On a software target whether a command needs a GPU copy (SDL draws it) or none (our filler draws from the
+    // pixels) shows only when it is drawn; the record only takes up the dirty marks for the generation.
+    if (m_Target)
+        texture.PrepareForPixelDrawing();
+    else
+        texture.Prepare(m_Renderer);
+}
+
 void RenderContext::SetSource(const void* source) {
     if (m_Record) m_Record->SetSource(source);
 }
@@ -195,9 +204,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const RenderVertex
                                   std::span<const int> indices) {
     if (!m_Renderer || vertices.empty()) return;
     if (m_Record) {
-        // Our own filler draws from the CPU copy: no GPU copy unless SDL has to draw them after all.
-        if (texture && m_Target) texture->PrepareForPixelDrawing();
-        else if (texture) texture->Prepare(m_Renderer);
+        if (texture) PrepareRecorded(*texture);
         m_Record->AddTriangles(texture, m_View, m_OutputSize.y, vertices, indices);
         return;
     }
@@ -414,9 +421,7 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
 void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {
     if (!m_Renderer) return;
     if (m_Record) {
-        // Whether it becomes a rectangle copy (a GPU copy) or triangles of our filler (none) shows when drawn.
-        if (texture && m_Target) texture->PrepareForPixelDrawing();
-        else if (texture) texture->Prepare(m_Renderer);
+        if (texture) PrepareRecorded(*texture);
         m_Record->AddQuad(texture, m_View, m_OutputSize.y, corners, uv, color);
         return;
     }

@@ -77,6 +77,8 @@ public:
     int RectangleCopies() const { return m_RectangleCopies; }
 
 private:
+    // A texture met while recording, made ready for the generation the record hashes.
+    void PrepareRecorded(Texture& texture);
     void ClipToGuardBand();
     void SeparateWronglyCopiedPairs();
     void ClearIfPending();
