@@ -192,10 +192,16 @@ bool TextureCache::DecodeOneWaiting(uint64_t maxPixels) {
         std::lock_guard lock(loader.mutex);
         for (size_t i = 0; i < loader.waiting.size() && i < LOOKED_AT; ++i) front.push_back(loader.waiting[i]);
     }
+    // Each file's header is read once: a large picture stays at the queue's front for many frames.
+    static auto* pixelsOf = new std::map<std::string, uint64_t>(); // main thread only; 0: unreadable, small
     for (const std::string& path : front) {
-        if (const auto size = ReadPngSize(path);
-            size && static_cast<uint64_t>(size->first) * static_cast<uint64_t>(size->second) > maxPixels)
-            continue;
+        auto known = pixelsOf->find(path);
+        if (known == pixelsOf->end()) {
+            const auto size = ReadPngSize(path);
+            const uint64_t pixels = size ? static_cast<uint64_t>(size->first) * static_cast<uint64_t>(size->second) : 0;
+            known = pixelsOf->emplace(path, pixels).first;
+        }
+        if (known->second > maxPixels) continue;
         std::unique_lock lock(loader.mutex);
         auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path);
         if (queued == loader.waiting.end()) continue; // the worker took it meanwhile
