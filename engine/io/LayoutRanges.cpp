@@ -5,6 +5,7 @@ namespace {
 struct Rule {
     std::string_view suffix; // the field's name ends with it
     LayoutRanges::Range range;
+    bool whole = false; // the field's whole name only ("LeftColumns" are positions of columns)
 };
 
 // First match wins. Positions and sizes are reference pixels (a 1920x1080 screen) or world units (a view about
@@ -21,7 +22,7 @@ constexpr Rule RULES[] = {
     {"Spacing", {0, 4096}},
     {"Inset", {0, 4096}},
     {"Count", {0, 1000}}, // particles of one burst
-    {"Columns", {1, 64}},
+    {"Columns", {1, 64}, true},
     {"Rate", {0, 1000}}, // particles per second
     {"Duration", {0, 600}}, // seconds
     {"Lifetime", {0, 600}},
@@ -33,7 +34,7 @@ constexpr LayoutRanges::Range ANY_OTHER{-10000, 10000};
 
 LayoutRanges::Range LayoutRanges::ForField(std::string_view key) {
     for (const Rule& rule : RULES)
-        if (key.ends_with(rule.suffix)) return rule.range;
+        if (rule.whole ? key == rule.suffix : key.ends_with(rule.suffix)) return rule.range;
     return ANY_OTHER;
 }
 
