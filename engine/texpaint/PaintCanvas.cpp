@@ -49,17 +49,34 @@ bool PaintCanvas::DabRect(const BrushDab& dab, Vector2 centre, PixelRect& rect) 
     return true;
 }
 
+const std::vector<std::pair<int, int>>& PaintCanvas::ShapeSpans() const {
+    if (!m_ShapeSpans.empty() || !m_Painted) return m_ShapeSpans;
+    m_ShapeSpans.assign(static_cast<size_t>(Height()), {0, 0});
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    for (int y = 0; y < Height(); ++y) {
+        const uint8_t* row = m_SourceRows.Data() + static_cast<size_t>(y) * pitch;
+        int first = 0, end = Width();
+        while (first < end && row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
+        while (end > first && row[static_cast<size_t>(end - 1) * 4 + 3] == 0) --end;
+        m_ShapeSpans[static_cast<size_t>(y)] = {first, end};
+    }
+    return m_ShapeSpans;
+}
+
 bool PaintCanvas::CoversShape(const BrushDab& dab, Vector2 centre) const {
     PixelRect whole;
     if (!m_Painted || dab.Empty() || !DabRect(dab, centre, whole)) return false;
     const PixelRect area = whole.Intersect(Bounds());
+    if (area.Empty()) return false;
+    const std::vector<std::pair<int, int>>& spans = ShapeSpans();
     const size_t pitch = static_cast<size_t>(Width()) * 4;
     for (int y = area.y; y < area.y + area.height; ++y) {
         const int dabY = y - whole.y;
+        const auto [shapeFirst, shapeEnd] = spans[static_cast<size_t>(y)];
+        const int first = std::max({dab.RowFirst(dabY) + whole.x, area.x, shapeFirst});
+        const int end = std::min({dab.RowEnd(dabY) + whole.x, area.x + area.width, shapeEnd});
         const uint8_t* keep = dab.KeepRow(dabY);
         const uint8_t* source = m_SourceRows.Data() + static_cast<size_t>(y) * pitch;
-        const int first = std::max(dab.RowFirst(dabY) + whole.x, area.x);
-        const int end = std::min(dab.RowEnd(dabY) + whole.x, area.x + area.width);
         for (int x = first; x < end; ++x)
             if (keep[static_cast<size_t>(x - whole.x) * 4] < 255 && source[static_cast<size_t>(x) * 4 + 3] > 0)
                 return true;

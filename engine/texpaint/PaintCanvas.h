@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -64,8 +66,13 @@ private:
     // not a finite point.
     bool DabRect(const BrushDab& dab, Vector2 centre, PixelRect& rect) const;
 
+    // Per source row, the pixels [first, end) from the first to the last inside the shape (first == end for a
+    // row without any); made at the first CoversShape, so rows of the surround are passed over at once.
+    const std::vector<std::pair<int, int>>& ShapeSpans() const;
+
     Image m_Source;
     std::shared_ptr<Texture> m_Painted;
+    mutable std::vector<std::pair<int, int>> m_ShapeSpans;
     // The source in RGBA8, as erasing reads it.
     SourceRows m_SourceRows;
     PixelRect m_Pending;
