@@ -72,6 +72,16 @@ protected:
         changed.push_back(m_Surface->ChangedThisFrame());
         return changed;
     }
+    // A 32 x 32 stamp, opaque blue `inset` pixels in from each side and transparent around, in stamp mode.
+    void UseStamp(int inset) {
+        Image stamp(32, 32);
+        for (int y = inset; y < 32 - inset; ++y)
+            for (int x = inset; x < 32 - inset; ++x) stamp.SetPixel(x, y, {0, 0, 1, 1});
+        PaintSettings::SetBrushTip(Texture::FromImage(stamp, "stamp"));
+        PaintSettings::SetBrushColor(Color::White());
+        PaintSettings::SetTool(PaintTool::Stamp);
+        m_Surface->SetStampMode(true);
+    }
     const Image& Painted() const { return m_Surface->PaintedTexture()->Pixels(); }
     bool IsPainted(int x, int y) const { return Painted().GetPixel(x, y) != m_Surface->SourceImage().GetPixel(x, y); }
     // Runs of painted pixels along one row: {first x, length}.
@@ -130,13 +140,7 @@ TEST_F(PaintSurfaceTest, GlitterIsLaidAsSeparateDabsSpacedAlongThePath) {
 }
 
 TEST_F(PaintSurfaceTest, StampModePutsOneStampPerTapAndNothingWhileDragging) {
-    Image stamp(32, 32);
-    for (int y = 8; y < 24; ++y)
-        for (int x = 8; x < 24; ++x) stamp.SetPixel(x, y, {0, 0, 1, 1});
-    PaintSettings::SetBrushTip(Texture::FromImage(stamp, "stamp"));
-    PaintSettings::SetBrushColor(Color::White());
-    PaintSettings::SetTool(PaintTool::Stamp);
-    m_Surface->SetStampMode(true);
+    UseStamp(8);
 
     const std::vector<PixelRect> tap = Drag({{100, 100}});
     EXPECT_EQ(tap[0], (PixelRect{84, 84, 32, 32}));
@@ -192,13 +196,7 @@ TEST_F(PaintSurfaceTest, OnlyPaintInsideTheShapeCountsAndAStampSlidingOntoItLand
 
     // A stamp: a touch down on the surround puts nothing; sliding onto the shape in one frame puts the one
     // stamp centred on the first pixel of the shape it crossed; sliding on puts no more.
-    Image stamp(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) stamp.SetPixel(x, y, {0, 0, 1, 1});
-    PaintSettings::SetBrushTip(Texture::FromImage(stamp, "stamp"));
-    PaintSettings::SetBrushColor(Color::White());
-    PaintSettings::SetTool(PaintTool::Stamp);
-    m_Surface->SetStampMode(true);
+    UseStamp(0);
     m_Surface->ClearPaint();
     RunFrames(1); // the cleared picture goes up in a frame of its own
     const std::vector<PixelRect> slide = Drag({{100, 60}, {120, 60}, {300, 60}, {380, 60}});
