@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Collider2D;
+class GameObject;
 class SpriteRenderer;
 } // namespace Engine
 namespace Mooncap::Character {
@@ -52,6 +53,9 @@ public:
     // True while the flight back to the hanger runs.
     bool IsFlyingBack() const { return m_ResetTween.IsActive(); }
     Engine::SpriteRenderer* Picture() const { return m_Sprite; }
+    // The hook the item hangs on (its own scene object, which stays put while the item moves), or null.
+    void SetHook(Engine::GameObject* hook) { m_Hook = hook; }
+    Engine::GameObject* Hook() const { return m_Hook; }
 
     void OnEvent(Corvane::Dressup::Events::EnableInteraction record) override;
 
@@ -74,6 +78,7 @@ private:
     Engine::Collider2D* m_Collider2D = nullptr;
     Character::CharacterBehavior* m_CharacterBehavior = nullptr;
     Engine::SpriteRenderer* m_Sprite = nullptr;
+    Engine::GameObject* m_Hook = nullptr;
     Corvane::Inputs::DraggingState m_State = Corvane::Inputs::DraggingState::None;
     bool m_IsDraggable = false;
     Engine::RoutineHandle m_PickRoutine;
