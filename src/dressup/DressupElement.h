@@ -53,9 +53,14 @@ public:
     // True while the flight back to the hanger runs.
     bool IsFlyingBack() const { return m_ResetTween.IsActive(); }
     Engine::SpriteRenderer* Picture() const { return m_Sprite; }
-    // The hook the item hangs on (its own scene object, which stays put while the item moves), or null.
-    void SetHook(Engine::GameObject* hook) { m_Hook = hook; }
+    // The hook and the rail the item hangs on (scene objects of their own that stay put while the item
+    // moves; a rail carries several items), or null.
+    void SetHanger(Engine::GameObject* hook, Engine::GameObject* rail) {
+        m_Hook = hook;
+        m_Rail = rail;
+    }
     Engine::GameObject* Hook() const { return m_Hook; }
+    Engine::GameObject* Rail() const { return m_Rail; }
 
     void OnEvent(Corvane::Dressup::Events::EnableInteraction record) override;
 
@@ -79,6 +84,7 @@ private:
     Character::CharacterBehavior* m_CharacterBehavior = nullptr;
     Engine::SpriteRenderer* m_Sprite = nullptr;
     Engine::GameObject* m_Hook = nullptr;
+    Engine::GameObject* m_Rail = nullptr;
     Corvane::Inputs::DraggingState m_State = Corvane::Inputs::DraggingState::None;
     bool m_IsDraggable = false;
     Engine::RoutineHandle m_PickRoutine;

@@ -51,18 +51,27 @@ void DressupManager::Start() {
 }
 
 void DressupManager::HideForTutorial() {
+    auto show = [](Engine::GameObject* object, bool active) {
+        if (object) object->SetActive(active);
+    };
     for (Elements::DressupElement* item : m_DressupElements) {
         if (item->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin) continue;
-        if (item->Hook()) item->Hook()->SetActive(false);
+        show(item->Hook(), false);
+        show(item->Rail(), false);
         if (!item->Enabled()) continue; // worn already, or hidden in the layout
         item->SetActive(false);
         m_HiddenForTutorial.push_back(item);
     }
+    // A rail stays where one of the tutorial's items hangs.
+    for (Elements::DressupElement* item : m_DressupElements)
+        if (item->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin) show(item->Rail(), true);
 }
 
 void DressupManager::OpenWardrobe() {
-    for (Elements::DressupElement* item : m_DressupElements)
+    for (Elements::DressupElement* item : m_DressupElements) {
         if (item->Hook()) item->Hook()->SetActive(true);
+        if (item->Rail()) item->Rail()->SetActive(true);
+    }
     for (Elements::DressupElement* item : m_HiddenForTutorial) item->SetActive(true);
     m_HiddenForTutorial.clear();
 }

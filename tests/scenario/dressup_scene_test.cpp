@@ -2,6 +2,7 @@
 // the tutorial shows, the pick-up and drag of a costume item, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "character/CastCatalogues.h"
@@ -224,6 +225,27 @@ TEST_F(DressupSceneTest, TheFirstDressUpShowsOnlyPumpkinItemsAndNoBackButton) {
         shown += pumpkin;
     }
     EXPECT_EQ(shown, 4);
+    // The four hang side by side on one rail, and no empty hook or rail shows.
+    std::vector<float> columns;
+    Engine::GameObject* rail = nullptr;
+    for (DressupElement* item : manager->Elements()) {
+        ASSERT_TRUE(item->Hook() && item->Rail());
+        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) continue;
+        EXPECT_TRUE(item->Hook()->ActiveSelf());
+        if (rail) {
+            EXPECT_EQ(item->Rail(), rail);
+        }
+        rail = item->Rail();
+        columns.push_back(item->transform().Position().x);
+    }
+    ASSERT_TRUE(rail && rail->ActiveSelf());
+    std::sort(columns.begin(), columns.end());
+    for (size_t i = 1; i < columns.size(); ++i) EXPECT_LT(columns[i] - columns[i - 1], 2.0f) << "a gap on the rail";
+    for (DressupElement* item : manager->Elements())
+        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) {
+            EXPECT_FALSE(item->Hook()->ActiveSelf());
+            EXPECT_EQ(item->Rail()->ActiveSelf(), item->Rail() == rail);
+        }
     EXPECT_FALSE(Engine::GameObject::Find("BackButton"));
     Engine::LogCapture log;
     Engine::Input::BackKey();
@@ -231,7 +253,8 @@ TEST_F(DressupSceneTest, TheFirstDressUpShowsOnlyPumpkinItemsAndNoBackButton) {
     EXPECT_FALSE(log.Contains("DressUp_Scene_Exited"));
     // The end of the tutorial brings every item and the back button.
     Corvane::Dressup::Events::CompleteDressUpTutorial::Trigger();
-    for (DressupElement* item : manager->Elements()) EXPECT_TRUE(item->gameObject().ActiveSelf());
+    for (DressupElement* item : manager->Elements())
+        EXPECT_TRUE(item->gameObject().ActiveSelf() && item->Hook()->ActiveSelf() && item->Rail()->ActiveSelf());
     EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
 }
 
