@@ -89,7 +89,8 @@ std::vector<int> TutorialHangerPlaces(const LayoutFile& layout, size_t placeCoun
             reserved.push_back(static_cast<int>(value));
         else
             Engine::Log::Warning("Layout " + layout.FileName() + ": Tutorial.HangerPlaces: " + std::to_string(value) +
-                                 " is not a place number from 0 to " + std::to_string(placeCount - 1));
+                                 " is not one of the " + std::to_string(placeCount) +
+                                 " place numbers (from 0); it reserves nothing");
     }
     return reserved;
 }
