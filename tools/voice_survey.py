@@ -3,9 +3,10 @@
 without a listener: how many words a speech recogniser (pocketsphinx, US English model) gets back from each
 line, the speaking rate, and the voice's median pitch.
 
-  voice_survey.py [OUT.md]   -> prints (or writes) the side-by-side table for docs/sounds.md
+  voice_survey.py            -> writes tools/voice_survey.md, which `sound_tables.py docs` puts at the end of
+                                docs/sounds.md
 
-Needs the packages of scripts/packages-voices.txt. Word accuracy is 1 - (word edit distance / words of the
+Needs the packages of scripts/packages-voices.txt (`scripts/setup.sh packages-voices.txt` installs them). Word accuracy is 1 - (word edit distance / words of the
 line), over the whole script; the recogniser's dictionary lacks the characters' names, so every voice loses
 the same few words there, which keeps the comparison fair but lowers every figure a little.
 """
@@ -26,7 +27,7 @@ SCRIPT = json.loads((ROOT / "assets/audio/voice_lines.json").read_text())
 
 # (label, engine, settings). espeak-ng takes words per minute, pitch 0-99 and a word gap in 10 ms units.
 VOICES = [
-    ("espeak-ng en-us+f3 (today)", "espeak", ["-v", "en-us+f3", "-s", "128", "-p", "58", "-g", "3"]),
+    ("espeak-ng en-us+f3 (the voice before)", "espeak", ["-v", "en-us+f3", "-s", "128", "-p", "58", "-g", "3"]),
     ("espeak-ng en-us+f2", "espeak", ["-v", "en-us+f2", "-s", "128", "-p", "58", "-g", "3"]),
     ("espeak-ng en-us+f4", "espeak", ["-v", "en-us+f4", "-s", "128", "-p", "58", "-g", "3"]),
     ("espeak-ng en-gb+f3", "espeak", ["-v", "en-gb+f3", "-s", "128", "-p", "58", "-g", "3"]),
@@ -36,13 +37,25 @@ VOICES = [
     ("flite awb", "flite", ["-voice", "awb"]),
     ("flite kal16", "flite", ["-voice", "kal16"]),
     ("festival cmu_us_slt_arctic_hts", "festival", ["(voice_cmu_us_slt_arctic_hts)"]),
+    ("festival cmu_us_slt_arctic_hts, rate 0.68", "festival", ["(voice_cmu_us_slt_arctic_hts)", "0.68", "0"]),
+    ("festival cmu_us_slt_arctic_hts, rate 0.75 (chosen)", "festival", ["(voice_cmu_us_slt_arctic_hts)", "0.75", "0"]),
     ("festival cmu_us_slt_arctic_hts, rate 0.8", "festival", ["(voice_cmu_us_slt_arctic_hts)", "0.8", "0"]),
-    ("festival cmu_us_slt_arctic_hts, rate 0.8, +2 semitones", "festival",
-     ["(voice_cmu_us_slt_arctic_hts)", "0.8", "2"]),
-    ("festival cmu_us_slt_arctic_hts, rate 0.75, +2 semitones", "festival",
-     ["(voice_cmu_us_slt_arctic_hts)", "0.75", "2"]),
     ("festival kal_diphone", "festival", ["(voice_kal_diphone)"]),
 ]
+
+
+INTRO = """Nobody here can listen, so the voices Debian offers were compared by what can be measured, over every line of
+`assets/audio/voice_lines.json` (`tools/voice_survey.py`): word accuracy is how many of each line's words the
+speech recogniser pocketsphinx (US English model) gets back, 1 - word edit distance / words; the rate is words a
+minute of speech with the silence at both ends cut; the pitch is the median of the voiced frames of three short
+lines. The recogniser knows none of the characters' names, so every voice loses those words alike. espeak-ng's
+lines came back as other words (its negative figures: more words inserted than the lines hold). The game speaks
+with festival's HTS voice slowed to about 145 words a minute (rate 0.75), within the pace of speech to young
+children: it is as clear as the best voice at its own faster pace, and the only clear one with a natural female
+pitch (flite's rms is a low male voice). Slowing it further, to the 128 words a minute of the old voice, cost
+several points, so the few lines that were slower on purpose keep their own slower rate.
+Loudness is levelled after synthesis as before (-16 dBFS RMS).
+"""
 
 
 def words_of(text):
@@ -137,10 +150,9 @@ def main():
     lines = ["| voice | word accuracy | words per minute | median pitch (Hz) |", "|---|---|---|---|"]
     for label, accuracy, wpm, pitch in sorted(rows, key=lambda r: -r[1]):
         lines.append(f"| {label} | {accuracy:.1%} | {wpm:.0f} | {pitch:.0f} |")
-    table = "\n".join(lines) + "\n"
-    if len(sys.argv) > 1:
-        Path(sys.argv[1]).write_text(table)
-    print(table, end="")
+    text = INTRO + "\n" + "\n".join(lines) + "\n"
+    (ROOT / "tools/voice_survey.md").write_text(text)
+    print(text, end="")
 
 
 if __name__ == "__main__":
