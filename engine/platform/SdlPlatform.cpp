@@ -60,13 +60,13 @@ SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
     // SDL would otherwise hold the screen saver off from its start on its own; SetKeepDisplayAwake decides.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("The window cannot open: no display (") + SDL_GetError() + ")");
+        Log::Info(std::string("SDL's video did not start: ") + SDL_GetError());
         return SdlOpenFailure::NoDisplay;
     }
     m_VideoStarted = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (ShowsNothing(driver) && !AskedFor(driver)) {
-        Log::Error(std::string("The window cannot open: no display (SDL found only its ") + driver + " driver)");
+        Log::Info(std::string("SDL's video found only its ") + driver + " driver, which shows nothing");
         return SdlOpenFailure::NoDisplay;
     }
     m_CounterStart = SDL_GetPerformanceCounter();

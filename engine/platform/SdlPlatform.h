@@ -113,7 +113,8 @@ private:
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };
 
-// Opens the window; nullptr (and one log line) when it cannot, with the reason in *failure when given.
+// Opens the window; nullptr when it cannot, with the reason in *failure when given. A failure is logged as an
+// error, but for NoDisplay, which only gets an info line of SDL's detail: the caller says it to the user.
 std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings = {},
                                             SdlOpenFailure* failure = nullptr);
 
