@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Png.h"
+#include "engine/platform/X11ScreenSaver.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
@@ -339,10 +340,12 @@ void SdlPlatform::SetKeepDisplayAwake(bool awake) {
 
 void SdlPlatform::ApplyScreenSaver() const {
     // Held off only while the game is in front: a parent who switched to another window gets the saver back.
-    if (m_KeepAwakeRequested && !m_FocusLost)
+    if (m_KeepAwakeRequested && !m_FocusLost) {
         SDL_DisableScreenSaver();
-    else
+    } else {
         SDL_EnableScreenSaver();
+        FreeX11ScreenSaver(m_Window);
+    }
 }
 
 void SdlPlatform::SetFocusLost(bool lost) {
