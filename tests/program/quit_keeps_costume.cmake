@@ -3,15 +3,14 @@
 # the dress-up tutorial, then gets the signal; the next start must find the hat.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 file(WRITE "${WORK}/hat.script" "wait 10\ndrag 625 550 960 300 0.6\nwait 4\ndrag 1295 550 960 300 0.6\nwait 2\n"
                                 "drag 1470 550 960 300 0.6\nwait 3600\n")
 set(dress_and_quit [=[
 "$1" --headless --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$2/hat.script" 2>"$2/run.log" &
 pid=$!
-tries=0
-until grep -q "Costume item Pumpkin Hat is worn" "$2/run.log" 2>/dev/null; do
-  tries=$((tries + 1)); [ $tries -gt 600 ] && break; sleep 0.1
-done
+. "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
+wait_for_log "$2/run.log" "Costume item Pumpkin Hat is worn"
 kill -$3 $pid
 wait $pid
 ]=])

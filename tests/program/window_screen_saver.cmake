@@ -3,14 +3,13 @@
 # inside a D-Bus session without a screen-saver service, where SDL alone used to keep it held off.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(play [=[
 xset s 2 2
 "$1" --scene MainMenuScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
-tries=0
-until grep -q "Scene opened: MainMenuScene" "$2/run.log" 2>/dev/null; do
-  tries=$((tries + 1)); [ $tries -gt 600 ] && break; sleep 0.1
-done
+. "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
+wait_for_log "$2/run.log" "Scene opened: MainMenuScene"
 win=$(xdotool search --sync --name "Mooncap Halloween" | head -1)
 xdotool windowfocus --sync "$win"; sleep 3
 echo "in front: $("$3")"

@@ -3,13 +3,12 @@
 # the terminal (SIGHUP) then quits it in order, saving.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(play [=[
 "$1" --size 100x100 --scene ParentalScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
-tries=0
-until grep -q "Scene opened: ParentalScene" "$2/run.log" 2>/dev/null; do
-  tries=$((tries + 1)); [ $tries -gt 600 ] && break; sleep 0.1
-done
+. "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
+wait_for_log "$2/run.log" "Scene opened: ParentalScene"
 win=$(xdotool search --sync --name "Mooncap Halloween" | head -1)
 xwininfo -id "$win" >"$2/info.txt"
 xprop -id "$win" WM_NORMAL_HINTS >"$2/hints.txt"
