@@ -1,21 +1,19 @@
-# A real window on a virtual X display: the pumpkin top, skirt and hat put on Pipkin in the dress-up tutorial,
+# A real window on a virtual X display: the pumpkin top, skirt and hat put on Pipkin in the dress-up tutorial (SCRIPT),
 # then the window closed as by its close button; the next start must find the hat. Game time runs at three
 # times real time (--dt 0.05 at the display's 60 Hz).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
-file(WRITE "${WORK}/hat.script" "wait 10\ndrag 625 550 960 300 0.6\nwait 4\ndrag 1295 550 960 300 0.6\nwait 2\n"
-                                "drag 1470 550 960 300 0.6\nwait 3600\n")
 set(play [=[
-"$1" --dt 0.05 --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$2/hat.script" 2>"$2/run.log" &
+"$1" --dt 0.05 --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$3" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
 wait_for_log "$2/run.log" "Costume item Pumpkin Hat is worn"
 win=$(xdotool search --name "Mooncap Halloween" | head -1)
-"$3" "$win"
+"$4" "$win"
 wait $pid
 ]=])
-execute_process(COMMAND sh -c "${play}" window_close "${PROGRAM}" "${WORK}" "${CLOSE}" RESULT_VARIABLE code TIMEOUT 180)
+execute_process(COMMAND sh -c "${play}" window_close "${PROGRAM}" "${WORK}" "${SCRIPT}" "${CLOSE}" RESULT_VARIABLE code TIMEOUT 180)
 file(READ "${WORK}/run.log" log)
 include("${CMAKE_CURRENT_LIST_DIR}/expect.cmake")
 if(NOT code EQUAL 0)
