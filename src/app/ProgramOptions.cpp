@@ -27,7 +27,7 @@ std::string JoinedCharacterNames() {
     return names;
 }
 
-// Wraps a list after ", " so that no line of the usage text runs past 120 columns; further lines start
+// Wraps a list after ", " so that no line of the usage text runs past 118 columns; further lines start
 // under the option's text.
 std::string WrappedList(const std::string& list, size_t firstLineRoom) {
     constexpr size_t INDENT = 22, WIDTH = 118;
