@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace Mooncap::Scenes {
 
@@ -7,6 +9,8 @@ inline constexpr const char* SPLASH_SCENE = "SplashScene";
 // Registers every scene of the game with the engine by name: the splash scene, "LoadingScene" and the
 // four scenes of SceneName.
 void RegisterGameScenes();
+// The names RegisterGameScenes registers, in that order: the game's scenes, then the development ones.
+const std::vector<std::string>& GameSceneNames();
 
 void BuildSplashScene();
 void BuildLoadingScene();

@@ -61,21 +61,13 @@ screenshot ${WORK}/popup.png
 tap ${PIPKIN_BUTTON}
 wait 0.0166
 screenshot ${WORK}/loading1.png
-wait 0.0166
 screenshot ${WORK}/loading2.png
-wait 0.0166
 screenshot ${WORK}/loading3.png
-wait 0.0166
 screenshot ${WORK}/loading4.png
-wait 0.0166
 screenshot ${WORK}/loading5.png
-wait 0.0166
 screenshot ${WORK}/loading6.png
-wait 0.0166
 screenshot ${WORK}/loading7.png
-wait 0.0166
 screenshot ${WORK}/loading8.png
-wait 0.0166
 screenshot ${WORK}/loading9.png
 wait 1
 ")
