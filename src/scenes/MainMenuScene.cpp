@@ -284,8 +284,8 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     };
     refs.parent = container;
     refs.characterUIPanel = cover;
-    refs.popupAnimator =
-        Corvane::Studio::AttachPanelAnimator(cover, frame->Name(), Corvane::Studio::PanelKind::MessageBox);
+    refs.popupAnimator = Corvane::Studio::AttachPanelAnimatorFromFile(
+        cover, Engine::AssetFolder::Resolve(section.Text("Animator", "data/animators/selection_popup.json")));
     // The hand on a layer of its own above the buttons (which the popup makes later, under the container).
     GameObject* handLayer =
         &MakePanel(frame, "HandLayer", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
