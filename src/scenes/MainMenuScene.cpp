@@ -44,6 +44,9 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
+#include "uikit/FitStageToScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/core/WeakRef.h"
 #include "studio/PanelAnimator.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioWidgets.h"
@@ -323,17 +326,22 @@ void BuildHud(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
 }
 
 // The garden, as a world picture behind everything (the world is drawn under every canvas): 19.2 x 10.8 units,
-// the camera's view at 16:9, stretched sideways on wider screens and squeezed on narrower ones, so it always
-// fills the view exactly (the camera shows 10.8 units of height on every screen).
-void BuildBackground() {
+// the camera's view at 16:9. The camera keeps the stage of the layout in sight (what matters stands inside it)
+// and the picture grows evenly until it fills the view, so it is cropped, never stretched.
+void BuildBackground(const LayoutFile& layout, GameObject* camera) {
     GameObject* background = GameObject::Create("Background");
     auto* renderer = background->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSortingLayerName(WORLD_LAYER);
     renderer->SetOrderInLayer(BACKGROUND_ORDER);
     renderer->SetSprite(LoadArt(Art::HOME_BACKGROUND));
-    const Vector2 screen = Engine::Platform::Current().ScreenSize();
-    const float stretch = screen.y > 0 && screen.x > 0 ? (screen.x / screen.y) / (16.0f / 9.0f) : 1.0f;
-    background->transform().SetLocalScale({stretch, 1, 1});
+    const Vector2 picture = renderer->GetSprite() ? renderer->GetSprite()->WorldSize() : Vector2{19.2f, 10.8f};
+    const Vector2 stage = layout.Point("Stage", {7.2f, 5.4f});
+    Engine::WeakRef<Engine::Transform> placed(&background->transform());
+    camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), nullptr,
+                                           FitStageToScreen::Stage{stage.x, stage.y}, [placed, picture](Vector2 view) {
+                                               const float scale = CoverScale(picture, view);
+                                               if (Engine::Transform* t = placed.Get()) t->SetLocalScale({scale, scale, 1});
+                                           });
 }
 
 } // namespace
@@ -349,8 +357,7 @@ void PreloadMainMenuArt() {
 
 void BuildMainMenuScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);
-    MakeCamera(NIGHT_BLUE);
-    BuildBackground();
+    BuildBackground(layout, MakeCamera(NIGHT_BLUE));
     auto* input = GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
 
     auto* hud = GameObject::Create("MainMenuHUDManager")->AddComponent<Home::MainMenuHUDManager>(nullptr, nullptr);
