@@ -18,11 +18,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/LayoutFile.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/RigFile.h"
@@ -44,12 +45,10 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
-#include "uikit/FitStageToScreen.h"
-#include "engine/render/Camera.h"
-#include "engine/core/WeakRef.h"
 #include "studio/PanelAnimator.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/FitStageToScreen.h"
 
 namespace Mooncap::Scenes {
 

@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/LayoutFile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -32,11 +34,9 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
+#include "studio/StudioWidgets.h"
 #include "uikit/FitStageToScreen.h"
 #include "uikit/PictureEdges.h"
-#include "engine/render/Camera.h"
-#include "engine/core/WeakRef.h"
-#include "studio/StudioWidgets.h"
 
 // The paint screen: the chosen character's head on the left, four palettes on the right, the eraser and the
 // delete-mask buttons under the head, the back button in the top left corner. Positions and sizes come from
