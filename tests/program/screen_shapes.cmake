@@ -1,4 +1,4 @@
-# Every scene at four screen shapes, headless with --size (4:3, 16:10, 16:9 and 21:9 at 1080 pixels high): what
+# Every scene at five screen shapes, headless with --size (1:1, 4:3, 16:10, 16:9 and 21:9 at 1080 pixels high): what
 # matters is on the screen, in its place and in its own shape. Each check counts the pixels of an element's own
 # colour in a small box where the element must be drawn on that screen:
 #   canvases keep their 1920x1080 layout whole: scale min(width / 1920, 1), centred, corners in the corners;
@@ -35,7 +35,7 @@ function(expect_colour what png hex x y half min_percent)
   endif()
 endfunction()
 
-foreach(W 1440 1728 1920 2520)
+foreach(W 1080 1440 1728 1920 2520)
   set(H 1080)
   # Canvas units to screen pixels (from the screen's centre), as thousandths of a pixel per unit.
   math(EXPR ui "${W} * 1000 / 1920")
