@@ -15,6 +15,8 @@ namespace {
 constexpr float STRIP_PIXELS = 2;
 // The strips reach this far back over the picture's edge (world units), so no seam shows between them.
 constexpr float OVERLAP = 0.01f;
+// A view reaching past the picture by less than half a pixel (rounding on a 16:9 screen) needs no strip.
+constexpr float REACH_UNSEEN = 0.005f;
 
 struct Side {
     const char* name;
@@ -54,7 +56,7 @@ void ExtendPictureEdges(Engine::SpriteRenderer& picture, Engine::Vector2 viewHal
     for (const Side& side : sides) {
         const bool vertical = side.direction.y != 0;
         const float reach = vertical ? viewHalf.y - half.y : viewHalf.x - half.x;
-        if (reach <= 0) continue;
+        if (reach <= REACH_UNSEEN) continue;
         const float index = vertical ? at(side.direction.y > 0 ? edges.top : edges.bottom, rect.height)
                                      : at(side.direction.x < 0 ? edges.left : edges.right, rect.width);
         const Engine::Rect source = vertical ? Engine::Rect{rect.x, rect.y + index, rect.width, STRIP_PIXELS}
