@@ -52,6 +52,8 @@ public:
     static constexpr size_t MAX_URL_LENGTH = 2048;
     // The app's version string (the build's project version).
     virtual std::string AppVersion() const;
+    // The build's project version itself, with no platform needed (`--version`).
+    static std::string BuildVersion();
     // Nullptr when nothing is drawn.
     virtual Renderer* GetRenderer() { return nullptr; }
     // Called between frames: waits out the rest of the display's refresh interval when presenting does not
