@@ -35,7 +35,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
   ${packaging_out}/${MOONCAP_APPSTREAM_ID}.metainfo.xml @ONLY)
 
 # Before anything is copied: the destinations of this install (layout from the environment) and which of
-# their folders do not exist yet, so that uninstalling removes exactly the folders the install made.
+# their folders do not exist yet, so that uninstalling removes exactly the folders the install made. The
+# record keeps them as made, $DESTDIR included, so a staging install never names a system folder.
 set(MOONCAP_ICON_DIRS "")
 foreach(size IN LISTS MOONCAP_ICON_SIZES)
   string(APPEND MOONCAP_ICON_DIRS " \"\${MOONCAP_SHAREDIR}/icons/hicolor/${size}x${size}/apps\"")
@@ -61,7 +62,7 @@ set(install_start [[
               "${MOONCAP_SHAREDIR}/icons/hicolor/scalable/apps" @MOONCAP_ICON_DIRS@)
     set(path "${CMAKE_INSTALL_PREFIX}/${dir}")
     while(NOT IS_DIRECTORY "$ENV{DESTDIR}${path}" AND NOT path STREQUAL CMAKE_INSTALL_PREFIX)
-      list(APPEND created "${path}")
+      list(APPEND created "$ENV{DESTDIR}${path}")
       get_filename_component(path "${path}" DIRECTORY)
     endwhile()
   endforeach()
@@ -84,5 +85,7 @@ install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
 install(FILES ${packaging_out}/${MOONCAP_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_out}/mooncap.6.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/man/man6)
 
+# What scripts/package.sh needs of this build besides the program itself.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/package.env.in ${packaging_out}/package.env @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/Uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
 add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/uninstall.cmake VERBATIM)
