@@ -95,9 +95,12 @@ public:
     int PausedWaits() const { return m_PausedWaits; }
     void WaitWhilePaused() override { ++m_PausedWaits; }
     bool OpenCheckedURL(const std::string& url) override {
+        if (!m_OpensLinks) return false;
         m_OpenedUrls.push_back(url);
         return true;
     }
+    // As a desktop without a browser (false): every address that passes the check fails to open.
+    void SetOpensLinks(bool opens) { m_OpensLinks = opens; }
     std::vector<DisplayMode> SupportedResolutions() const override { return m_Modes; }
     void SetSupportedResolutions(std::vector<DisplayMode> modes) { m_Modes = std::move(modes); }
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
@@ -118,6 +121,7 @@ private:
     int m_PausedWaits = 0;
     std::function<void(bool)> m_PauseListener;
     std::vector<std::string> m_OpenedUrls;
+    bool m_OpensLinks = true;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
     std::vector<std::string> m_Denied;
     std::vector<std::string> m_RequestedPermissions;

@@ -1,5 +1,6 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/platform/DesktopLinkOpener.h"
 #include "engine/platform/WindowPlacement.h"
 
 #include <SDL.h>
@@ -374,10 +375,19 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
 bool SdlPlatform::IsKeepingDisplayAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
 
 bool SdlPlatform::OpenCheckedURL(const std::string& url) {
+#ifdef __linux__
+    // SDL_OpenURL reports success even when xdg-open is missing or fails; the parent should hear of that.
+    std::string why;
+    if (!DesktopLinkOpener::Open(url, why)) {
+        Log::Warning("Could not open " + url + ": " + why);
+        return false;
+    }
+#else
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Could not open " + url + ": " + SDL_GetError());
         return false;
     }
+#endif
     return true;
 }
 
