@@ -34,17 +34,17 @@ struct Match {
     std::string family;
 };
 
-Match MatchFamily(const char* family, bool bold) {
+Match MatchFamily(FcConfig* config, const char* family, bool bold) {
     Match result;
-    if (!FcInit()) return result;
+    if (!config) return result;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult outcome = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &outcome)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &outcome)) {
         FcChar8* file = nullptr;
         FcChar8* matchedFamily = nullptr;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) result.file = reinterpret_cast<char*>(file);
@@ -58,10 +58,10 @@ Match MatchFamily(const char* family, bool bold) {
 
 bool SameFamily(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-std::string PickFontFile(bool bold) {
-    const Match wanted = MatchFamily(WANTED_FAMILY, bold);
+std::string PickFontFile(FcConfig* config, bool bold) {
+    const Match wanted = MatchFamily(config, WANTED_FAMILY, bold);
     if (!wanted.file.empty() && SameFamily(wanted.family, WANTED_FAMILY)) return wanted.file;
-    const Match fallback = MatchFamily(FALLBACK_FAMILY, bold);
+    const Match fallback = MatchFamily(config, FALLBACK_FAMILY, bold);
     const Match& used = !fallback.file.empty() && SameFamily(fallback.family, FALLBACK_FAMILY) ? fallback : wanted;
     if (used.file.empty()) {
         Log::Error(std::string("No font was found for ") + WANTED_FAMILY + " nor any other; texts stay empty");
@@ -96,9 +96,15 @@ void FontLibrary::Release() {
 bool FontLibrary::IsReady() { return Library().users > 0; }
 
 const std::string& FontLibrary::DefaultFontFile(bool bold) {
-    static const std::string regular = PickFontFile(false);
-    static const std::string boldFile = PickFontFile(true);
-    return bold ? boldFile : regular;
+    // A configuration of our own, freed once both files are known: fontconfig's font list is a megabyte the
+    // game has no more use for.
+    static const std::pair<std::string, std::string> files = [] {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        std::pair<std::string, std::string> picked{PickFontFile(config, false), PickFontFile(config, true)};
+        if (config) FcConfigDestroy(config);
+        return picked;
+    }();
+    return bold ? files.second : files.first;
 }
 
 TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize) {
