@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/AssetLocation.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Mooncap::App::AssetSearch;
@@ -13,12 +14,7 @@ namespace {
 // A throw-away root in which each case lays out a program and assets folders.
 class AssetLocationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("mooncap_asset_location_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { root = m_Folder.Path(); }
 
     // A folder the game accepts: it holds the settings file.
     fs::path MakeAssets(const fs::path& relative) {
@@ -33,6 +29,7 @@ protected:
         search.installedRelative = "../share/mooncap/assets";
         return search;
     }
+    TempFolder m_Folder;
     fs::path root;
 };
 } // namespace
@@ -46,7 +43,7 @@ TEST_F(AssetLocationTest, FindsTheAssetsOfEveryInstalledLayout) {
                           Case{"usr/local/bin/mooncap", "usr/local/share/mooncap/assets"},
                           Case{"usr/games/mooncap", "usr/share/games/mooncap/assets"}}) {
         SCOPED_TRACE(c.program);
-        fs::remove_all(root);
+        for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
         const fs::path assets = MakeAssets(c.assets);
         const auto found = LocateAssets(ProgramAt(c.program));
         EXPECT_EQ(fs::path(found.folder), assets);
