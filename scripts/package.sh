@@ -8,7 +8,7 @@
 #   --no-build         take the build tree as it is (a test that already built it)
 #   --no-screenshots   do not make the screenshots (they take a few seconds of headless play)
 #   --lintian          run lintian on the package afterwards and fail on an error
-#
+#   (MOONCAP_JOBS=N in the environment limits the build's parallel jobs; default: every processor)
 # Layout (Debian's games layout, see the README): /usr/games/mooncap, /usr/share/games/mooncap/assets, the
 # menu entry, icons, AppStream metainfo and manual page in /usr/share, the copyright file and changelog in
 # /usr/share/doc/mooncap. Dependencies: what dpkg-shlibdeps finds in the program, and the font packages.
@@ -40,7 +40,7 @@ if [ $do_build = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMOONCAP_TESTS=OFF >/dev/null
   fi
-  cmake --build "$build" -j"$(nproc)" --target mooncap mooncap_assets mooncap_packaging
+  cmake --build "$build" -j"${MOONCAP_JOBS:-$(nproc)}" --target mooncap mooncap_assets mooncap_packaging
 fi
 [ -x "$build/src/mooncap" ] && [ -f "$build/packaging/package.env" ] ||
   { echo "package.sh: $build holds no built game (run without --no-build)" >&2; exit 1; }

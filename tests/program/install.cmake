@@ -40,6 +40,17 @@ if(NOT code EQUAL 0 OR NOT version MATCHES "^mooncap [0-9]+\\.[0-9]+\\.[0-9]+\n$
   message(FATAL_ERROR "--version: ${code} '${version}'")
 endif()
 
+# A program without its assets anywhere says so in one line and fails, rather than showing an empty screen.
+file(COPY "${WORK}/prefix/bin/mooncap" DESTINATION "${WORK}/lonely")
+execute_process(COMMAND "${WORK}/lonely/mooncap" --headless --frames 5 --data-dir "${WORK}/data"
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+string(REGEX MATCHALL "\n" lines "${err}")
+list(LENGTH lines count)
+if(NOT code EQUAL 1 OR NOT count EQUAL 1 OR NOT err MATCHES "No game assets found \\(looked in ${WORK}/lonely/assets")
+  message(FATAL_ERROR "without assets: exit code ${code}, expected 1 and one line naming where it looked\n${err}")
+endif()
+file(REMOVE_RECURSE "${WORK}/lonely")
+
 # Removing by the manifest leaves nothing, not even an empty folder; a folder that was there before stays.
 function(expect_only_left root)
   file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
