@@ -68,14 +68,16 @@ install -m 644 "$MOONCAP_SOURCE_DIR/packaging/copyright" "$doc/copyright"
 
 # The software centre's screenshots, by the packaged game itself (the metainfo names them on the studio's
 # site, where they are uploaded with each release).
+shoot() { # file, options...
+  local file=$1; shift
+  "$stage/usr/games/mooncap" --headless --data-dir "$work/shots/$file" --screenshot "$out/screenshots/$file" "$@" \
+    2> "$work/shot.log" || { cat "$work/shot.log" >&2; echo "package.sh: the screenshot $file failed" >&2; exit 1; }
+}
 if [ $screenshots = 1 ]; then
   mkdir -p "$out/screenshots"
-  shots=$work/shots
-  "$stage/usr/games/mooncap" --headless --frames 420 --data-dir "$shots/home" --screenshot "$out/screenshots/mooncap-home.png" 2>/dev/null
-  "$stage/usr/games/mooncap" --headless --frames 240 --data-dir "$shots/dressup" --scene DressUpScene --character Pipkin \
-    --screenshot "$out/screenshots/mooncap-dressup.png" 2>/dev/null
-  "$stage/usr/games/mooncap" --headless --frames 240 --data-dir "$shots/paint" --scene PaintScene --character Pipkin \
-    --screenshot "$out/screenshots/mooncap-paint.png" 2>/dev/null
+  shoot mooncap-home.png --frames 420
+  shoot mooncap-dressup.png --frames 240 --scene DressUpScene --character Pipkin
+  shoot mooncap-paint.png --frames 240 --scene PaintScene --character Pipkin
 fi
 
 # dpkg-shlibdeps reads the package's name from a debian/control beside where it runs.
