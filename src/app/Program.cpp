@@ -25,6 +25,7 @@
 #include "engine/input/RandomPlayer.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/io/TextureCache.h"
 #include "engine/platform/Application.h"
@@ -101,9 +102,20 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
+    // A second copy on the same folder would overwrite the first one's saves with its own older memory, and a
+    // copy that saves nothing would lose the child's play without a word: it says so and does not start.
+    std::optional<Engine::DataFolderLock> folderLock;
     if (!dataFolder) {
         Engine::Log::Error("No folder for saved state could be found or made; nothing will be remembered");
     } else {
+        Engine::DataFolderLock::Attempt locking = Engine::DataFolderLock::Take(*dataFolder);
+        if (locking.heldByAnother) {
+            Engine::Log::Error(locking.problem + "; this copy does not start");
+            return 1;
+        }
+        // A folder that cannot be locked (a file system without locks) is used as before.
+        if (!locking.lock) Engine::Log::Warning(locking.problem + "; going on without the lock");
+        folderLock = std::move(locking.lock);
         Engine::PreferencesStore::Instance().Open((std::filesystem::path(*dataFolder) / PREFERENCES_FILE).string());
     }
     Engine::PreferencesStore::SetBackgroundRunner(Engine::TextureCache::RunOnLoader);
