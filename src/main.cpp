@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ManualPage.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
+#include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -14,6 +16,16 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help) {
         std::fputs(Mooncap::App::ProgramUsage(), stdout);
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("mooncap %s\n", Engine::Platform::BuildVersion().c_str());
+        return 0;
+    }
+    if (parsed.options->helpMan) {
+        const std::string page =
+            Mooncap::App::ManualPage(Mooncap::App::ProgramOptionTable(), Engine::Platform::BuildVersion());
+        std::fputs(page.c_str(), stdout);
         return 0;
     }
     return Mooncap::App::RunProgram(*parsed.options, argv[0]);

@@ -79,7 +79,9 @@ bool Platform::OpenCheckedURL(const std::string& url) {
     return false;
 }
 
-std::string Platform::AppVersion() const { return MOONCAP_APP_VERSION; }
+std::string Platform::AppVersion() const { return BuildVersion(); }
+
+std::string Platform::BuildVersion() { return MOONCAP_APP_VERSION; }
 
 Platform& Platform::Current() {
     static NullPlatform fallback;

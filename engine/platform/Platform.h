@@ -52,6 +52,8 @@ public:
     static constexpr size_t MAX_URL_LENGTH = 2048;
     // The app's version string (the build's project version).
     virtual std::string AppVersion() const;
+    // The build's project version itself, with no platform needed (`--version`).
+    static std::string BuildVersion();
     // Nullptr when nothing is drawn.
     virtual Renderer* GetRenderer() { return nullptr; }
     // Called between frames: waits out the rest of the display's refresh interval when presenting does not
@@ -93,9 +95,12 @@ public:
     int PausedWaits() const { return m_PausedWaits; }
     void WaitWhilePaused() override { ++m_PausedWaits; }
     bool OpenCheckedURL(const std::string& url) override {
+        if (!m_OpensLinks) return false;
         m_OpenedUrls.push_back(url);
         return true;
     }
+    // As a desktop without a browser (false): every address that passes the check fails to open.
+    void SetOpensLinks(bool opens) { m_OpensLinks = opens; }
     std::vector<DisplayMode> SupportedResolutions() const override { return m_Modes; }
     void SetSupportedResolutions(std::vector<DisplayMode> modes) { m_Modes = std::move(modes); }
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
@@ -116,6 +121,7 @@ private:
     int m_PausedWaits = 0;
     std::function<void(bool)> m_PauseListener;
     std::vector<std::string> m_OpenedUrls;
+    bool m_OpensLinks = true;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
     std::vector<std::string> m_Denied;
     std::vector<std::string> m_RequestedPermissions;

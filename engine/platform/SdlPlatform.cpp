@@ -1,5 +1,8 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/platform/DesktopLinkOpener.h"
+#include "engine/platform/WindowPlacement.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -54,6 +57,38 @@ void SdlPlatform::UseWindowFormatForSoftwareDrawing(SDL_Renderer* native) {
         Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ABGR8888);
 }
 
+namespace {
+// The display the window opens on: the one under the mouse pointer, else the first.
+int DisplayForNewWindow() {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const SDL_Point pointer{x, y};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return i;
+    }
+    return 0;
+}
+
+WindowRect PlaceNewWindow(const SdlWindowSettings& settings) {
+    std::optional<std::pair<int, int>> requested;
+    if (settings.width > 0 && settings.height > 0) requested = std::make_pair(settings.width, settings.height);
+    const int display = DisplayForNewWindow();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0) {
+        // No display to measure: the size asked for, or 1280x720, centred by the window system.
+        const auto [w, h] = requested.value_or(std::make_pair(1280, 720));
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), w, h};
+    }
+    const WindowRect place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, requested);
+    if (requested && (place.width != requested->first || place.height != requested->second))
+        Log::Info("Window " + std::to_string(requested->first) + "x" + std::to_string(requested->second) +
+                  " is larger than the screen; opening it at " + std::to_string(place.width) + "x" +
+                  std::to_string(place.height));
+    return place;
+}
+} // namespace
+
 SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
     // Named before SDL starts: the desktop shows this name for the screen-saver inhibit and the sound.
     SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
@@ -72,11 +107,12 @@ SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
     }
     m_CounterStart = SDL_GetPerformanceCounter();
     m_CounterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    // A smaller request gets the smallest window.
-    const int width = std::max(settings.width > 0 ? settings.width : 1280, MIN_WINDOW_WIDTH);
-    const int height = std::max(settings.height > 0 ? settings.height : 720, MIN_WINDOW_HEIGHT);
+    // Sized and placed on the screen it opens on; a smaller request gets the smallest window.
+    WindowRect place = PlaceNewWindow(settings);
+    place.width = std::max(place.width, MIN_WINDOW_WIDTH);
+    place.height = std::max(place.height, MIN_WINDOW_HEIGHT);
     const Uint32 fullscreen = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    m_Window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!m_Window) {
         Log::Error(std::string("The window cannot open: ") + SDL_GetError());
@@ -385,10 +421,19 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
 bool SdlPlatform::IsKeepingDisplayAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
 
 bool SdlPlatform::OpenCheckedURL(const std::string& url) {
+#ifdef __linux__
+    // SDL_OpenURL reports success even when xdg-open is missing or fails; the parent should hear of that.
+    std::string why;
+    if (!DesktopLinkOpener::Open(url, why)) {
+        Log::Warning("Could not open " + url + ": " + why);
+        return false;
+    }
+#else
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Could not open " + url + ": " + SDL_GetError());
         return false;
     }
+#endif
     return true;
 }
 

@@ -19,8 +19,9 @@ class SdlRenderer;
 struct SdlWindowSettings {
     // Also the name the desktop shows for the game (in its screen-saver inhibit and its sound streams).
     std::string title = "Mooncap";
-    int width = 1280;
-    int height = 720;
+    // The window's size; 0: from the screen it opens on (WindowPlacement.h). Either way it fits the screen.
+    int width = 0;
+    int height = 0;
     std::string iconFile; // a PNG; none when empty or unreadable (logged)
     bool fullscreen = false;
 };

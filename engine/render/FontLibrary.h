@@ -15,7 +15,8 @@ public:
     static void Release();
     static bool IsReady();
 
-    // The game's font file: Comic Neue from MOONCAP_FONT_DIR, or DejaVu Sans (one log line) when missing.
+    // The game's font file, found through fontconfig: Comic Neue (bold or regular), else DejaVu Sans, else the
+    // system's closest face (one log line for either); empty when the system has no font at all.
     static const std::string& DefaultFontFile(bool bold);
     // An opened font, kept until the library stops; nullptr (logged once per file) when it cannot be opened.
     static TTF_Font* Get(const std::string& file, int pixelSize);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/AssetCheck.h"
+#include "app/AssetLocation.h"
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
@@ -61,18 +62,19 @@ constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
 // frame loop ends and the costume being made and what is kept in the store are saved.
 extern "C" void QuitOnSignal(int) { Engine::Application::QuitFromSignal(); }
 
-// The assets: given, else beside the program (a build tree), else where `cmake --install` put them relative to
-// the program (<prefix>/bin/mooncap and <prefix>/share/mooncap/assets), else the source tree's.
-std::string FindAssets(const ProgramOptions& options, const char* executablePath) {
-    if (options.assetsDir) return *options.assetsDir;
+// The assets for this run (see AssetLocation.h); the source tree only for a developer build.
+AssetLocation FindAssets(const ProgramOptions& options, const char* executablePath) {
+    AssetSearch search;
+    search.given = options.assetsDir;
     std::error_code ec;
-    const std::filesystem::path program = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
-    if (!ec) {
-        for (const auto& candidate :
-             {program.parent_path() / "assets", program.parent_path().parent_path() / "share" / "mooncap" / "assets"})
-            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
-    }
-    return MOONCAP_SOURCE_ASSETS_DIR;
+    search.programFile = std::filesystem::weakly_canonical(ProgramPath(executablePath), ec);
+    if (ec) search.programFile = ProgramPath(executablePath);
+    search.installedRelative = MOONCAP_INSTALLED_ASSETS_RELATIVE;
+#ifdef MOONCAP_SOURCE_ASSETS_DIR
+    search.sourceTree = MOONCAP_SOURCE_ASSETS_DIR;
+    search.buildProgramDir = MOONCAP_BUILD_PROGRAM_DIR;
+#endif
+    return LocateAssets(search);
 }
 
 // Empties the world when it goes out of scope, so no object outlives the registries its components leave,
@@ -88,8 +90,16 @@ struct WorldEmptier {
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     const WorldEmptier emptyAtReturn;
-    Engine::AssetFolder::Set(FindAssets(options, executablePath));
-    Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
+    const AssetLocation assets = FindAssets(options, executablePath);
+    if (assets.folder.empty()) {
+        Engine::Log::Error(assets.error);
+        return 1;
+    }
+    Engine::AssetFolder::Set(assets.folder);
+    if (assets.fromSourceTree)
+        Engine::Log::Warning("Assets from the source tree " + assets.folder + " (a developer build without built assets)");
+    else
+        Engine::Log::Info("Assets from " + assets.folder);
     if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
     // A script that cannot be read stops the run before anything is made, the data folder included.

@@ -50,27 +50,43 @@ std::string JoinedSceneNames() {
     return names;
 }
 
+const std::vector<OptionHelp>& ProgramOptionTable() {
+    static const std::vector<OptionHelp> table = {
+        {"--headless", "", "no window and no sound device; fixed time step"},
+        {"--frames", "N", "run N frames, then exit 0"},
+        {"--dt", "SECONDS", "fixed time step per frame (default 1/60 when headless)"},
+        {"--data-dir", "DIR", "folder for saved state (else $MOONCAP_DATA_DIR, else the user's data folder)"},
+        {"--assets", "DIR", "folder of the game's assets (else found from where the program is installed)"},
+        {"--screenshot", "FILE", "write the last frame (see --frames) to a PNG file"},
+        {"--seed", "N", "seed of the random source"},
+        {"--size", "WxH",
+         "window size (default two thirds of the screen), or the headless screen's (default 1920x1080), each side " +
+             std::to_string(MIN_SCREEN_SIDE) + " to " + std::to_string(MAX_SCREEN_SIDE) + " px"},
+        {"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switch in the game)"},
+        {"--scene", "NAME", "open a scene directly (development): " + JoinedSceneNames()},
+        {"--script", "FILE", "play a script of timed pointer actions (see the README)"},
+        {"--character", "NAME", "the chosen character (" + JoinedCharacterNames() + ")"},
+        {"--monkey", "SEED", "play as a seeded random child (taps, drags, holds, back), never quitting"},
+        {"--render-cast", "DIR", "write contact sheets of every character, costume, mask and the palette"},
+        {"--check-assets", "", "check that every sound and picture the game names exists and decodes"},
+        {"--stats", "", "at exit, one line of frame times and peak memory"},
+        {"--version", "", "print the version and exit"},
+        {"--help", "", "this text"},
+    };
+    return table;
+}
+
 const char* ProgramUsage() {
-    static const std::string usage = std::string(
-           "Usage: mooncap [options]\n"
-           "  --headless          no window and no sound device; fixed time step\n"
-           "  --frames N          run N frames, then exit 0\n"
-           "  --dt SECONDS        fixed time step per frame (default 1/60 when headless)\n"
-           "  --data-dir DIR      folder for saved state (else $MOONCAP_DATA_DIR, else the user's data folder)\n"
-           "  --assets DIR        folder of the game's assets\n"
-           "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
-           "  --seed N            seed of the random source\n") +
-           "  --size WxH          window size (default 1280x720) or the headless screen's (1920x1080), each side " +
-           std::to_string(MIN_SCREEN_SIDE) + " to " + std::to_string(MAX_SCREEN_SIDE) + " px\n"
-           "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
-           "  --scene NAME        open a scene directly (development): " + WrappedList(JoinedSceneNames(), 60) + "\n"
-           "  --script FILE       play a script of timed pointer actions (see the README)\n"
-           "  --character NAME    the chosen character (" + JoinedCharacterNames() + ")\n"
-           "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
-           "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
-           "  --check-assets      check that every sound and picture the game names exists and decodes\n"
-           "  --stats             at exit, one line of frame times and peak memory\n"
-           "  --help              this text\n";
+    static const std::string usage = [] {
+        constexpr size_t COLUMN = 20; // where the meanings start, after two spaces of indent
+        std::string text = "Usage: mooncap [options]\n";
+        for (const OptionHelp& option : ProgramOptionTable()) {
+            std::string left = std::string(option.name) + (*option.argument ? " " : "") + option.argument;
+            left.resize(std::max(COLUMN, left.size() + 1), ' ');
+            text += "  " + left + WrappedList(option.meaning, 118 - 2 - left.size()) + "\n";
+        }
+        return text;
+    }();
     return usage.c_str();
 }
 
@@ -107,6 +123,10 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             o.checkAssets = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--help-man") {
+            o.helpMan = true;
         } else if (arg == "--frames") {
             if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
             auto n = ParseNumber<uint64_t>(v);

@@ -33,6 +33,15 @@ struct ProgramOptions {
     bool checkAssets = false;
     bool stats = false; // frame figures and peak memory at exit
     bool help = false;
+    bool version = false;
+    bool helpMan = false; // the manual page (roff), made from the same table as --help; for the build
+};
+
+// One line of --help and of the manual page.
+struct OptionHelp {
+    const char* name;     // "--frames"
+    const char* argument; // "N", or "" for a switch
+    std::string meaning;
 };
 
 struct ParseResult {
@@ -41,6 +50,7 @@ struct ParseResult {
 };
 
 ParseResult ParseProgramOptions(const std::vector<std::string>& arguments);
+const std::vector<OptionHelp>& ProgramOptionTable();
 const char* ProgramUsage();
 // The scenes --scene opens, as "A, B, C".
 std::string JoinedSceneNames();

@@ -231,11 +231,13 @@ void ParentalHUDManager::OnSoundChanged() {
 void ParentalHUDManager::OnRateUSButtonClicked() {
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, AnalyticsHelper::RATE_US_CLICKED);
     PlayClick();
-    SetDontShowRateUsAgain(true);
-    if (RateUsManager::Instance)
-        RateUsManager::Instance->OnRateUs();
-    else
+    if (!RateUsManager::Instance) {
         Engine::Log::Error("ParentalHUDManager: no RateUsManager exists; the store page cannot open");
+        return;
+    }
+    // The button goes once the store page is open; when it could not open it stays, under a note saying so.
+    if (!RateUsManager::Instance->OnRateUs()) return;
+    SetDontShowRateUsAgain(true);
     SetActive(m_References.rateUsButton, false);
 }
 
@@ -278,8 +280,8 @@ void ParentalHUDManager::OnYesRateAllowOKTriggered(MessageBoxTye box, ButtonType
         break;
     case MessageBoxTye::RateUs:
         HideBox(box);
-        if (RateUsManager::Instance) RateUsManager::Instance->OnRateUs();
-        SetDontShowRateUsAgain(true); // the button stays for the rest of this visit
+        // Not asked again once the store page opened; the button stays for the rest of this visit.
+        if (RateUsManager::Instance && RateUsManager::Instance->OnRateUs()) SetDontShowRateUsAgain(true);
         break;
     case MessageBoxTye::OK: HideBox(box); break;
     default: break;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "studio/LinkOpener.h"
 
 namespace Mooncap::ParentSection {
 
@@ -19,12 +19,12 @@ void RateUsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void RateUsManager::OnRateUs() {
+bool RateUsManager::OnRateUs() {
     if (AndroidAppIdentifier.empty()) {
         Engine::Log::Warning("RateUsManager: no store identifier is set; the store page cannot open");
-        return;
+        return Corvane::Studio::OpenLinkForParent("");
     }
-    Engine::Platform::Current().OpenURL(AppRatingLink());
+    return Corvane::Studio::OpenLinkForParent(AppRatingLink());
 }
 
 } // namespace Mooncap::ParentSection

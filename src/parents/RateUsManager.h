@@ -17,8 +17,8 @@ public:
         : m_StoreDetailsPage(std::move(storeDetailsPage)), AndroidAppIdentifier(std::move(androidAppIdentifier)) {}
 
     // The store page opens through the platform's address opener, which refuses what is not a web or store
-    // address (one log line).
-    void OnRateUs();
+    // address (one log line). False when it could not open; the parent then reads a short note saying so.
+    bool OnRateUs();
     // The other store rates inside the app; nothing to do here.
     void OnNativeIOSRate() {}
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "studio/LinkOpener.h"
 #include "studio/StudioSettings.h"
 
 namespace Corvane::AboutUs {
@@ -12,11 +12,8 @@ void AboutUsManager::OnLinkButtonClicked(URLName link) {
     OnAnyLinkClicked.Raise(link);
     const auto& links = Studio::StudioSettings::Current().aboutUsLinks;
     const auto found = links.find(link);
-    if (found == links.end()) {
-        Engine::Log::Warning("AboutUsManager: no address is set for " + std::string(ToString(link)));
-        return;
-    }
-    Engine::Platform::Current().OpenURL(found->second);
+    if (found == links.end()) Engine::Log::Warning("AboutUsManager: no address is set for " + std::string(ToString(link)));
+    Studio::OpenLinkForParent(found == links.end() ? std::string() : found->second);
 }
 
 void AboutUsManager::OnCloseButtonClicked() {

@@ -7,6 +7,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Reachability.h"
+#include "studio/LinkOpener.h"
 #include "studio/StudioSettings.h"
 
 namespace Corvane::CrossAdvertisement {
@@ -76,16 +77,14 @@ void CrossAdvertiseManager::OnGameButtonClicked(const std::string& gameName) {
         Engine::Log::Warning("CrossAdvertiseManager: no game named " + gameName + " in the list");
         return;
     }
-    Engine::Platform::Current().OpenURL(app->storeLink);
+    Studio::OpenLinkForParent(app->storeLink);
 }
 
 void CrossAdvertiseManager::OnLearnMoreButtonClicked() {
     Report(&ICrossAdGameEvents::OnLearnMoreButtonClicked);
     const std::string& link = Studio::StudioSettings::Current().learnMoreLink;
-    if (link.empty())
-        Engine::Log::Warning("CrossAdvertiseManager: no learn-more address is set");
-    else
-        Engine::Platform::Current().OpenURL(link);
+    if (link.empty()) Engine::Log::Warning("CrossAdvertiseManager: no learn-more address is set");
+    Studio::OpenLinkForParent(link);
 }
 
 void CrossAdvertiseManager::OnCloseButtonClicked() {

@@ -9,7 +9,10 @@ namespace Corvane::NativeShare {
 
 std::string NativeShareManager::BuildShareText(const std::string& message, const std::string& androidLink,
                                                const std::string& iosLink) {
-    return message + "\n" + ANDROID_LINK_LABEL + androidLink + "\n" + IOS_LINK_LABEL + iosLink;
+    std::string text = message;
+    if (!androidLink.empty()) text += std::string("\n") + ANDROID_LINK_LABEL + androidLink;
+    if (!iosLink.empty()) text += std::string("\n") + IOS_LINK_LABEL + iosLink;
+    return text;
 }
 
 void NativeShareManager::ShareAppWithMessage(const std::string& message) {

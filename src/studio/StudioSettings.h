@@ -21,7 +21,7 @@ struct StudioSettings {
     bool analyticsEnabled = false;   // on-device analytics of a children's game: off unless a parent turns it on
     std::string reachabilityAddress; // numeric "host:port"; empty: the internet counts as unreachable
     float reachabilityTimeoutSeconds = DEFAULT_REACHABILITY_TIMEOUT;
-    std::string androidStoreLink;
+    std::string androidStoreLink; // empty: the game has no page in that store (its line is left out when shared)
     std::string iosStoreLink;
     std::map<AboutUs::URLName, std::string> aboutUsLinks;
     std::string otherAppsFile = "data/other_apps.json"; // relative to the asset folder

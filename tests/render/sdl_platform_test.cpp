@@ -65,7 +65,10 @@ protected:
 
 TEST_F(SdlPlatformTest, OpensAResizableWindowWithARenderer) {
     EXPECT_FALSE(m_Platform->IsHeadless());
-    EXPECT_EQ(m_Size, (Vector2{1280, 720}));
+    SDL_Rect usable; // the window's default size: two thirds of the screen, 16:9
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_NEAR(m_Size.x, usable.w * 2.0 / 3.0, 1.0);
+    EXPECT_NEAR(m_Size.x / m_Size.y, 16.0 / 9.0, 0.01);
     EXPECT_NE(m_Platform->GetRenderer(), nullptr);
     EXPECT_TRUE(SDL_GetWindowFlags(m_Sdl->Window()) & SDL_WINDOW_RESIZABLE);
     EXPECT_STREQ(SDL_GetWindowTitle(m_Sdl->Window()), "Mooncap");

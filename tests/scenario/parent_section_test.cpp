@@ -225,6 +225,33 @@ TEST_F(ParentSectionTest, AfterGoingToTheStoreNoRatingRequestEverAgain) {
     }
 }
 
+// A desktop without a browser: the parent reads that the link could not open, and Rate us stays to try again.
+TEST_F(ParentSectionTest, ALinkThatCannotOpenSaysSoAndRateUsStays) {
+    using Corvane::NativeShare::ShareConfirmation;
+    m_Platform.SetOpensLinks(false);
+    Open(SceneName::ParentalScene);
+    RefuseEveryBox();
+    ASSERT_TRUE(RateUsButtonShown());
+    Hud()->OnRateUSButtonClicked();
+    RunFrames(1);
+    ASSERT_NE(ShareConfirmation::Instance, nullptr);
+    EXPECT_EQ(ShareConfirmation::Instance->ShownText(), "This link could not be opened on this device");
+    EXPECT_TRUE(RateUsButtonShown());
+    EXPECT_EQ(Engine::PreferencesStore::Instance().GetInt(ParentalHUDManager::DONT_SHOW_RATEUS_AGAIN_KEY, 0), 0);
+
+    RunSeconds(ShareConfirmation::SHOW_SECONDS + 0.1);
+    EXPECT_FALSE(ShareConfirmation::Instance->IsShown());
+    Hud()->OnAboutUsButtonClicked();
+    AboutUsPage()->OnLinkButtonClicked(Corvane::AboutUs::URLName::PrivacyPolicy);
+    RunFrames(1);
+    EXPECT_TRUE(ShareConfirmation::Instance->IsShown());
+
+    m_Platform.SetOpensLinks(true); // a browser installed meanwhile
+    Hud()->OnRateUSButtonClicked();
+    EXPECT_EQ(m_Platform.OpenedUrls(), std::vector<std::string>{STORE_PAGE});
+    EXPECT_FALSE(RateUsButtonShown());
+}
+
 TEST_F(ParentSectionTest, TheSwitchesMuteAtOnceAndAreStored) {
     Open(SceneName::ParentalScene);
     RefuseEveryBox();

@@ -24,7 +24,9 @@ TEST(StudioSettingsTest, TheShippedFileIsCompleteAndClean) {
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(settings.reachabilityAddress.empty());
     EXPECT_FALSE(settings.androidStoreLink.empty());
-    EXPECT_FALSE(settings.iosStoreLink.empty());
+    // No placeholder: a store without the game's page has no address (and no line in the shared text).
+    for (const std::string& store : {settings.androidStoreLink, settings.iosStoreLink})
+        EXPECT_EQ(store.find("0000000000"), std::string::npos) << store;
     for (URLName link :
          {URLName::Website, URLName::Facebook, URLName::Instagram, URLName::YouTube, URLName::PrivacyPolicy})
         EXPECT_TRUE(settings.aboutUsLinks.contains(link)) << ToString(link);

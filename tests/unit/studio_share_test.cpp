@@ -40,6 +40,11 @@ TEST_F(ShareTest, TheTextIsTheMessageAndBothStoreLinksWithTheirLabels) {
                                                                  "\nIOS link : https://apps.example/halloween");
 }
 
+TEST_F(ShareTest, AStoreWithoutAnAddressHasNoLine) {
+    EXPECT_EQ(NativeShareManager::BuildShareText("Hi", "https://play.example/h", ""), "Hi\nAndroid Link : https://play.example/h");
+    EXPECT_EQ(NativeShareManager::BuildShareText("Hi", "", ""), "Hi");
+}
+
 TEST_F(ShareTest, TheClipboardIsConfirmedBrieflyAndAFailureIsLogged) {
     NativeShareManager::ShareAppWithMessage("Hello");
     ASSERT_NE(ShareConfirmation::Instance, nullptr);
