@@ -23,6 +23,8 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
     Managers::SetScenePreload(SceneName::DressUpScene, PreloadDressUpArt);
     Managers::SetScenePreload(SceneName::PaintScene, PreloadPaintArt);
+    Managers::SetScenePreload(SceneName::ParentalScene, PreloadParentalArt);
+    Managers::SetSceneKeep(SceneName::MainMenuScene, KeepMainMenuArt);
     Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
     // Development scenes, opened only with --scene.
     Engine::SceneManager::Register("Sandbox", BuildSandboxScene);
