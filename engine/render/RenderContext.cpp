@@ -106,6 +106,18 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Sur
     if (m_Software) m_Target = softwareTarget;
 }
 
+bool RenderContext::TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const {
+    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
+    viewport = {0, 0, m_Target->w, m_Target->h};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
+    clip = viewport;
+    if (!m_Clipped) return true;
+    const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
+                          m_Clip.y1 - m_Clip.y0};
+    return SDL_IntersectRect(&viewport, &inside, &clip);
+}
+
 bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices,
                                  std::span<const int> indices) {
     if (!m_Target) return false;
@@ -125,16 +137,8 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     }
     // What SDL has queued lies below these triangles.
     SDL_RenderFlush(m_Renderer);
-    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
-    SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
-    SDL_RenderGetViewport(m_Renderer, &viewport);
-    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
-    SDL_Rect clip = viewport;
-    if (m_Clipped) {
-        const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
-                              m_Clip.y1 - m_Clip.y0};
-        if (!SDL_IntersectRect(&viewport, &inside, &clip)) return true;
-    }
+    SDL_Rect viewport, clip;
+    if (!TargetArea(viewport, clip)) return true;
     // The filler also keeps to the surface's own clip, which SDL leaves as its last command had it; ours is
     // the one that counts, and SDL's is put back for SDL.
     SDL_Rect sdlClip;
@@ -155,15 +159,8 @@ bool RenderContext::BlendColorOnTarget(const SDL_FRect& target, uint8_t r, uint8
     if (scaleX != 1 || scaleY != 1) return false;
     const SDL_PixelFormat& f = *m_Target->format;
     SDL_RenderFlush(m_Renderer); // what SDL has queued lies below
-    SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
-    SDL_RenderGetViewport(m_Renderer, &viewport);
-    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
-    SDL_Rect clip = viewport;
-    if (m_Clipped) {
-        const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
-                              m_Clip.y1 - m_Clip.y0};
-        if (!SDL_IntersectRect(&viewport, &inside, &clip)) return true;
-    }
+    SDL_Rect viewport, clip;
+    if (!TargetArea(viewport, clip)) return true;
     SDL_Rect surfaceBounds{0, 0, m_Target->w, m_Target->h};
     if (!SDL_IntersectRect(&clip, &surfaceBounds, &clip)) return true;
     if (a == 0) return true;

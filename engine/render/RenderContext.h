@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Surface;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -84,6 +85,9 @@ private:
     void ClipToGuardBand();
     void SeparateWronglyCopiedPairs();
     void ClearIfPending();
+    // The software target's viewport and the rectangle of it drawing keeps to (the clip within it); false when
+    // nothing of the frame may be drawn.
+    bool TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const;
     bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
     // A translucent colour over `target` (screen pixels, origin top left) on the software surface by our own pass

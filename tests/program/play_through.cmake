@@ -5,7 +5,7 @@
 # quits. Then a second run on the same data folder: no greeting, no tutorial, the music stays off, and the
 # costume, the painted face and the mask are on Pipkin on the home screen and in both activities.
 #
-# The gate is answered in passes (parental_gate_keys.cmake). Frames of 0.05 s of game time keep the four runs
+# The gate is answered in passes (scripted_play.cmake). Frames of 0.05 s of game time keep the four runs
 # short; every wait and drag is in game time, as a child's would be.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -20,18 +20,7 @@ set(BACK_BUTTON "120 960")
 set(MUSIC_SWITCH "830 630")
 set(PIPKIN_BOX 795 30 945 290)
 
-include("${CMAKE_CURRENT_LIST_DIR}/parental_gate_keys.cmake")
-
-function(play name data script)
-  file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless --dt 0.05 --data-dir "${data}" --script "${WORK}/${name}.script"
-    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
-  file(WRITE "${WORK}/${name}.log" "${log}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: exit code ${code}; log in ${WORK}/${name}.log")
-  endif()
-  set(LOG "${log}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/scripted_play.cmake")
 
 function(expect name text)
   foreach(line IN LISTS ARGN)
@@ -100,7 +89,7 @@ wait 1.5
 ")
 
 # Pass 1: up to the first gate, for a wrong answer.
-play(pass1 "${WORK}/pass1_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}")
+play(pass1 "${WORK}/pass1_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}" --dt 0.05)
 last_digits(first "${LOG}")
 string(SUBSTRING "${first}" 0 1 right)
 math(EXPR wrong "(${right} + 1) % 10")
@@ -111,7 +100,7 @@ screenshot ${WORK}/first_after_wrong_answer.png
 ${TO_THE_GATE}")
 
 # Pass 2: up to the second gate, for the right answer.
-play(pass2 "${WORK}/pass2_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}${WRONG_ANSWER}")
+play(pass2 "${WORK}/pass2_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}${WRONG_ANSWER}" --dt 0.05)
 last_digits(second "${LOG}")
 gate_answer(RIGHT_ANSWER "${second}" 0.3)
 
@@ -130,7 +119,7 @@ screenshot ${WORK}/first_dance.png
 wait 10
 key back
 wait 1
-")
+" --dt 0.05)
 expect(first "${LOG}"
   "Voice-over: VOCelebratingHalloweenTogether"
   "Opening DressUpScene with CharacterType Pipkin" "Dress up tutorial started" "Costume item Pumpkin Hat is worn"
@@ -179,7 +168,7 @@ tap 110 970
 wait 3
 key back
 wait 1
-")
+" --dt 0.05)
 expect(second "${LOG}" "Opening DressUpScene with CharacterType Pipkin" "Opening PaintScene with CharacterType Pipkin"
   "Scene opened: PaintScene" "Background music starts: BGMusic (muted: the music is switched off)")
 expect_none(second "${LOG}" "Voice-over: VOCelebratingHalloweenTogether" "Dress up tutorial started"

@@ -2,10 +2,10 @@
 # (1/60 s of game time a frame): the home screen, dress-up and back, paint and back, the parent section through
 # the gate and back. It reports each long frame with the scene it belongs to and the change before it; it asserts
 # only that the play went through every scene (how long a frame takes depends on the machine: the figures are
-# in docs/performance.md). Tutorials are marked done, so each activity opens at once.
+# in docs/performance.md).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-include("${CMAKE_CURRENT_LIST_DIR}/parental_gate_keys.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/scripted_play.cmake")
 
 # Places on the 1920x1080 reference screen (origin bottom left), from the scenes' layout files.
 set(PLAY "wait 6
@@ -25,25 +25,21 @@ tap 1804 964
 wait 1.5
 ")
 
-function(play name script)
+# Tutorials marked done, so each activity opens at once.
+function(fresh_data out name)
   set(data "${WORK}/${name}_data")
   file(MAKE_DIRECTORY "${data}")
   file(WRITE "${data}/preferences.json"
        "{\"version\": 1, \"int\": {\"DressUpTutorialCompletedKey\": 1, \"PaintTutorialCompletedKey\": 1}}\n")
-  file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless --stats --data-dir "${data}" --script "${WORK}/${name}.script"
-    RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
-  file(WRITE "${WORK}/${name}.log" "${log}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: exit code ${code}; log in ${WORK}/${name}.log")
-  endif()
-  set(LOG "${log}" PARENT_SCOPE)
+  set(${out} "${data}" PARENT_SCOPE)
 endfunction()
 
-play(to_the_gate "${PLAY}")
+fresh_data(data to_the_gate)
+play(to_the_gate "${data}" "${PLAY}")
 last_digits(digits "${LOG}")
 gate_answer(answer "${digits}" 0.3)
-play(whole "${PLAY}${answer}wait 2\ntap 120 960\nwait 3\n")
+fresh_data(data whole)
+play(whole "${data}" "${PLAY}${answer}wait 2\ntap 120 960\nwait 3\n" --stats)
 
 string(REGEX MATCHALL "Scene opened: [A-Za-z]+" opened "${LOG}")
 string(REPLACE "Scene opened: " "" opened "${opened}")

@@ -1,6 +1,19 @@
-# Answering the parental gate from a script. The gate asks for random digits, so a run is played in passes: each
-# pass replays the same start (the same seed, the same steps) up to the next gate and reads the digits it asks
-# from the log.
+# Playing the game headless by script, the parental gate included. The gate asks for random digits, so a run is
+# played in passes: each pass replays the same start (the same seed, the same steps) up to the next gate and reads
+# the digits it asks from the log.
+
+# Plays `script` headless on the data folder with the program options after it; the log is kept in WORK and
+# handed back in LOG. A run that does not end with code 0 fails.
+function(play name data script)
+  file(WRITE "${WORK}/${name}.script" "${script}")
+  execute_process(COMMAND "${PROGRAM}" --headless ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
+  file(WRITE "${WORK}/${name}.log" "${log}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: exit code ${code}; log in ${WORK}/${name}.log")
+  endif()
+  set(LOG "${log}" PARENT_SCOPE)
+endfunction()
 
 # The gate's key for a digit on the 1920x1080 reference screen (origin bottom left): two rows of five keys, 1 to 5
 # above, 6 to 9 and 0 below.
