@@ -17,6 +17,7 @@ ROOT = Path(__file__).resolve().parent.parent
 VOICE_SCRIPT = ROOT / "assets/audio/voice_lines.json"
 BINDER = ROOT / "assets/data/audio_clips.json"
 DOCS = ROOT / "docs/sounds.md"
+SURVEY = ROOT / "tools/voice_survey.md"  # written by tools/voice_survey.py
 
 
 def voice_lines():
@@ -59,7 +60,8 @@ def write_docs(tool, built):
     lines = [
         "# Sounds",
         "",
-        "Every clip name the game plays, what it is and how long it lasts. Voice-overs are spoken by espeak-ng from",
+        "Every clip name the game plays, what it is and how long it lasts. Voice-overs are spoken by festival's HTS",
+        "voice `cmu_us_slt_arctic_hts` (chosen by measurement, see the end of this file) from",
         "`assets/audio/voice_lines.json`; effects and music are made by `tools/sfx` from the recipes named here. All",
         "files are 16-bit mono WAV at 44.1 kHz, levelled to the same loudness per kind (effects and voices -16 dBFS RMS,",
         "loops -20, background music -21, the dance tune -18) and never above -1 dBFS. This file is written by",
@@ -74,6 +76,8 @@ def write_docs(tool, built):
         words = f"\"{about}\"" if kind == "voice" else about
         words = words.replace("|", "\\|")
         lines.append(f"| `{name}` | {kinds[kind]} | {words} | {length(Path(built) / file):.2f} | `{file}` |")
+    if SURVEY.exists():
+        lines += ["", "## How the voice was chosen", "", SURVEY.read_text().rstrip()]
     DOCS.write_text("\n".join(lines) + "\n")
     print(f"{DOCS.relative_to(ROOT)}: {len(rows)} clips")
 

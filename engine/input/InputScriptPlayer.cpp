@@ -30,10 +30,14 @@ void InputScriptPlayer::Step(double deltaSeconds) {
     m_Stepped = true;
     const auto& actions = m_Script.Actions();
     while (m_Next < actions.size()) {
-        if (!Run(actions[m_Next])) return;
+        const InputScriptAction& action = actions[m_Next];
+        if (!Run(action)) return;
         m_Phase = Phase::Idle;
         ++m_Next;
+        // Every action but a wait is this frame's one: a down, six moves and an up are eight frames of a stroke.
+        if (action.kind != InputScriptAction::Kind::Wait) break;
     }
+    if (m_Next < actions.size()) return;
     if (!m_FinishedReported) {
         m_FinishedReported = true;
         if (m_Hooks.finished) m_Hooks.finished();

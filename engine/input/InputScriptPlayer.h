@@ -10,7 +10,9 @@ namespace Engine {
 // Plays an InputScript into Input, one step per frame in the AfterInput phase, in game time. The pointer is
 // finger 0 (the mouse); reference points are scaled to the platform's screen size when each action runs.
 // What a step queues takes effect at the next frame's input step, so an action shows one frame later.
-// Actions of one frame run in order until one has to wait (wait, the frames of a tap or a drag).
+// One action a frame: down, move, up, key back and screenshot each take the frame they run in, a tap two and a
+// drag one per step and one to lift; a wait takes no frame of its own once its time is up, so the action after
+// it runs in the frame it ends.
 class InputScriptPlayer {
 public:
     static constexpr const char* SYSTEM_NAME = "InputScript";

@@ -13,6 +13,17 @@ namespace {
 constexpr const char* ORGANISATION = "Mooncap";
 constexpr const char* APPLICATION = "Halloween";
 
+bool IsAbsolute(const char* value) { return value && value[0] == '/'; }
+
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+// SDL's per-user folder takes an empty or relative XDG_DATA_HOME or HOME as it stands; ours follows the rules.
+std::optional<std::string> PlatformFolder() {
+    std::string problem;
+    auto folder = DataFolder::XdgFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &problem);
+    if (!folder) Log::Error("No data folder: " + problem);
+    return folder;
+}
+#else
 std::optional<std::string> PlatformFolder() {
     // Creates the folder itself; works without SDL_Init.
     char* folder = SDL_GetPrefPath(ORGANISATION, APPLICATION);
@@ -24,6 +35,7 @@ std::optional<std::string> PlatformFolder() {
     SDL_free(folder);
     return result;
 }
+#endif
 
 std::optional<std::string> CreateFolder(const std::string& chosen, const char* source) {
     std::error_code ec;
@@ -59,6 +71,23 @@ std::optional<std::string> DataFolder::Resolve(std::optional<std::string> fromCo
     RemoveLeftoverTemporaries(*folder);
     Current() = *folder;
     return folder;
+}
+
+std::optional<std::string> DataFolder::XdgFolder(const char* xdgDataHome, const char* home, std::string* problem) {
+    auto withoutTrailingSlashes = [](std::string text) {
+        while (!text.empty() && text.back() == '/') text.pop_back();
+        return text;
+    };
+    std::string base;
+    if (IsAbsolute(xdgDataHome))
+        base = withoutTrailingSlashes(xdgDataHome);
+    else if (IsAbsolute(home))
+        base = withoutTrailingSlashes(home) + "/.local/share";
+    else {
+        if (problem) *problem = "neither XDG_DATA_HOME nor HOME names an absolute folder";
+        return std::nullopt;
+    }
+    return base + "/" + ORGANISATION + "/" + APPLICATION;
 }
 
 const std::string& DataFolder::Path() { return Current(); }

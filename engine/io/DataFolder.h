@@ -20,6 +20,12 @@ public:
     // Uses `path` as it is (tests point the game at a temporary folder).
     static void Set(std::string path);
 
+    // The per-user folder for Mooncap/Halloween on a desktop of the XDG rules: under $XDG_DATA_HOME, else under
+    // $HOME/.local/share. A value that is unset, empty or not an absolute path counts as not given (a relative
+    // one would land in the working folder, an empty one at the file-system root). None, with *problem saying
+    // why, when neither gives a folder. Pure: the values are passed in (null for unset).
+    static std::optional<std::string> XdgFolder(const char* xdgDataHome, const char* home, std::string* problem);
+
     static constexpr const char* ENVIRONMENT_VARIABLE = "MOONCAP_DATA_DIR";
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/io/LayoutFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
+#include "engine/io/LayoutRanges.h"
 #include "engine/io/SafeFile.h"
 
 namespace Engine {
@@ -14,7 +16,27 @@ namespace Engine {
 namespace {
 // A layout is a few kilobytes; anything near these limits is not a layout.
 constexpr JsonLimits LAYOUT_LIMITS{size_t{4} << 20, 32};
-constexpr double FLOAT_MAX = std::numeric_limits<float>::max();
+
+double RangedNumber(const nlohmann::json& value, const std::string& place, std::string_view key) {
+    const LayoutRanges::Range range = LayoutRanges::ForField(key);
+    return JsonRead::Number(value, place, range.low, range.high);
+}
+
+std::string BoundedText(const nlohmann::json& value, const std::string& place) {
+    std::string text = JsonRead::Text(value, place);
+    if (text.size() > LayoutRanges::MAX_TEXT_BYTES)
+        throw JsonError(place, "a text of at most " + std::to_string(LayoutRanges::MAX_TEXT_BYTES) + " bytes, found " +
+                                   std::to_string(text.size()) + " bytes");
+    return text;
+}
+
+const nlohmann::json& BoundedList(const nlohmann::json& value, const std::string& place, const char* expected) {
+    if (!value.is_array()) throw JsonError(place, std::string(expected) + ", found " + JsonRead::Excerpt(value));
+    if (value.size() > LayoutRanges::MAX_LIST_ITEMS)
+        throw JsonError(place, std::string(expected) + " of at most " + std::to_string(LayoutRanges::MAX_LIST_ITEMS) +
+                                   " items, found " + std::to_string(value.size()));
+    return value;
+}
 } // namespace
 
 struct LayoutFile::Shared {
@@ -118,7 +140,13 @@ std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) co
         return items;
     }
     const std::string place = JsonRead::At(m_Place, key);
-    for (size_t i = 0; i < value->size(); ++i) {
+    // Each item becomes objects of the scene: a list of thousands is no layout.
+    const size_t count = std::min(value->size(), LayoutRanges::MAX_OBJECTS);
+    if (count < value->size())
+        Complain(JsonError(place, "a list of at most " + std::to_string(LayoutRanges::MAX_OBJECTS) + " objects, found " +
+                                      std::to_string(value->size())),
+                 "using the first ones");
+    for (size_t i = 0; i < count; ++i) {
         const nlohmann::json& item = (*value)[i];
         const std::string itemPlace = JsonRead::At(place, i);
         if (!item.is_object()) {
@@ -131,15 +159,16 @@ std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) co
 }
 
 float LayoutFile::Number(std::string_view key, float fallback) const {
-    return ReadField(key, "a number", fallback, [](const nlohmann::json& value, const std::string& place) {
-        return static_cast<float>(JsonRead::Number(value, place, -FLOAT_MAX, FLOAT_MAX));
+    return ReadField(key, "a number", fallback, [key](const nlohmann::json& value, const std::string& place) {
+        return static_cast<float>(RangedNumber(value, place, key));
     });
 }
 
 int LayoutFile::Integer(std::string_view key, int fallback) const {
-    return ReadField(key, "a whole number", fallback, [](const nlohmann::json& value, const std::string& place) {
-        return static_cast<int>(
-            JsonRead::Integer(value, place, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return ReadField(key, "a whole number", fallback, [key](const nlohmann::json& value, const std::string& place) {
+        const LayoutRanges::Range range = LayoutRanges::ForField(key);
+        return static_cast<int>(JsonRead::Integer(value, place, static_cast<long long>(range.low),
+                                                  static_cast<long long>(range.high)));
     });
 }
 
@@ -148,32 +177,32 @@ bool LayoutFile::Flag(std::string_view key, bool fallback) const {
 }
 
 std::string LayoutFile::Text(std::string_view key, const std::string& fallback) const {
-    return ReadField(key, "a text", fallback, JsonRead::Text);
+    return ReadField(key, "a text", fallback, BoundedText);
 }
 
 namespace {
-// A list of 2 to `most` finite numbers within float range.
-std::vector<float> Numbers(const nlohmann::json& value, const std::string& place, size_t most, const char* expected) {
+// A list of 2 to `most` numbers, each in the range of the field `key`.
+std::vector<float> Numbers(const nlohmann::json& value, const std::string& place, std::string_view key, size_t most,
+                           const char* expected) {
     if (!value.is_array() || value.size() < 2 || value.size() > most)
         throw JsonError(place, std::string(expected) + ", found " + JsonRead::Excerpt(value));
     std::vector<float> numbers;
     for (size_t i = 0; i < value.size(); ++i)
-        numbers.push_back(
-            static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+        numbers.push_back(static_cast<float>(RangedNumber(value[i], JsonRead::At(place, i), key)));
     return numbers;
 }
 } // namespace
 
 Vector2 LayoutFile::Point(std::string_view key, Vector2 fallback) const {
-    return ReadField(key, "[x, y]", fallback, [](const nlohmann::json& value, const std::string& place) {
-        const std::vector<float> n = Numbers(value, place, 2, "[x, y]");
+    return ReadField(key, "[x, y]", fallback, [key](const nlohmann::json& value, const std::string& place) {
+        const std::vector<float> n = Numbers(value, place, key, 2, "[x, y]");
         return Vector2{n[0], n[1]};
     });
 }
 
 Vector3 LayoutFile::Point3(std::string_view key, Vector3 fallback) const {
     return ReadField(key, "[x, y, z]", fallback, [&](const nlohmann::json& value, const std::string& place) {
-        const std::vector<float> n = Numbers(value, place, 3, "[x, y] or [x, y, z]");
+        const std::vector<float> n = Numbers(value, place, key, 3, "[x, y] or [x, y, z]");
         return Vector3{n[0], n[1], n.size() == 3 ? n[2] : fallback.z};
     });
 }
@@ -183,16 +212,19 @@ Color LayoutFile::Colour(std::string_view key, Color fallback) const {
 }
 
 std::vector<std::string> LayoutFile::TextList(std::string_view key, const std::vector<std::string>& fallback) const {
-    return ReadField(key, "a list of texts", fallback, JsonRead::TextList);
+    return ReadField(key, "a list of texts", fallback, [](const nlohmann::json& value, const std::string& place) {
+        std::vector<std::string> texts = JsonRead::TextList(BoundedList(value, place, "a list of texts"), place);
+        for (size_t i = 0; i < texts.size(); ++i) BoundedText(value[i], JsonRead::At(place, i));
+        return texts;
+    });
 }
 
 std::vector<float> LayoutFile::NumberList(std::string_view key, const std::vector<float>& fallback) const {
-    return ReadField(key, "a list of numbers", fallback, [](const nlohmann::json& value, const std::string& place) {
-        if (!value.is_array()) throw JsonError(place, "a list of numbers, found " + JsonRead::Excerpt(value));
+    return ReadField(key, "a list of numbers", fallback, [key](const nlohmann::json& value, const std::string& place) {
+        const nlohmann::json& list = BoundedList(value, place, "a list of numbers");
         std::vector<float> numbers;
-        for (size_t i = 0; i < value.size(); ++i)
-            numbers.push_back(
-                static_cast<float>(JsonRead::Number(value[i], JsonRead::At(place, i), -FLOAT_MAX, FLOAT_MAX)));
+        for (size_t i = 0; i < list.size(); ++i)
+            numbers.push_back(static_cast<float>(RangedNumber(list[i], JsonRead::At(place, i), key)));
         return numbers;
     });
 }

@@ -16,7 +16,9 @@ struct JsonError;
 // with, so a layout changes without a rebuild. Every getter takes the value the builder would use without the
 // file; a field that is missing or of the wrong kind logs one warning naming the file and the field's path
 // ("Layout data/scenes/home.json:12:17: Jukebox.Position: expected [x, y], found "up"; using the built-in value") and answers
-// that fallback, so the scene still opens with whatever is valid. A missing or unreadable file logs one line
+// that fallback, so the scene still opens with whatever is valid. Every value must also lie in its field's sane
+// range (`LayoutRanges`: scales, sizes, counts, text lengths, list lengths); one outside is refused the same way,
+// with the range in the line. A missing or unreadable file logs one line
 // and behaves as an empty layout. Cheap to copy: sections share the parsed file.
 class LayoutFile {
 public:

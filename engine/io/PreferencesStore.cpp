@@ -55,8 +55,10 @@ std::optional<float> AsFloat(const Json& value) {
     return static_cast<float>(v);
 }
 
-// Reads the three sections into `values`; on a problem returns its description.
-template <typename Values> std::optional<std::string> ParseDocument(const Json& document, Values& values) {
+// Reads the three sections into `values`. A problem with the file's shape is returned (nothing of it is
+// used); a value that does not read is left out and described in `dropped`, so every other value survives.
+template <typename Values>
+std::optional<std::string> ParseDocument(const Json& document, Values& values, std::vector<std::string>& dropped) {
     if (!document.is_object()) return "holds no JSON object";
     const auto version = document.find("version");
     if (version == document.end()) return "has no \"version\"";
@@ -79,9 +81,11 @@ template <typename Values> std::optional<std::string> ParseDocument(const Json& 
             } else if (value.is_string()) {
                 parsed = value.template get<std::string>();
             }
-            if (!parsed) return "holds " + Shortened(value) + " under \"" + name + "\" key " + Shortened(Json(key));
-            if (!values.emplace(key, std::move(*parsed)).second)
-                return "holds key " + Shortened(Json(key)) + " under more than one type";
+            if (!parsed)
+                dropped.push_back("holds " + Shortened(value) + " under \"" + name + "\" key " + Shortened(Json(key)));
+            else if (!values.emplace(key, std::move(*parsed)).second)
+                dropped.push_back("holds key " + Shortened(Json(key)) + " under more than one type, also under \"" +
+                                  name + "\"");
         }
     }
     return std::nullopt;
@@ -118,25 +122,42 @@ bool PreferencesStore::Open(const std::string& path) {
         return false;
     }
     Values loaded;
-    if (auto problem = ParseDocument(document->Root(), loaded)) {
+    std::vector<std::string> dropped;
+    if (auto problem = ParseDocument(document->Root(), loaded, dropped)) {
         MoveAside("Preferences file '" + m_Path + "' " + *problem);
         return false;
     }
     m_Values = std::move(loaded);
-    return true;
+    if (dropped.empty()) return true;
+    // The whole file is kept for a person to look at; the values that read are saved at once without the bad
+    // ones, so the file in place reads cleanly from now on (a failed save leaves it as it was).
+    const std::string aside = FreeAsideName();
+    if (!aside.empty()) std::filesystem::copy_file(m_Path, aside, ec);
+    const std::string kept = aside.empty() || ec ? "could not keep a copy of the file"
+                                                 : "the whole file is kept at '" + aside + "'";
+    for (const std::string& problem : dropped)
+        Log::Warning("Preferences file '" + m_Path + "' " + problem + "; left that value out (" + kept + ")");
+    Save();
+    return false;
 }
 
-void PreferencesStore::MoveAside(const std::string& problem) {
-    // `problem` names the file and says what is wrong with it.
+std::string PreferencesStore::FreeAsideName() const {
     const std::string base = m_Path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string aside = base;
     std::error_code ec;
     auto taken = [&ec](const std::string& name) {
         return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
     };
-    // Never rename over an earlier bad file: each one is kept.
+    // Never over an earlier bad file: each one is kept.
     for (int n = 2; taken(aside) && n <= 1000; ++n) aside = base + "-" + std::to_string(n);
-    if (taken(aside))
+    return taken(aside) ? std::string() : aside;
+}
+
+void PreferencesStore::MoveAside(const std::string& problem) {
+    // `problem` names the file and says what is wrong with it.
+    const std::string aside = FreeAsideName();
+    std::error_code ec;
+    if (aside.empty())
         ec = std::make_error_code(std::errc::file_exists);
     else
         std::filesystem::rename(m_Path, aside, ec);

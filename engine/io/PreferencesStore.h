@@ -30,7 +30,10 @@ public:
     // Forgets the current values and loads `path`. A missing file gives an empty store. A file that
     // cannot be read or understood is renamed to "<path>.bad-<unix seconds>" (kept for a person to
     // look at), one warning names it and says what was wrong, the store starts empty and false is
-    // returned. Either way later saves go to `path`.
+    // returned. A file of the right shape with some values that do not read (an int written 7.0, a
+    // text under "float") keeps every other value: each bad one is left out with one warning, a copy
+    // of the whole file is kept under that name, the rest is saved at once and false is returned.
+    // Either way later saves go to `path`.
     bool Open(const std::string& path);
     const std::string& Path() const { return m_Path; }
 
@@ -83,6 +86,8 @@ private:
     template <typename T> const T* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void MoveAside(const std::string& problem);
+    // "<path>.bad-<unix seconds>[-n]" that names nothing yet; empty when none is free.
+    std::string FreeAsideName() const;
 
     Values m_Values;
     std::string m_Path;

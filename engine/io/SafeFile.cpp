@@ -116,6 +116,69 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     return true;
 }
 
+namespace {
+// An open descriptor of the regular file at `path`, or -1 with *error set (ENOENT left in *missing).
+int OpenRegular(const std::string& path, int flags, std::string* error, bool* missing = nullptr) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        if (missing) *missing = code == ENOENT;
+        // A link at the path fails O_NOFOLLOW with ELOOP.
+        if (code == ELOOP)
+            Fail(error, "a link, not a regular file");
+        else
+            FailErrno(error, "cannot open", code);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int code = errno;
+        ::close(fd);
+        FailErrno(error, "cannot inspect", code);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Fail(error, "not a regular file");
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+std::optional<uint64_t> RegularFileSize(const std::string& path, std::string* error) {
+    bool missing = false;
+    const int fd = OpenRegular(path, O_RDONLY, error, &missing);
+    if (fd < 0) return missing ? std::optional<uint64_t>(0) : std::nullopt;
+    struct stat info {};
+    const bool ok = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return static_cast<uint64_t>(info.st_size);
+}
+
+bool AppendToRegularFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, error);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : EIO;
+            ::close(fd);
+            FailErrno(error, "cannot write", code);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        FailErrno(error, "cannot close", errno);
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string* error, size_t maxBytes) {
     // O_NONBLOCK so that a named pipe at the path cannot block us; it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -25,6 +25,14 @@ constexpr size_t DEFAULT_MAX_READ_BYTES = size_t{256} * 1024 * 1024;
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string* error = nullptr,
                                                   size_t maxBytes = DEFAULT_MAX_READ_BYTES);
 
+// The size of the regular file at `path`, 0 when there is none, or none when something else is there (a link is
+// not followed, a named pipe does not block) or it cannot be inspected.
+std::optional<uint64_t> RegularFileSize(const std::string& path, std::string* error = nullptr);
+
+// Appends `bytes` to the regular file at `path`, made when missing. A link at `path` is not followed and a named
+// pipe or device is not waited for: anything but a regular file is refused, as is a short write.
+bool AppendToRegularFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
 // Bytes read by ReadWholeFile as text, without a copy (valid while `bytes` lives).
 inline std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

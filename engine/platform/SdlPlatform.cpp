@@ -4,22 +4,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Png.h"
+#include "engine/platform/X11ScreenSaver.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 
-std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings) {
+std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings, SdlOpenFailure* failure) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    if (!platform->Open(settings)) return nullptr;
+    const SdlOpenFailure opened = platform->Open(settings);
+    if (failure) *failure = opened;
+    if (opened != SdlOpenFailure::None) return nullptr;
     return platform;
 }
+
+namespace {
+// The smallest window the game's picture is still usable in, in window points.
+constexpr int MIN_WINDOW_WIDTH = 320, MIN_WINDOW_HEIGHT = 180;
+
+// SDL falls back to these when there is no desktop; they open windows nobody can see.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// True when SDL_VIDEODRIVER (the hint or the environment) names this driver, as tests and developers do.
+bool AskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && driver && std::strstr(asked, driver) != nullptr;
+}
+} // namespace
 
 void SdlPlatform::UseWindowFormatForSoftwareDrawing(SDL_Renderer* native) {
     SDL_RendererInfo info;
@@ -34,23 +54,34 @@ void SdlPlatform::UseWindowFormatForSoftwareDrawing(SDL_Renderer* native) {
         Texture::SetNativeFormat(native, SDL_PIXELFORMAT_ABGR8888);
 }
 
-bool SdlPlatform::Open(const SdlWindowSettings& settings) {
+SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
+    // Named before SDL starts: the desktop shows this name for the screen-saver inhibit and the sound.
+    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing");
+    // SDL would otherwise hold the screen saver off from its start on its own; SetKeepDisplayAwake decides.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("The window cannot open: ") + SDL_GetError());
-        return false;
+        Log::Info(std::string("SDL's video did not start: ") + SDL_GetError());
+        return SdlOpenFailure::NoDisplay;
     }
     m_VideoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(driver) && !AskedFor(driver)) {
+        Log::Info(std::string("SDL's video found only its ") + driver + " driver, which shows nothing");
+        return SdlOpenFailure::NoDisplay;
+    }
     m_CounterStart = SDL_GetPerformanceCounter();
     m_CounterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const int width = settings.width > 0 ? settings.width : 1280, height = settings.height > 0 ? settings.height : 720;
+    // A smaller request gets the smallest window.
+    const int width = std::max(settings.width > 0 ? settings.width : 1280, MIN_WINDOW_WIDTH);
+    const int height = std::max(settings.height > 0 ? settings.height : 720, MIN_WINDOW_HEIGHT);
     const Uint32 fullscreen = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!m_Window) {
         Log::Error(std::string("The window cannot open: ") + SDL_GetError());
-        return false;
+        return SdlOpenFailure::Other;
     }
-    SDL_SetWindowMinimumSize(m_Window, 320, 180);
     if (!settings.iconFile.empty()) SetIcon(settings.iconFile);
     SDL_Renderer* native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!native) {
@@ -59,7 +90,7 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
     }
     if (!native) {
         Log::Error(std::string("The window cannot open: no renderer: ") + SDL_GetError());
-        return false;
+        return SdlOpenFailure::Other;
     }
     // On a software OpenGL driver (no graphics hardware), SDL's own software renderer fed pictures in the
     // window's pixel format takes a fraction of the processor time per frame. SDL_RENDER_DRIVER still
@@ -78,7 +109,7 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
                 native = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!native) {
                 Log::Error(std::string("The window cannot open: no renderer: ") + SDL_GetError());
-                return false;
+                return SdlOpenFailure::Other;
             }
         }
     }
@@ -96,9 +127,11 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
         Log::Info("Presenting does not wait for the display: frames paced to " + std::to_string(hz) + " Hz");
     }
     m_Renderer = std::make_unique<SdlRenderer>(native);
+    // Only now: making an OpenGL renderer may make the window again, without the limits set on the old one.
+    SDL_SetWindowMinimumSize(m_Window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     m_FontsAcquired = FontLibrary::Acquire();
     RefreshDrawableSize();
-    return true;
+    return SdlOpenFailure::None;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -161,8 +194,9 @@ Vector2 SdlPlatform::FromWindowPoint(int x, int y) const {
 }
 
 Vector2 SdlPlatform::FromTouchPoint(float x, float y) const {
-    // Touch positions are 0..1 across the whole window.
-    return FromDrawablePoint(x * m_DrawableSize.x, y * m_DrawableSize.y);
+    // SDL's renderer gives touch positions as 0..1 across its viewport, which is the game's picture (a touch on a
+    // bar is at the nearest edge); the bars are already taken off.
+    return {x * m_GameArea.width, m_GameArea.height - y * m_GameArea.height};
 }
 
 int SdlPlatform::FingerNumber(int64_t touchId, int64_t fingerId, bool allocate) {
@@ -202,6 +236,9 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocusLost(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocusLost(false);
+        // Another window moved over the game's: a running game draws its next frame anyway, a paused one shows
+        // its last frame again (WaitWhilePaused).
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_RepaintPending = true;
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
@@ -303,10 +340,12 @@ void SdlPlatform::SetKeepDisplayAwake(bool awake) {
 
 void SdlPlatform::ApplyScreenSaver() const {
     // Held off only while the game is in front: a parent who switched to another window gets the saver back.
-    if (m_KeepAwakeRequested && !m_FocusLost)
+    if (m_KeepAwakeRequested && !m_FocusLost) {
         SDL_DisableScreenSaver();
-    else
+    } else {
         SDL_EnableScreenSaver();
+        FreeX11ScreenSaver(m_Window);
+    }
 }
 
 void SdlPlatform::SetFocusLost(bool lost) {
@@ -320,6 +359,12 @@ void SdlPlatform::SetFocusLost(bool lost) {
 }
 
 void SdlPlatform::WaitWhilePaused() {
+    if (m_RepaintPending && m_Renderer) {
+        // The world stands still, so drawing it again gives the last frame.
+        m_Renderer->RenderFrame();
+        m_Renderer->Present();
+    }
+    m_RepaintPending = false;
     constexpr int WAIT_MS = 50; // the window answers at once; the machine is left alone in between
     SDL_WaitEventTimeout(nullptr, WAIT_MS);
 }

@@ -17,11 +17,21 @@ namespace Engine {
 class SdlRenderer;
 
 struct SdlWindowSettings {
+    // Also the name the desktop shows for the game (in its screen-saver inhibit and its sound streams).
     std::string title = "Mooncap";
     int width = 1280;
     int height = 720;
     std::string iconFile; // a PNG; none when empty or unreadable (logged)
     bool fullscreen = false;
+};
+
+// Why a window could not open.
+enum class SdlOpenFailure {
+    None,
+    // No desktop to show a window on: no video driver started, or only one that shows nothing (SDL's offscreen
+    // or dummy driver) without SDL_VIDEODRIVER naming it.
+    NoDisplay,
+    Other,
 };
 
 // A real, resizable, high-DPI aware window with an accelerated renderer (software when that fails).
@@ -36,7 +46,7 @@ struct SdlWindowSettings {
 // F11 and Alt+Enter switch between the window and fullscreen (the desktop's resolution). While the window has
 // lost the keyboard focus the platform counts as paused (the game's time and sound stand still) and the screen
 // saver may run; when the focus comes back the game goes on and the screen saver is held off again if the game
-// asked for that.
+// asked for that. A paused window that another window uncovers shows its last frame again.
 class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override;
@@ -70,9 +80,9 @@ public:
 
 private:
     bool OpenCheckedURL(const std::string& url) override;
-    friend std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings);
+    friend std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings, SdlOpenFailure* failure);
     SdlPlatform() = default;
-    bool Open(const SdlWindowSettings& settings);
+    SdlOpenFailure Open(const SdlWindowSettings& settings);
     void UseWindowFormatForSoftwareDrawing(SDL_Renderer* native);
     void RefreshDrawableSize();
     void SetIcon(const std::string& file);
@@ -93,6 +103,7 @@ private:
     Vector2 m_WindowSize;
     Rect m_GameArea;
     bool m_FocusLost = false;
+    bool m_RepaintPending = false; // the window was uncovered since the last frame drawn
     bool m_KeepAwakeRequested = false;
     std::function<void(bool)> m_PauseListener;
     uint64_t m_CounterStart = 0;
@@ -102,7 +113,9 @@ private:
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };
 
-// Opens the window; nullptr (and one log line) when it cannot.
-std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings = {});
+// Opens the window; nullptr when it cannot, with the reason in *failure when given. A failure is logged as an
+// error, but for NoDisplay, which only gets an info line of SDL's detail: the caller says it to the user.
+std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings = {},
+                                            SdlOpenFailure* failure = nullptr);
 
 } // namespace Engine

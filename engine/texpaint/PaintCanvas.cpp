@@ -37,15 +37,67 @@ PaintCanvas::PaintCanvas(Image source, const std::string& name) : m_Source(std::
 
 const Image& PaintCanvas::PaintedPixels() const { return m_Painted ? m_Painted->Pixels() : EmptyImage(); }
 
-PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
-    if (!m_Painted || dab.Empty() || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return {};
+bool PaintCanvas::DabRect(const BrushDab& dab, Vector2 centre, PixelRect& rect) const {
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return false;
     // Far-away points are clamped before the conversion to int: they are off the picture either way.
     const float limit = 1e6f;
     const int left =
         static_cast<int>(std::lround(std::clamp(centre.x, -limit, limit) - static_cast<float>(dab.Width()) / 2));
     const int top =
         static_cast<int>(std::lround(std::clamp(centre.y, -limit, limit) - static_cast<float>(dab.Height()) / 2));
-    const PixelRect area = PixelRect{left, top, dab.Width(), dab.Height()}.Intersect(Bounds());
+    rect = PixelRect{left, top, dab.Width(), dab.Height()};
+    return true;
+}
+
+const std::vector<std::pair<int, int>>& PaintCanvas::ShapeSpans() const {
+    if (!m_ShapeSpans.empty() || !m_Painted) return m_ShapeSpans;
+    m_ShapeSpans.assign(static_cast<size_t>(Height()), {0, 0});
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    for (int y = 0; y < Height(); ++y) {
+        const uint8_t* row = m_SourceRows.Data() + static_cast<size_t>(y) * pitch;
+        int first = 0, end = Width();
+        while (first < end && row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
+        while (end > first && row[static_cast<size_t>(end - 1) * 4 + 3] == 0) --end;
+        m_ShapeSpans[static_cast<size_t>(y)] = {first, end};
+    }
+    return m_ShapeSpans;
+}
+
+bool PaintCanvas::CoversShape(const BrushDab& dab, Vector2 centre) const {
+    PixelRect whole;
+    if (!m_Painted || dab.Empty() || !DabRect(dab, centre, whole)) return false;
+    const PixelRect area = whole.Intersect(Bounds());
+    if (area.Empty()) return false;
+    const std::vector<std::pair<int, int>>& spans = ShapeSpans();
+    const size_t pitch = static_cast<size_t>(Width()) * 4;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const int dabY = y - whole.y;
+        const auto [shapeFirst, shapeEnd] = spans[static_cast<size_t>(y)];
+        const int first = std::max({dab.RowFirst(dabY) + whole.x, area.x, shapeFirst});
+        const int end = std::min({dab.RowEnd(dabY) + whole.x, area.x + area.width, shapeEnd});
+        const uint8_t* keep = dab.KeepRow(dabY);
+        const uint8_t* source = m_SourceRows.Data() + static_cast<size_t>(y) * pitch;
+        for (int x = first; x < end; ++x)
+            if (keep[static_cast<size_t>(x - whole.x) * 4] < 255 && source[static_cast<size_t>(x) * 4 + 3] > 0)
+                return true;
+    }
+    return false;
+}
+
+bool PaintCanvas::OnShape(Vector2 point) const {
+    if (!m_Painted || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    // The pixel whose square holds the point, as a one-pixel dab there would cover it.
+    const float x = std::floor(point.x), y = std::floor(point.y);
+    if (x < 0 || y < 0 || x >= static_cast<float>(Width()) || y >= static_cast<float>(Height())) return false;
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(x)) * 4 + 3;
+    return m_SourceRows.Data()[at] > 0;
+}
+
+PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
+    PixelRect whole;
+    if (!m_Painted || dab.Empty() || !DabRect(dab, centre, whole)) return {};
+    const int left = whole.x, top = whole.y;
+    const PixelRect area = whole.Intersect(Bounds());
     if (area.Empty()) return {};
 
     Image& picture = m_Painted->MutablePixels();

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -42,6 +44,11 @@ public:
     // Lays the dab with its middle at a picture point (pixels, x right, y down from the top row; fractions
     // are rounded to whole pixels). Returns the pixels it changed: the dab's rectangle clipped to the picture.
     PixelRect LayDab(const BrushDab& dab, Vector2 centre);
+    // Whether the dab laid there would change a pixel inside the source's shape (source alpha above 0): paint
+    // that shows, as against paint on the picture's transparent surround or beside the picture.
+    bool CoversShape(const BrushDab& dab, Vector2 centre) const;
+    // Whether the picture point (as LayDab takes it) falls on a pixel inside the source's shape.
+    bool OnShape(Vector2 point) const;
     // Removes all paint: the painted picture becomes the source again.
     void ClearPaint();
 
@@ -55,8 +62,17 @@ public:
     Image ResultImage() const;
 
 private:
+    // The dab's rectangle on the picture for a centre (see LayDab), unclipped; false for a centre that is
+    // not a finite point.
+    bool DabRect(const BrushDab& dab, Vector2 centre, PixelRect& rect) const;
+
+    // Per source row, the pixels [first, end) from the first to the last inside the shape (first == end for a
+    // row without any); made at the first CoversShape, so rows of the surround are passed over at once.
+    const std::vector<std::pair<int, int>>& ShapeSpans() const;
+
     Image m_Source;
     std::shared_ptr<Texture> m_Painted;
+    mutable std::vector<std::pair<int, int>> m_ShapeSpans;
     // The source in RGBA8, as erasing reads it.
     SourceRows m_SourceRows;
     PixelRect m_Pending;

@@ -33,6 +33,8 @@ void PaintSurface::SetSource(Image source, float pixelsPerUnit, Vector2 pivot) {
     m_Pivot = pivot;
     m_Path.End();
     m_TouchPaints = false;
+    m_TouchPaintedShape = false;
+    m_StampLaid = false;
     m_Canvas.reset();
     const std::string name = "paint surface of " + gameObject().Name();
     if (source.Empty()) {
@@ -115,24 +117,60 @@ float PaintSurface::Spacing(const BrushDab& dab) const {
     return std::max(1.0f, CONTINUOUS_SPACING * static_cast<float>(std::min(dab.Width(), dab.Height())));
 }
 
+void PaintSurface::Lay(const BrushDab& dab, Vector2 pixel) {
+    // Only until the first dab that shows: later dabs of the touch need not look at the source.
+    if (!m_TouchPaintedShape) m_TouchPaintedShape = m_Canvas->CoversShape(dab, pixel);
+    m_Canvas->LayDab(dab, pixel);
+}
+
 void PaintSurface::BeginStroke(Vector2 pixel) {
     if (!m_Canvas) return;
     const BrushDab& dab = PreparedDab();
-    m_Path.Begin(pixel, [&](Vector2 at) { m_Canvas->LayDab(dab, at); });
+    m_Path.Begin(pixel, [&](Vector2 at) { Lay(dab, at); });
 }
 
 void PaintSurface::ContinueStroke(Vector2 pixel) {
     if (!m_Canvas) return;
     const BrushDab& dab = PreparedDab();
-    m_Path.LineTo(pixel, Spacing(dab), [&](Vector2 at) { m_Canvas->LayDab(dab, at); });
+    m_Path.LineTo(pixel, Spacing(dab), [&](Vector2 at) { Lay(dab, at); });
 }
 
 void PaintSurface::LayDabAt(Vector2 pixel) {
-    if (m_Canvas) m_Canvas->LayDab(PreparedDab(), pixel);
+    if (m_Canvas) Lay(PreparedDab(), pixel);
+}
+
+void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
+    if (!m_StampLaid) {
+        if (touch.phase == TouchPhase::Began || !m_Path.Active()) {
+            m_StampLaid = m_Canvas->OnShape(pixel);
+            if (m_StampLaid) LayDabAt(pixel);
+        } else {
+            // The first point of the way since the last frame that lies on the shape, a pixel at a time (a far
+            // jump in coarser steps).
+            constexpr float MAX_STEPS = 4096;
+            const Vector2 from = m_Path.Last();
+            const Vector2 delta = pixel - from;
+            const float length = delta.Length();
+            const int steps = std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, MAX_STEPS)) : 1;
+            for (int i = 1; i <= steps && !m_StampLaid; ++i) {
+                const Vector2 at = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
+                m_StampLaid = m_Canvas->OnShape(at);
+                if (m_StampLaid) LayDabAt(at);
+            }
+        }
+    }
+    m_Path.MoveTo(pixel);
 }
 
 void PaintSurface::FollowTouch() {
-    if (Input::TouchCount() == 0) m_IgnoreTouch = false;
+    if (Input::TouchCount() == 0) {
+        m_IgnoreTouch = false;
+        m_TouchPaintedShape = false;
+    } else if (Input::GetTouch(0).phase == TouchPhase::Began) {
+        // Whether or not this touch may paint.
+        m_TouchPaintedShape = false;
+        m_StampLaid = false;
+    }
     if (!PaintSettings::PaintingInputEnabled() || Input::TouchCount() == 0) {
         m_TouchPaints = false;
         m_Path.End();
@@ -158,12 +196,10 @@ void PaintSurface::FollowTouch() {
     if (!camera) return;
     const float depth = transform().Position().z - camera->transform().Position().z;
     const Vector2 pixel = WorldToPixel(camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth}));
-    if (m_StampMode) {
-        if (touch.phase == TouchPhase::Began) LayDabAt(pixel);
-        m_Path.MoveTo(pixel);
-    } else {
+    if (m_StampMode)
+        FollowStampTouch(touch, pixel);
+    else
         ContinueStroke(pixel);
-    }
     if (touch.phase == TouchPhase::Ended) {
         m_TouchPaints = false;
         m_Path.End();

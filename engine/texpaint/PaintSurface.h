@@ -13,6 +13,7 @@
 namespace Engine {
 class Sprite;
 class Texture;
+struct Touch;
 } // namespace Engine
 
 namespace Engine::TexPaint {
@@ -25,7 +26,8 @@ class PaintCanvas;
 // paint over it, limited to the source's shape, like a sprite at its object's transform, and uploads only
 // the rectangle that changed.
 //
-// Stamp mode off: painting follows the finger. On: each touch puts the brush image once where it goes down,
+// Stamp mode off: painting follows the finger. On: each touch puts the brush image once, where it first
+// reaches the picture's shape (where it goes down, or where a touch that went down beside it slides onto it),
 // and dragging does not paint. With the dab spacing mode SeparateDabs a stroke is laid as separate dabs
 // spaced along the path instead of a continuous line.
 class PaintSurface : public WorldRenderable {
@@ -88,6 +90,11 @@ public:
     // One dab (a stamp) at the point.
     void LayDabAt(Vector2 pixel);
 
+    // The current first touch (or the one lifted in this frame) has laid paint that shows: a dab that changed a
+    // pixel inside the source's shape. Painting by hand counts too; false again when the next touch goes down
+    // and in the first Update without a touch.
+    bool TouchPaintedShape() const { return m_TouchPaintedShape; }
+
     // Pixels changed in this frame (by touches in this frame's Update, and any painting since then), the
     // rectangle uploaded at the next draw. Empty when nothing changed.
     PixelRect ChangedThisFrame() const { return m_ChangedThisFrame; }
@@ -99,6 +106,8 @@ protected:
 
 private:
     void FollowTouch();
+    void FollowStampTouch(const Touch& touch, Vector2 pixel);
+    void Lay(const BrushDab& dab, Vector2 pixel);
     const BrushDab& PreparedDab();
     float Spacing(const BrushDab& dab) const;
     void SubmitChanges();
@@ -111,6 +120,9 @@ private:
     bool m_IgnoreTouch = false;
     // The current touch went down while painting input was on and has not been stopped since.
     bool m_TouchPaints = false;
+    bool m_TouchPaintedShape = false;
+    // In stamp mode: the current touch has put its stamp.
+    bool m_StampLaid = false;
     StrokePath m_Path;
     BrushDab m_Dab;
     uint64_t m_DabRevision = 0;

@@ -1,5 +1,7 @@
 #include "app/AssetCheck.h"
 
+#include "app/SceneLayoutCheck.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,7 @@ int RunAssetCheck() {
     const std::string& folder = Engine::AssetFolder::Path();
     auto problems = CheckAssets(folder, Scenes::Art::ALL);
     for (AssetProblem& p : CheckGameLoads(folder)) problems.push_back(std::move(p));
+    for (AssetProblem& p : CheckSceneLayouts()) problems.push_back(std::move(p));
     for (AssetProblem& p : Character::CheckCastAssets(folder)) problems.push_back(std::move(p));
     for (const AssetProblem& p : problems)
         Engine::Log::Error("Asset check: " + p.file + " (" + p.name + "): " + p.what);

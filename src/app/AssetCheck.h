@@ -20,8 +20,8 @@ std::vector<AssetProblem> CheckAssets(const std::string& assetFolder, std::span<
 // value replaced by its default, a sound cut short), is a problem.
 std::vector<AssetProblem> CheckGameLoads(const std::string& assetFolder);
 
-// `mooncap --check-assets`, on Engine::AssetFolder: CheckAssets with the frame's pictures, CheckGameLoads and
-// the cast's invariants (Character::CheckCastAssets). Logs one error line per problem (file, name, what) and a
+// `mooncap --check-assets`, on Engine::AssetFolder: CheckAssets with the frame's pictures, CheckGameLoads, every
+// scene's layout as its builder reads it (CheckSceneLayouts) and the cast's invariants (Character::CheckCastAssets). Logs one error line per problem (file, name, what) and a
 // summary line; returns the exit code, 0 when nothing is wrong, 1 otherwise.
 int RunAssetCheck();
 

@@ -13,6 +13,7 @@
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
 #include "core/ScenePreloads.h"
+#include "core/events/DressupBackPath.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@
 #include "engine/input/RandomPlayer.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/io/TextureCache.h"
 #include "engine/platform/Application.h"
@@ -56,8 +58,8 @@ constexpr const char* PREFERENCES_FILE = "preferences.json";
 constexpr const char* WINDOW_TITLE = "Mooncap Halloween";
 constexpr const char* WINDOW_ICON = "art/frame/app_icon.png";
 
-// Ctrl+C in the terminal or a system shutdown quits like closing the window: the frame loop ends and what is
-// kept in the store is saved. (In a window SDL turns these signals into its quit event by itself.)
+// Ctrl+C in the terminal, a system shutdown or the terminal closing (SIGHUP) quits like closing the window: the
+// frame loop ends and the costume being made and what is kept in the store are saved.
 extern "C" void QuitOnSignal(int) { Engine::Application::QuitFromSignal(); }
 
 // The assets: given, else beside the program (a build tree), else where `cmake --install` put them relative to
@@ -91,10 +93,32 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::Log::Info("Assets from " + Engine::AssetFolder::Path());
     if (options.checkAssets) return RunAssetCheck();
     if (options.renderCastDir) return Character::RenderCast(*options.renderCastDir);
+    // A script that cannot be read stops the run before anything is made, the data folder included.
+    std::optional<Engine::InputScript> script;
+    if (options.scriptFile) {
+        Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
+        if (!loaded.script) {
+            std::fprintf(stderr, "mooncap: %s\n",
+                         Engine::PrintableLine(loaded.error.ToString(), Engine::Log::MAX_LINE_BYTES).c_str());
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
     const auto dataFolder = Engine::DataFolder::Resolve(options.dataDir);
+    // A second copy on the same folder would overwrite the first one's saves with its own older memory, and a
+    // copy that saves nothing would lose the child's play without a word: it says so and does not start.
+    std::optional<Engine::DataFolderLock> folderLock;
     if (!dataFolder) {
         Engine::Log::Error("No folder for saved state could be found or made; nothing will be remembered");
     } else {
+        Engine::DataFolderLock::Attempt locking = Engine::DataFolderLock::Take(*dataFolder);
+        if (locking.heldByAnother) {
+            Engine::Log::Error(locking.problem + "; this copy does not start");
+            return 1;
+        }
+        // A folder that cannot be locked (a file system without locks) is used as before.
+        if (!locking.lock) Engine::Log::Warning(locking.problem + "; going on without the lock");
+        folderLock = std::move(locking.lock);
         Engine::PreferencesStore::Instance().Open((std::filesystem::path(*dataFolder) / PREFERENCES_FILE).string());
     }
     Engine::PreferencesStore::SetBackgroundRunner(Engine::TextureCache::RunOnLoader);
@@ -112,12 +136,13 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Scenes::PreloadArt(Scenes::Art::SPLASH_BACKGROUND);
     }
 
+    // Installed before SDL starts, which then leaves them to us, in a window as headless.
+    for (const int quitSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitSignal, QuitOnSignal);
+
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
         platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
                                 : std::make_unique<Engine::HeadlessPlatform>();
-        std::signal(SIGINT, QuitOnSignal);
-        std::signal(SIGTERM, QuitOnSignal);
     } else {
         Engine::SdlWindowSettings window;
         window.title = WINDOW_TITLE;
@@ -127,9 +152,13 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
             window.width = options.size->first;
             window.height = options.size->second;
         }
-        platform = Engine::CreateSdlPlatform(window);
+        Engine::SdlOpenFailure failure = Engine::SdlOpenFailure::None;
+        platform = Engine::CreateSdlPlatform(window, &failure);
         if (!platform) {
-            Engine::Log::Error("No window could be opened; run with --headless to play without one");
+            Engine::Log::Error(failure == Engine::SdlOpenFailure::NoDisplay
+                                   ? "no display: the game needs a desktop to show its window; run with --headless "
+                                     "to play without one"
+                                   : "No window could be opened; run with --headless to play without one");
             return 1;
         }
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
@@ -140,18 +169,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
         Engine::Log::Info("Renderer: " + renderer->Describe());
 
-    if (options.scriptFile) {
-        Engine::InputScriptParseResult loaded = Engine::InputScript::LoadFile(*options.scriptFile);
-        if (!loaded.script) {
-            std::fprintf(stderr, "mooncap: %s\n",
-                         Engine::PrintableLine(loaded.error.ToString(), Engine::Log::MAX_LINE_BYTES).c_str());
-            return 2;
-        }
+    if (script) {
         Engine::InputScriptPlayer::Hooks hooks;
         hooks.screenshot = [](const std::string& file) { Engine::Application::RequestScreenshot(file); };
         // A headless run with no frame count ends with its script.
         if (options.headless && options.frames == 0) hooks.finished = [] { Engine::Application::Quit(); };
-        Engine::InputScriptPlayer::Install(std::move(*loaded.script), std::move(hooks));
+        Engine::InputScriptPlayer::Install(std::move(*script), std::move(hooks));
     }
 
     std::shared_ptr<Engine::RandomPlayer> monkey;
@@ -186,7 +209,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     std::string first = Scenes::SPLASH_SCENE;
     if (options.scene) {
         if (!Engine::SceneManager::IsRegistered(*options.scene)) {
-            Engine::Log::Error("There is no scene named '" + Engine::Excerpt(*options.scene) + "'");
+            Engine::Log::Error("There is no scene named '" + Engine::Excerpt(*options.scene) + "'; the scenes are " +
+                               JoinedSceneNames());
             return 2;
         }
         // Opening a scene directly skips the start-up scenes: make what they would have made.
@@ -203,6 +227,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::SceneManager::LoadSceneAsync(first);
     const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
     const int code = app.Run();
+    const uint64_t framesRun = Engine::Time::FrameCount();
     if (options.stats) {
         const Engine::FrameStats& stats = app.Stats();
         Engine::Log::Info(
@@ -223,6 +248,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         Engine::Application::SetQuitAllowed(true);
         UninstallSoakReport();
     }
+    // Every orderly way out (the window closed, the back key on the home screen, Ctrl+C, SIGTERM, SIGHUP) keeps
+    // the costume being made, as the dress-up scene's back path does.
+    if (!Dressup::DressupBackPath::OnBackButtonPressed.Empty()) {
+        Dressup::DressupBackPath::OnBackButtonPressed.Invoke();
+        Engine::Log::Info("Quit: the costume being made is kept");
+    }
     // Channel volumes are written without a save of their own; keep them for the next run.
     if (Engine::PreferencesStore::Instance().Save()) Engine::Log::Info("Quit: the preferences are saved");
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
@@ -235,7 +266,11 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::PreferencesStore::Instance().WaitForBackgroundSaves();
     if (monkey) ReportSoakNow("at the end, the world emptied");
     if (!settings.screenshotFile.empty() && !app.ScreenshotWritten()) {
-        Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
+        if (framesRun < options.frames)
+            Engine::Log::Error("No screenshot: the game quit at frame " + std::to_string(framesRun) +
+                               " before the screenshot frame " + std::to_string(options.frames));
+        else
+            Engine::Log::Error("The screenshot could not be written to " + settings.screenshotFile);
         return 1;
     }
     // A script's screenshot that could not be written fails the run as --screenshot does.

@@ -1,10 +1,12 @@
 #include "app/ProgramOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include "engine/core/Excerpt.h"
+#include "scenes/GameScenes.h"
 
 namespace Mooncap::App {
 
@@ -16,27 +18,60 @@ template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
+
+std::string JoinedCharacterNames() {
+    std::string names;
+    for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
+        if (entry.value != Character::CharacterType::None)
+            names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
+// Wraps a list after ", " so that no line of the usage text runs past 118 columns; further lines start
+// under the option's text.
+std::string WrappedList(const std::string& list, size_t firstLineRoom) {
+    constexpr size_t INDENT = 22, WIDTH = 118;
+    std::string out;
+    size_t room = firstLineRoom, start = 0;
+    while (list.size() - start > room) {
+        size_t cut = list.rfind(", ", start + room);
+        if (cut == std::string::npos || cut < start) break;
+        out += list.substr(start, cut + 1 - start) + "\n" + std::string(INDENT, ' ');
+        start = cut + 2;
+        room = WIDTH - INDENT;
+    }
+    return out + list.substr(start);
+}
 } // namespace
 
+std::string JoinedSceneNames() {
+    std::string names;
+    for (const std::string& name : Scenes::GameSceneNames()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
 const char* ProgramUsage() {
-    return "Usage: mooncap [options]\n"
+    static const std::string usage = std::string(
+           "Usage: mooncap [options]\n"
            "  --headless          no window and no sound device; fixed time step\n"
            "  --frames N          run N frames, then exit 0\n"
            "  --dt SECONDS        fixed time step per frame (default 1/60 when headless)\n"
            "  --data-dir DIR      folder for saved state (else $MOONCAP_DATA_DIR, else the user's data folder)\n"
            "  --assets DIR        folder of the game's assets\n"
            "  --screenshot FILE   write the last frame (see --frames) to a PNG file\n"
-           "  --seed N            seed of the random source\n"
-           "  --size WxH          window size (default 1280x720), or the headless screen's (default 1920x1080)\n"
+           "  --seed N            seed of the random source\n") +
+           "  --size WxH          window size (default 1280x720) or the headless screen's (1920x1080), each side " +
+           std::to_string(MIN_SCREEN_SIDE) + " to " + std::to_string(MAX_SCREEN_SIDE) + " px\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch in the game)\n"
-           "  --scene NAME        open a scene directly (development)\n"
+           "  --scene NAME        open a scene directly (development): " + WrappedList(JoinedSceneNames(), 60) + "\n"
            "  --script FILE       play a script of timed pointer actions (see the README)\n"
-           "  --character NAME    the chosen character (Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten)\n"
+           "  --character NAME    the chosen character (" + JoinedCharacterNames() + ")\n"
            "  --monkey SEED       play as a seeded random child (taps, drags, holds, back), never quitting\n"
            "  --render-cast DIR   write contact sheets of every character, costume, mask and the palette\n"
            "  --check-assets      check that every sound and picture the game names exists and decodes\n"
            "  --stats             at exit, one line of frame times and peak memory\n"
            "  --help              this text\n";
+    return usage.c_str();
 }
 
 ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
@@ -60,8 +95,13 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             const size_t x = v.find('x');
             const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(0, x));
             const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(x + 1));
-            if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
-                return {std::nullopt, "--size needs WIDTHxHEIGHT from 16 to 16384 pixels, not '" + v + "'"};
+            const auto inRange = [](const std::optional<int>& side) {
+                return side && *side >= MIN_SCREEN_SIDE && *side <= MAX_SCREEN_SIDE;
+            };
+            if (!inRange(w) || !inRange(h))
+                return {std::nullopt, "--size needs WIDTHxHEIGHT, each side from " + std::to_string(MIN_SCREEN_SIDE) +
+                                          " to " + std::to_string(MAX_SCREEN_SIDE) + " pixels, not '" +
+                                          Engine::Excerpt(v) + "'"};
             o.size = std::make_pair(*w, *h);
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
@@ -87,27 +127,29 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
                         "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.seed = *n;
         } else if (arg == "--character") {
-            std::string names;
-            for (const auto& entry : Character::CHARACTER_TYPE_NAMES)
-                if (entry.value != Character::CharacterType::None)
-                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
+            const std::string names = JoinedCharacterNames();
             if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
             const auto type = Helper::EnumFromName<Character::CharacterType>(v);
             if (!type || *type == Character::CharacterType::None)
-                return {std::nullopt, "--character needs one of " + names + ", not '" + v + "'"};
+                return {std::nullopt, "--character needs one of " + names + ", not '" + Engine::Excerpt(v) + "'"};
             o.character = *type;
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + v + "'"};
+            if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.monkeySeed = *n;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene" ||
-                   arg == "--script" || arg == "--render-cast") {
+        } else if (arg == "--scene") {
+            if (!value(v) || v.empty()) return {std::nullopt, "--scene needs a name: " + JoinedSceneNames()};
+            const auto& scenes = Scenes::GameSceneNames();
+            if (std::find(scenes.begin(), scenes.end(), v) == scenes.end())
+                return {std::nullopt,
+                        "--scene needs one of " + JoinedSceneNames() + ", not '" + Engine::Excerpt(v) + "'"};
+            o.scene = v;
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" || arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--assets") o.assetsDir = v;
             if (arg == "--screenshot") o.screenshotFile = v;
-            if (arg == "--scene") o.scene = v;
             if (arg == "--script") o.scriptFile = v;
             if (arg == "--render-cast") o.renderCastDir = v;
         } else {

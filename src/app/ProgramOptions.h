@@ -9,6 +9,11 @@
 
 namespace Mooncap::App {
 
+// Bounds of each side of a window or headless screen asked for with --size, in pixels: the long side of the
+// largest screens sold (8K), either way round.
+inline constexpr int MIN_SCREEN_SIDE = 16;
+inline constexpr int MAX_SCREEN_SIDE = 7680;
+
 struct ProgramOptions {
     bool headless = false;
     uint64_t frames = 0;              // 0: run until quit
@@ -37,5 +42,7 @@ struct ParseResult {
 
 ParseResult ParseProgramOptions(const std::vector<std::string>& arguments);
 const char* ProgramUsage();
+// The scenes --scene opens, as "A, B, C".
+std::string JoinedSceneNames();
 
 } // namespace Mooncap::App

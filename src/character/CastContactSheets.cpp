@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "character/CastCatalogues.h"
+#include "character/RigPicture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
@@ -50,16 +51,14 @@ public:
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) m_Image.SetPixel(x, y, c);
     }
-    // Straight-alpha "over" of one pixel, clipped to the cell the drawing belongs to.
-    void Blend(int x, int y, Color src, int cell) {
-        if (src.a <= 0 || x < CellX(cell) || y < CellY(cell) || x >= CellX(cell) + m_CellW ||
-            y >= CellY(cell) + m_CellH)
-            return;
-        const Color dst = m_Image.GetPixel(x, y);
-        const float a = src.a + dst.a * (1 - src.a);
-        if (a <= 0) return;
-        auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
-        m_Image.SetPixel(x, y, {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a});
+    bool InCell(int cell, int x, int y) const {
+        return x >= CellX(cell) && y >= CellY(cell) && x < CellX(cell) + m_CellW && y < CellY(cell) + m_CellH;
+    }
+    // Where a rig stands in a cell: `origin` is the cell pixel of world (0, 0), y up; nothing leaves the cell.
+    RigPlacement InCell(int cell, float originX, float originY) const {
+        return {{originX, originY}, 100.0f,
+                {static_cast<float>(CellX(cell)), static_cast<float>(CellY(cell)), static_cast<float>(m_CellW),
+                 static_cast<float>(m_CellH)}};
     }
 
     static constexpr int Pad = 12;
@@ -69,50 +68,9 @@ private:
     Image m_Image;
 };
 
-Color Sample(const Image& image, float u, float v) {
-    const int x = std::clamp(static_cast<int>(u * static_cast<float>(image.Width())), 0, image.Width() - 1);
-    const int y = std::clamp(static_cast<int>(v * static_cast<float>(image.Height())), 0, image.Height() - 1);
-    return image.GetPixel(x, y);
-}
-
 // Fills the triangles of a posed rig into a cell; `origin` is the cell pixel of world (0, 0), y up.
 void DrawRig(Engine::Skeleton::SkeletonAnimation& rig, Sheet& sheet, int cell, float originX, float originY) {
-    rig.GetSkeleton()->UpdateWorldTransform();
-    rig.PrepareDrawData();
-    const auto& vertices = rig.Vertices();
-    const auto& indices = rig.Indices();
-    for (const auto& batch : rig.Batches()) {
-        if (!batch.texture) continue;
-        const Image& picture = batch.texture->Pixels();
-        for (int t = batch.firstIndex; t + 2 < batch.firstIndex + batch.indexCount; t += 3) {
-            const auto& a = vertices[static_cast<size_t>(batch.firstVertex + indices[static_cast<size_t>(t)])];
-            const auto& b = vertices[static_cast<size_t>(batch.firstVertex + indices[static_cast<size_t>(t + 1)])];
-            const auto& c = vertices[static_cast<size_t>(batch.firstVertex + indices[static_cast<size_t>(t + 2)])];
-            auto px = [&](const Engine::RenderVertex& v) { return originX + v.position.x * 100; };
-            auto py = [&](const Engine::RenderVertex& v) { return originY - v.position.y * 100; };
-            const float ax = px(a), ay = py(a), bx = px(b), by = py(b), cx = px(c), cy = py(c);
-            const float area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-            if (std::fabs(area) < 1e-6f) continue;
-            const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))),
-                      x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
-            const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))),
-                      y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
-            for (int y = y0; y <= y1; ++y) {
-                for (int x = x0; x <= x1; ++x) {
-                    const float sx = static_cast<float>(x) + 0.5f, sy = static_cast<float>(y) + 0.5f;
-                    const float w1 = ((cx - bx) * (sy - by) - (cy - by) * (sx - bx)) / area;
-                    const float w2 = ((ax - cx) * (sy - cy) - (ay - cy) * (sx - cx)) / area;
-                    const float w3 = 1 - w1 - w2;
-                    if (w1 < 0 || w2 < 0 || w3 < 0) continue;
-                    const float u = w1 * a.uv.x + w2 * b.uv.x + w3 * c.uv.x;
-                    const float v = w1 * a.uv.y + w2 * b.uv.y + w3 * c.uv.y;
-                    Color texel = Sample(picture, u, v);
-                    const Color tint = a.color;
-                    sheet.Blend(x, y, {texel.r * tint.r, texel.g * tint.g, texel.b * tint.b, texel.a * tint.a}, cell);
-                }
-            }
-        }
-    }
+    DrawRigInto(rig, sheet.Pixels(), sheet.InCell(cell, originX, originY));
 }
 
 void DrawSprite(const Engine::Sprite& sprite, Sheet& sheet, int cell, float centreX, float centreY, float size,
@@ -125,8 +83,9 @@ void DrawSprite(const Engine::Sprite& sprite, Sheet& sheet, int cell, float cent
         for (int x = 0; x < w; ++x) {
             const Color t = picture.GetPixel(static_cast<int>(rect.x + static_cast<float>(x) / scale),
                                              static_cast<int>(rect.y + static_cast<float>(y) / scale));
-            sheet.Blend(static_cast<int>(centreX) - w / 2 + x, static_cast<int>(centreY) - h / 2 + y,
-                        {t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a}, cell);
+            const int px = static_cast<int>(centreX) - w / 2 + x, py = static_cast<int>(centreY) - h / 2 + y;
+            if (!sheet.InCell(cell, px, py)) continue;
+            BlendPixel(sheet.Pixels(), px, py, {t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a});
         }
 }
 

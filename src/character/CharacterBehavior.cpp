@@ -6,9 +6,9 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterCostumePart.h"
 #include "character/CharacterData.h"
+#include "character/CharacterDressupData.h"
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
-#include "core/data/SingleMatch.h"
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
@@ -41,12 +41,7 @@ using Utilities::GameDataContainer;
 
 namespace {
 
-// An entry is worn when its skin differs from "default" (an empty name counts as worn here).
-bool IsWorn(const CostumeData& entry) { return entry.SkinToWearType != Constants::DEFAULT_SKELETON_SKIN; }
-bool IsInner(CostumePartType type) {
-    return type == CostumePartType::InnerTshirt || type == CostumePartType::InnerShort ||
-           type == CostumePartType::InnerShoes || type == CostumePartType::InnerHoodie;
-}
+using CostumeWearingRules::IsWorn;
 std::string TypeName(CharacterType type) { return std::string(ToString(type)); }
 
 } // namespace
@@ -180,145 +175,35 @@ void CharacterBehavior::OnDressupItemEnter(Elements::IDressupItem& dressupElemen
     const Elements::DressupItemData item = dressupElement.GetDressupItemData();
     CostumeDataPtr costume =
         m_CharacterData->GetCostumeData(m_CharacterType, item.MainCostumeType, item.SubCostumePartType);
-    if (!costume) return;
+    const CharacterDressupData* wardrobe = m_CharacterData->GetDressupData(m_CharacterType);
+    if (!costume || !wardrobe) return;
+    WearingOutcome outcome = CostumeWearingRules::PutOn(m_MyCurrentCostumeData, *wardrobe, *costume);
+    if (!outcome.changed) return;
     StopRoutine(m_SmokeRoutine);
     m_SmokeRoutine = StartRoutine(SmokeRoutine(costume));
     dressupElement.WearByCharacter();
-    RemoveCostumePart(*costume);
-    UpdateCurentCostume(costume);
-    RemoveAllInnerCostume();
-    UpdateInnerCostume();
-    ApplySkinsToCharacter();
+    Apply(std::move(outcome));
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, TypeName(m_CharacterType),
                                            ToString(costume->MainCostumeType), ToString(costume->SubCostumeType));
 }
 
-void CharacterBehavior::RemoveCostumePart(const CostumeData& costume) {
+void CharacterBehavior::Apply(WearingOutcome outcome) {
     std::vector<CostumeType> costumes;
     std::vector<CostumePartType> parts;
     std::vector<Engine::Vector3> positions;
-    auto report = [&](const CostumeData& entry) {
-        costumes.push_back(entry.MainCostumeType);
-        parts.push_back(entry.SubCostumeType);
-        positions.push_back(GetRemovingCostumePlace(entry.RemovingPlaceType));
-    };
-    // A companion that will take a slot where another costume's part hangs-worn sends that part home too;
-    // otherwise it would vanish from the body while its item stayed hidden.
-    auto reportDisplacedByCompanions = [&] {
-        for (CostumePartType a : costume.AddSubCostumeParts) {
-            CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume.MainCostumeType, a);
-            if (!companion || !CharacterLook::Dresses(*companion)) continue;
-            for (const CostumeDataPtr& entry : m_MyCurrentCostumeData)
-                if (entry->SubCostumeType == companion->SubCostumeType && IsWorn(*entry) && entry->IsOnHanger &&
-                    entry->MainCostumeType != costume.MainCostumeType &&
-                    std::find(parts.begin(), parts.end(), entry->SubCostumeType) == parts.end())
-                    report(*entry);
-        }
-    };
-    for (const CostumeDataPtr& entry : m_MyCurrentCostumeData) {
-        if (entry->SubCostumeType == costume.SubCostumeType && IsWorn(*entry) && entry->IsOnHanger) {
-            report(*entry);
-            reportDisplacedByCompanions();
-            RemoveCostumePartsEvent::Trigger(costumes, parts, positions);
-            return;
-        }
+    for (const HangerReturn& item : outcome.backToHangers) {
+        costumes.push_back(item.costume);
+        parts.push_back(item.part);
+        positions.push_back(GetRemovingCostumePlace(item.from));
     }
-    for (CostumePartType p : costume.RemoveSubCostumeParts) {
-        if (p == costume.SubCostumeType) continue;
-        for (const CostumeDataPtr& entry : m_MyCurrentCostumeData)
-            if (entry->SubCostumeType == p && IsWorn(*entry) && entry->IsOnHanger) report(*entry);
-    }
-    reportDisplacedByCompanions();
     RemoveCostumePartsEvent::Trigger(costumes, parts, positions);
-}
-
-void CharacterBehavior::UpdateCurentCostume(const CostumeDataPtr& costume) {
-    auto first = [&](CostumePartType type) {
-        return std::find_if(m_MyCurrentCostumeData.begin(), m_MyCurrentCostumeData.end(),
-                            [type](const CostumeDataPtr& e) { return e->SubCostumeType == type; });
-    };
-    auto old = first(costume->SubCostumeType);
-    if (old == m_MyCurrentCostumeData.end()) return;
-    const CostumeDataPtr replaced = *old;
-    // Exclusions are cleared with the replaced entry's list: every slot, empty or not, carries its part type's.
-    for (CostumePartType p : replaced->RemoveSubCostumeParts) {
-        for (const CostumeDataPtr& e : m_MyCurrentCostumeData) {
-            if (e->SubCostumeType != p || !IsWorn(*e)) continue;
-            e->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
-            for (CostumePartType a : e->AddSubCostumeParts) {
-                CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, e->MainCostumeType, a);
-                if (!companion || !CharacterLook::Dresses(*companion)) continue;
-                // Only the companion itself leaves, not another costume's part in that slot.
-                for (const CostumeDataPtr& c : m_MyCurrentCostumeData)
-                    if (c->SubCostumeType == companion->SubCostumeType &&
-                        c->MainCostumeType == companion->MainCostumeType)
-                        c->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
-            }
-        }
-    }
-    *first(costume->SubCostumeType) = costume;
-    for (CostumePartType a : costume->AddSubCostumeParts) {
-        CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, costume->MainCostumeType, a);
-        if (!companion || !CharacterLook::Dresses(*companion)) continue;
-        for (CostumeDataPtr& e : m_MyCurrentCostumeData)
-            if (e->SubCostumeType == companion->SubCostumeType) e = companion;
-    }
-}
-
-void CharacterBehavior::RemoveAllInnerCostume() {
-    for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
-        if (IsInner(e->SubCostumeType)) e->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
-}
-
-void CharacterBehavior::UpdateInnerCostume() {
-    if (!IsCurrentlyWearCostume(CostumePartType::Jumpsuit)) {
-        for (size_t i = 0; i < m_MyCurrentCostumeData.size(); ++i) {
-            const CostumeData& e = *m_MyCurrentCostumeData[i];
-            if (IsWorn(e)) continue;
-            if (e.SubCostumeType == CostumePartType::Hoodie) AddInnerCostumeSkin(CostumePartType::InnerHoodie);
-            if (e.SubCostumeType == CostumePartType::Pant) AddInnerCostumeSkin(CostumePartType::InnerShort);
-            if (e.SubCostumeType == CostumePartType::Shirt) AddInnerCostumeSkin(CostumePartType::InnerTshirt);
-        }
-    }
-    if (!IsCurrentlyWearCostume(CostumePartType::Shoes)) {
-        for (size_t i = 0; i < m_MyCurrentCostumeData.size(); ++i) {
-            const CostumeData& e = *m_MyCurrentCostumeData[i];
-            if (!IsWorn(e) && e.SubCostumeType == CostumePartType::Shoes)
-                AddInnerCostumeSkin(CostumePartType::InnerShoes);
-        }
-    }
-}
-
-void CharacterBehavior::AddInnerCostumeSkin(CostumePartType type) {
-    CostumeDataPtr inner = m_CharacterData->GetInnerCostumeData(m_CharacterType, type);
-    if (!inner) return;
-    for (const CostumeDataPtr& e : m_MyCurrentCostumeData) {
-        if (e->SubCostumeType != inner->SubCostumeType) continue;
-        e->SkinToWearType = inner->SkinToWearType;
-        return;
-    }
+    m_MyCurrentCostumeData = std::move(outcome.costume);
+    ApplySkinsToCharacter();
 }
 
 bool CharacterBehavior::IsCurrentlyWearCostume(CostumePartType type) const {
     return std::any_of(m_MyCurrentCostumeData.begin(), m_MyCurrentCostumeData.end(),
                        [type](const CostumeDataPtr& e) { return e->SubCostumeType == type && IsWorn(*e); });
-}
-
-void CharacterBehavior::ResetSkinForRemovedCostume(const CostumeData& costume) {
-    auto entry = std::find_if(m_MyCurrentCostumeData.begin(), m_MyCurrentCostumeData.end(),
-                              [&](const CostumeDataPtr& e) { return e->SubCostumeType == costume.SubCostumeType; });
-    if (entry == m_MyCurrentCostumeData.end()) return;
-    (*entry)->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
-    const CostumeType main = (*entry)->MainCostumeType;
-    for (CostumePartType a : costume.AddSubCostumeParts) {
-        Engine::Log::Info("removing type: " + std::string(ToString(a)));
-        CostumeDataPtr companion = m_CharacterData->GetCostumeData(m_CharacterType, main, a);
-        if (!companion || !CharacterLook::Dresses(*companion)) continue;
-        // The companion leaves with its part; another costume's part worn in that slot since then stays.
-        for (const CostumeDataPtr& e : m_MyCurrentCostumeData)
-            if (e->SubCostumeType == companion->SubCostumeType && e->MainCostumeType == companion->MainCostumeType)
-                e->SkinToWearType = Constants::DEFAULT_SKELETON_SKIN;
-    }
 }
 
 Engine::Vector3 CharacterBehavior::GetRemovingCostumePlace(CostumeRemovingPlaceType type) const {
@@ -329,41 +214,13 @@ Engine::Vector3 CharacterBehavior::GetRemovingCostumePlace(CostumeRemovingPlaceT
     return {0, 0, 0};
 }
 
-CostumeDataPtr CharacterBehavior::SingleEntry(CostumePartType type) const {
-    const auto found = Data::FindSingle(
-        &m_MyCurrentCostumeData, [type](const CostumeDataPtr& e) { return e->SubCostumeType == type; },
-        "current-costume entry of " + TypeName(m_CharacterType) + " for " + std::string(ToString(type)));
-    if (found) return *found.record;
-    Engine::Log::Info("SingleEntry " + found.failure.message);
-    return nullptr;
-}
-
 void CharacterBehavior::RemoveTappedPart(CostumePartType tappedPart) {
     if (!m_CharacterData) return;
-    CostumePartType target = tappedPart;
-    if (tappedPart == CostumePartType::Pant || tappedPart == CostumePartType::Shirt) {
-        CostumeDataPtr tapped = SingleEntry(tappedPart);
-        if (tapped && !IsWorn(*tapped)) {
-            CostumeDataPtr jumpsuit = SingleEntry(CostumePartType::Jumpsuit);
-            if (jumpsuit && IsWorn(*jumpsuit)) target = CostumePartType::Jumpsuit;
-        }
-    }
-    if (target == CostumePartType::None) return;
-    CostumeDataPtr entry = SingleEntry(target);
-    // Nothing is worn there: nothing comes off (the last costume's exclusions must not send worn parts home).
-    if (!entry || !IsWorn(*entry)) return;
-    CostumeDataPtr costume =
-        m_CharacterData->GetCostumeData(m_CharacterType, entry->MainCostumeType, entry->SubCostumeType);
-    if (!costume) return;
-    if (auto defaults = m_CharacterData->GetDefaultCostumeData(m_CharacterType)) {
-        for (const CostumeDataPtr& d : *defaults)
-            if (d && d->SubCostumeType == costume->SubCostumeType && d->MainCostumeType == costume->MainCostumeType)
-                return;
-    }
-    RemoveCostumePart(*costume);
-    ResetSkinForRemovedCostume(*costume);
-    UpdateInnerCostume();
-    ApplySkinsToCharacter();
+    const CharacterDressupData* wardrobe = m_CharacterData->GetDressupData(m_CharacterType);
+    if (!wardrobe) return;
+    WearingOutcome outcome = CostumeWearingRules::TakeOff(m_MyCurrentCostumeData, *wardrobe, tappedPart);
+    if (!outcome.changed) return;
+    Apply(std::move(outcome));
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, TypeName(m_CharacterType),
                                            Services::AnalyticsHelper::COSTUME_REMOVED);
 }
@@ -387,7 +244,7 @@ void CharacterBehavior::PlaySound(const char* clipName) {
 
 void CharacterBehavior::Update() {
     if (m_AnimationState == AnimationState::Default) m_InactiveTime += Engine::Time::DeltaTime();
-    if (GameDataContainer::IsDressUpTutorialCompleted() && m_AnimationState == AnimationState::Default &&
+    if (TutorialDone() && m_AnimationState == AnimationState::Default &&
         m_InactiveTime >= INACTIVE_DETECTION_DURATION)
         PlayAnimation(AnimationState::Inactive, AnimationClipName::None);
 }
@@ -447,7 +304,7 @@ Engine::Routine CharacterBehavior::PlayAnimationByClipName(AnimationClipName cli
 
 Engine::Routine CharacterBehavior::StartInteractionForAll() {
     co_await Engine::WaitForSeconds{0.1f};
-    if (GameDataContainer::IsDressUpTutorialCompleted()) EnableInteraction::Trigger(true);
+    if (TutorialDone()) EnableInteraction::Trigger(true);
     EnableTapForCharacter::Trigger(true);
     PlayAnimation(AnimationState::Default, AnimationClipName::None);
 }
@@ -487,7 +344,7 @@ void CharacterBehavior::PlayCostumeSFX(const CostumeData& costume) {
 }
 
 void CharacterBehavior::PlayCostumeDroppedAnimation(const CostumeData& costume) {
-    if (!GameDataContainer::IsDressUpTutorialCompleted()) return;
+    if (!TutorialDone()) return;
     PlayAnimation(IsSuperHero(costume) ? AnimationState::DropSuperHeroCostume : AnimationState::DropAnyCostume,
                   AnimationClipName::None);
 }
@@ -528,7 +385,7 @@ void CharacterBehavior::OnSmokePlay() {
 }
 
 void CharacterBehavior::OnEvent(DetectBodyPart record) {
-    if (!GameDataContainer::IsDressUpTutorialCompleted()) return;
+    if (!TutorialDone()) return;
     switch (record.CharacterBodyPart) {
     case CostumePartType::Shoes:
     case CostumePartType::Pant: PlayAnimation(AnimationState::LowerBodyTap, AnimationClipName::None); break;
@@ -551,6 +408,13 @@ void CharacterBehavior::OnEvent(PlayCharacterAnimation record) {
     PlayAnimation(record.AnimationState, record.AnimationClipName);
 }
 
-void CharacterBehavior::OnEvent(CompleteDressUpTutorial) { SaveCurrentCostumeData(); }
+void CharacterBehavior::OnEvent(CompleteDressUpTutorial) {
+    m_TutorialCompletedThisVisit = true;
+    SaveCurrentCostumeData();
+}
+
+bool CharacterBehavior::TutorialDone() const {
+    return m_TutorialCompletedThisVisit || GameDataContainer::IsDressUpTutorialCompleted();
+}
 
 } // namespace Mooncap::Character

@@ -10,6 +10,7 @@
 #include "character/CharacterType.h"
 #include "character/CostumeData.h"
 #include "character/CostumeRemovingPlaceData.h"
+#include "character/CostumeWearingRules.h"
 #include "character/DressupItemData.h"
 #include "character/ParticleEffectType.h"
 #include "core/StaticAction.h"
@@ -40,8 +41,8 @@ class CharacterData;
 // current costume (composed and repacked by CharacterLook), tells the scene which items it already wears, then
 // keeps it alive: animation lists per situation, tap reactions, boredom after 7 s, the celebration after a
 // drop (smoke, then sound, animation and particles) and voice-overs named by animation events. The wearing
-// rules (what a dropped item displaces, companions, undergarments, taking a tapped part off) change its
-// working copy of the costume, which reaches the catalogue and storage only through the save on the scene's
+// rules (CostumeWearingRules: what a dropped item displaces, companions, undergarments, taking a tapped part
+// off) decide its working copy of the costume, which reaches the catalogue and storage only through the save on the scene's
 // back path or at the end of the tutorial.
 class CharacterBehavior
     : public Engine::Component,
@@ -104,20 +105,16 @@ private:
     // overlaps, and behind them otherwise, so a tap takes off what the child sees there.
     void OrderBodyPartsByWhatIsWorn();
 
-    // Wearing rules.
-    void RemoveCostumePart(const CostumeData& costume);
-    void UpdateCurentCostume(const CostumeDataPtr& costume);
-    void RemoveAllInnerCostume();
-    void UpdateInnerCostume();
-    void AddInnerCostumeSkin(CostumePartType type);
+    // The wearing rules' decisions (CostumeWearingRules) made true: hangers told, costume taken, look rebuilt.
+    void Apply(WearingOutcome outcome);
     bool IsCurrentlyWearCostume(CostumePartType type) const;
-    void ResetSkinForRemovedCostume(const CostumeData& costume);
     Engine::Vector3 GetRemovingCostumePlace(CostumeRemovingPlaceType type) const;
     void RemoveTappedPart(CostumePartType tappedPart);
-    // The single entry of that part type, or null with the lookup's log line.
-    CostumeDataPtr SingleEntry(CostumePartType type) const;
 
     // Reactions.
+    // Taps, drop animations and boredom wait for the tutorial: done before (stored), or in this visit (also
+    // when the tutorial let a character without its costume straight into the wardrobe).
+    bool TutorialDone() const;
     void PlayAnimation(Character::AnimationState animationState, AnimationClipName animationClipName);
     Engine::Routine PlayAllRepetativeAnimations(std::vector<AnimationClipName> clips);
     Engine::Routine PlayRandomAnimation(std::vector<AnimationClipName> clips);
@@ -145,6 +142,7 @@ private:
     // Owns the runtime atlas and material of the last repack.
     CharacterLook m_Look;
     Character::AnimationState m_AnimationState = AnimationState::None;
+    bool m_TutorialCompletedThisVisit = false;
     float m_InactiveTime = 0;
     Engine::Skeleton::Skeleton* m_Skeleton = nullptr;
     const Engine::Skeleton::SkeletonData* m_SkeletonData = nullptr;

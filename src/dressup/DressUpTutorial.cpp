@@ -34,7 +34,9 @@ void DressUpTutorial::Start() {
         return;
     }
     // The tutorial teaches with the pumpkin's four parts; a character without them (not the lead character of
-    // the selection's tutorial) gets the wardrobe at once, and the tutorial stays to be done.
+    // the selection's tutorial) gets the wardrobe at once, completed for this visit: the scene and the rig
+    // take the record as the end of the tutorial (back key, taps, reactions), while the stored flag stays
+    // false so that the pumpkin lesson still comes with a character that has the costume.
     if (!m_Setup.pumpkinShirt || !m_Setup.pumpkinPant || !m_Setup.pumpkinHat || !m_Setup.pumpkinShoes) {
         Engine::Log::Warning(
             "Dress up tutorial: the character has not all four pumpkin items; the wardrobe opens without it");

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Collider2D;
+class GameObject;
 class SpriteRenderer;
 } // namespace Engine
 namespace Mooncap::Character {
@@ -52,6 +53,14 @@ public:
     // True while the flight back to the hanger runs.
     bool IsFlyingBack() const { return m_ResetTween.IsActive(); }
     Engine::SpriteRenderer* Picture() const { return m_Sprite; }
+    // The hook and the rail the item hangs on (scene objects of their own that stay put while the item
+    // moves; a rail carries several items), or null.
+    void SetHanger(Engine::GameObject* hook, Engine::GameObject* rail) {
+        m_Hook = hook;
+        m_Rail = rail;
+    }
+    Engine::GameObject* Hook() const { return m_Hook; }
+    Engine::GameObject* Rail() const { return m_Rail; }
 
     void OnEvent(Corvane::Dressup::Events::EnableInteraction record) override;
 
@@ -74,6 +83,8 @@ private:
     Engine::Collider2D* m_Collider2D = nullptr;
     Character::CharacterBehavior* m_CharacterBehavior = nullptr;
     Engine::SpriteRenderer* m_Sprite = nullptr;
+    Engine::GameObject* m_Hook = nullptr;
+    Engine::GameObject* m_Rail = nullptr;
     Corvane::Inputs::DraggingState m_State = Corvane::Inputs::DraggingState::None;
     bool m_IsDraggable = false;
     Engine::RoutineHandle m_PickRoutine;

@@ -44,16 +44,40 @@ void DressupManager::OnDisable() {
 void DressupManager::Start() {
     if (auto* fader = FadeScreen::FadeInFadeOut::Instance) fader->FadeOutScreen();
     if (auto* loading = Corvane::LoadingManager::Loading::Instance) loading->Hide();
-    const bool completed = GameDataContainer::IsDressUpTutorialCompleted();
-    if (m_BackButton) m_BackButton->SetActive(completed);
-    if (!completed)
-        for (Elements::DressupElement* item : m_DressupElements)
-            if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) item->SetActive(false);
+    m_TutorialDone = m_TutorialDone || GameDataContainer::IsDressUpTutorialCompleted();
+    if (m_BackButton) m_BackButton->SetActive(m_TutorialDone);
+    if (!m_TutorialDone) HideForTutorial();
     GameDataContainer::DressUpOpenCounter += 1;
 }
 
+void DressupManager::HideForTutorial() {
+    auto show = [](Engine::GameObject* object, bool active) {
+        if (object) object->SetActive(active);
+    };
+    for (Elements::DressupElement* item : m_DressupElements) {
+        if (item->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin) continue;
+        show(item->Hook(), false);
+        show(item->Rail(), false);
+        if (!item->Enabled()) continue; // worn already, or hidden in the layout
+        item->SetActive(false);
+        m_HiddenForTutorial.push_back(item);
+    }
+    // A rail stays where one of the tutorial's items hangs.
+    for (Elements::DressupElement* item : m_DressupElements)
+        if (item->GetDressupItemData().MainCostumeType == CostumeType::Pumpkin) show(item->Rail(), true);
+}
+
+void DressupManager::OpenWardrobe() {
+    for (Elements::DressupElement* item : m_DressupElements) {
+        if (item->Hook()) item->Hook()->SetActive(true);
+        if (item->Rail()) item->Rail()->SetActive(true);
+    }
+    for (Elements::DressupElement* item : m_HiddenForTutorial) item->SetActive(true);
+    m_HiddenForTutorial.clear();
+}
+
 void DressupManager::Update() {
-    if (Engine::Input::BackKeyDown() && GameDataContainer::IsDressUpTutorialCompleted()) OnBackButtonClicked();
+    if (Engine::Input::BackKeyDown() && m_TutorialDone) OnBackButtonClicked();
 }
 
 void DressupManager::OnBackButtonClicked() {
@@ -95,8 +119,10 @@ DressupManager::Matching(const std::vector<CostumeType>* costumes, const std::ve
 }
 
 void DressupManager::OnEvent(EnableCurrentlyWearCostumesEvent record) {
-    for (auto [item, index] : Matching(record.CostumeTypes, record.CostumePartTypes))
+    for (auto [item, index] : Matching(record.CostumeTypes, record.CostumePartTypes)) {
+        std::erase(m_HiddenForTutorial, item);
         if (item->Enabled()) item->WearByCharacter();
+    }
 }
 
 void DressupManager::OnEvent(RemoveCostumePartsEvent record) {
@@ -129,9 +155,9 @@ void DressupManager::SetDraggable(CostumeType costumeType, CostumePartType costu
 }
 
 void DressupManager::OnEvent(CompleteDressUpTutorial) {
+    m_TutorialDone = true;
     if (m_BackButton) m_BackButton->SetActive(true);
-    for (Elements::DressupElement* item : m_DressupElements)
-        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) item->SetActive(true);
+    OpenWardrobe();
 }
 
 } // namespace Mooncap::Dressup

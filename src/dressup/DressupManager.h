@@ -21,7 +21,7 @@ class DressupElement;
 namespace Mooncap::Dressup {
 
 // The dress-up scene's controller: which costume items are on their hangers when the scene opens (only the
-// pumpkin ones during the tutorial), keeping the hangers in step with what the character wears, single items
+// pumpkin ones, on hooks of their own, during the tutorial), keeping the hangers in step with what the character wears, single items
 // switched on by the tutorial, and the way out (save through OnBackButtonPressed, an interstitial request
 // that the switched-off advertising answers with nothing, main menu).
 class DressupManager
@@ -68,8 +68,17 @@ private:
     Matching(const std::vector<Character::CostumeType>* costumes,
              const std::vector<Character::CostumePartType>* parts) const;
 
+    // Hides the items and hooks of other costumes for the first visit's tutorial; the wardrobe opens again
+    // when it completes, without what the character wears.
+    void HideForTutorial();
+    void OpenWardrobe();
+
     std::vector<Elements::DressupElement*> m_DressupElements;
     Engine::GameObject* m_BackButton = nullptr;
+    // Completed before (stored) or in this visit.
+    bool m_TutorialDone = false;
+    // Items on their hangers that the tutorial hid; an item reported worn leaves this list.
+    std::vector<Elements::DressupElement*> m_HiddenForTutorial;
     bool m_Leaving = false;
 };
 

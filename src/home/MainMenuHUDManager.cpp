@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "home/CharacterSelectionPopup.h"
 #include "home/JukeBox.h"
+#include "home/LeaveGameQuestion.h"
 #include "services/AdvertisementManager.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
@@ -56,8 +57,12 @@ void MainMenuHUDManager::Start() {
 }
 
 void MainMenuHUDManager::Update() {
-    // The device's back key quits at once, whatever is open.
-    if (Engine::Input::BackKeyDown()) OnExitGame();
+    // The device's back key asks first, whatever is open; pressed again it closes the question.
+    if (!Engine::Input::BackKeyDown()) return;
+    if (m_LeaveQuestion)
+        m_LeaveQuestion->Ask();
+    else
+        OnExitGame();
 }
 
 void MainMenuHUDManager::PlayGameStartVO() {
@@ -68,6 +73,7 @@ void MainMenuHUDManager::PlayGameStartVO() {
 
 bool MainMenuHUDManager::IsAnyPopupOpned() const {
     if (m_IsParentalLockOpned) return true;
+    if (m_LeaveQuestion && m_LeaveQuestion->IsAsking()) return true;
     return m_Popup && m_Popup->IsPopupOpned();
 }
 

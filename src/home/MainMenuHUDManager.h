@@ -7,12 +7,13 @@ namespace Mooncap::Home {
 
 class CharacterSelectionPopup;
 class JukeBox;
+class LeaveGameQuestion;
 
 // The home screen's controller. At scene start it counts the visit, applies the sound switches, starts the home
 // music (unless back from the parent section) and greets the child on the very first visit. It opens the
 // character selection for an activity, loads the chosen scene once the fader has covered the screen, guards the
-// parent section with the parental gate, tells the other home-screen objects whether a popup is open, and quits
-// the game when the back key goes down, whatever is open.
+// parent section with the parental gate, tells the other home-screen objects whether a popup is open, and asks
+// whether to stop playing when the back key goes down, whatever is open (a child's stray press ends nothing).
 class MainMenuHUDManager : public Engine::Component,
                            public Corvane::EventsManager::EventListener<FadeScreen::FadeInCompleted> {
 public:
@@ -20,7 +21,8 @@ public:
 
     MainMenuHUDManager(JukeBox* jukeBox, CharacterSelectionPopup* popup) : m_JukeBox(jukeBox), m_Popup(popup) {}
 
-    // The parental gate is up (until the end of the frame it answered in), or the character selection is open.
+    // The parental gate is up (until the end of the frame it answered in), the character selection is open, or
+    // the question whether to stop playing is on screen.
     bool IsAnyPopupOpned() const;
     void OpenPaintScene();
     void OpenCostumeScene();
@@ -36,6 +38,8 @@ public:
         m_JukeBox = jukeBox;
         m_Popup = popup;
     }
+    // Asked by the back key; without one the back key quits at once.
+    void SetLeaveQuestion(LeaveGameQuestion* question) { m_LeaveQuestion = question; }
 
 protected:
     void Start() override;
@@ -51,6 +55,7 @@ private:
 
     JukeBox* m_JukeBox;
     CharacterSelectionPopup* m_Popup;
+    LeaveGameQuestion* m_LeaveQuestion = nullptr;
     bool m_IsParentalLockOpned = false;
 };
 

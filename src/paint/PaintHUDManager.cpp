@@ -96,6 +96,9 @@ Engine::Vector3 PaintHUDManager::FingerWorldPosition() const {
 // ---- Scene entry ----
 
 void PaintHUDManager::Start() {
+    // The brush is shared by the whole process: a visit starts with what its fresh palettes show (white, the
+    // brush, no stamp), not with the tool the last visit ended on.
+    PaintSettings::Reset();
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, AnalyticsHelper::FACEPAINT_SCENE_ENTERED);
     if (auto* fader = FadeScreen::FadeInFadeOut::Instance) fader->FadeOutScreen();
     if (auto* loading = Corvane::LoadingManager::Loading::Instance) loading->Hide();
@@ -340,8 +343,8 @@ void PaintHUDManager::OnDisable() {
 // ---- Every frame ----
 
 void PaintHUDManager::Update() {
-    if (Engine::Input::BackKeyDown() && GameDataContainer::IsPaintTutorialCompleted()) OnBackButtonClicked();
-    // A touch that begins on a button or a palette (a palette dragged over to the face, say) never paints.
+    // A touch that begins on a button or a palette (a palette dragged over to the face, say) never paints. Told
+    // to the surfaces here, before they follow the touch in their own Update.
     Engine::Touch touch;
     if (PrimaryTouch(touch)) {
         if (touch.phase == Engine::TouchPhase::Began)
@@ -353,7 +356,14 @@ void PaintHUDManager::Update() {
         m_TouchBeganOnUI = false;
     }
     UpdateCursor();
+}
+
+void PaintHUDManager::LateUpdate() {
+    // After every Update of the frame, so the face's surface has laid this frame's paint: a stroke starts with
+    // the first paint that shows on the face.
+    if (Engine::Input::BackKeyDown() && GameDataContainer::IsPaintTutorialCompleted()) OnBackButtonClicked();
     PaintingStateStep();
+    Engine::Touch touch;
     if (PrimaryTouch(touch) && !Held(touch)) m_TouchBeganOnUI = false;
 }
 
@@ -378,7 +388,19 @@ void PaintHUDManager::UpdateCursor() {
     }
 }
 
+bool PaintHUDManager::TouchPaintedFace() const {
+    const Engine::TexPaint::PaintSurface* face = FaceSurface();
+    return face && face->TouchPaintedShape();
+}
+
 void PaintHUDManager::PaintingStateStep() {
+    // Painting switched off under a stroke (the question on screen): the stroke ends here, since its release
+    // will not be followed; the next stroke starts afresh with its sound.
+    if (!PaintSettings::PaintingInputEnabled() && m_PaintState == PaintState::Start) {
+        EndStroke();
+        PlayParticleEffect(m_CurrentPaintObjectType, false);
+        PlayParticleEffect(PaintObjectType::Eraser, false);
+    }
     if (!PaintSettings::PaintingInputEnabled() || m_CurrentCharacter == Character::CharacterType::None) return;
     const Engine::Vector3 finger = FingerWorldPosition();
     if (m_PaintState == PaintState::Start && m_CurrentEffectForPaint) {
@@ -388,37 +410,41 @@ void PaintHUDManager::PaintingStateStep() {
     Engine::Touch touch;
     const bool touching = PrimaryTouch(touch) && !m_TouchBeganOnUI;
     if (touching && Held(touch)) {
+        // Only paint that shows on the face makes a stroke: not a touch on the hood or the background inside the
+        // face area, nor a finger that was already down when painting switched on.
+        if (m_PaintState != PaintState::Start && TouchPaintedFace()) {
+            m_AskToSave = true;
+            m_PaintState = PaintState::Start;
+            FacePaintState::Trigger(PaintState::Start);
+            if (m_CurrentPaintObjectType == PaintObjectType::Stamp)
+                PlaySFX(Sound::PutStickerSFX);
+            else if (PaintSettings::Tool() == PaintTool::Brush)
+                PlaySFX(Sound::PaintingSFX, true);
+            else if (PaintSettings::Tool() == PaintTool::Erase)
+                PlaySFX(Sound::EarasingSFX, true);
+        }
         const bool inFace = finger.x >= m_FaceRect.x && finger.x <= m_FaceRect.x + m_FaceRect.width &&
                             finger.y >= m_FaceRect.y && finger.y <= m_FaceRect.y + m_FaceRect.height;
-        if (inFace) {
-            if (m_PaintState != PaintState::Start) {
-                m_AskToSave = true;
-                m_PaintState = PaintState::Start;
-                FacePaintState::Trigger(PaintState::Start);
-                if (m_CurrentPaintObjectType == PaintObjectType::Stamp)
-                    PlaySFX(Sound::PutStickerSFX);
-                else if (PaintSettings::Tool() == PaintTool::Brush)
-                    PlaySFX(Sound::PaintingSFX, true);
-                else if (PaintSettings::Tool() == PaintTool::Erase)
-                    PlaySFX(Sound::EarasingSFX, true);
-            }
+        if (inFace && m_PaintState == PaintState::Start) {
             if (m_CurrentEffectForPaint && !m_CurrentEffectForPaint->IsPlaying())
                 PlayParticleEffect(PaintSettings::Tool() == PaintTool::Erase ? PaintObjectType::Eraser
                                                                              : m_CurrentPaintObjectType,
                                    true);
-        } else {
+        } else if (!inFace) {
             PlayParticleEffect(m_CurrentPaintObjectType, false);
             PlayParticleEffect(PaintObjectType::Eraser, false);
         }
     }
-    if (touching && !Held(touch) && m_PaintState == PaintState::Start) {
-        m_PaintState = PaintState::End;
-        FacePaintState::Trigger(PaintState::End);
-        if (PaintSettings::Tool() == PaintTool::Brush)
-            StopSFX(Sound::PaintingSFX);
-        else if (PaintSettings::Tool() == PaintTool::Erase)
-            StopSFX(Sound::EarasingSFX);
-    }
+    if (touching && !Held(touch) && m_PaintState == PaintState::Start) EndStroke();
+}
+
+void PaintHUDManager::EndStroke() {
+    m_PaintState = PaintState::End;
+    FacePaintState::Trigger(PaintState::End);
+    if (PaintSettings::Tool() == PaintTool::Brush)
+        StopSFX(Sound::PaintingSFX);
+    else if (PaintSettings::Tool() == PaintTool::Erase)
+        StopSFX(Sound::EarasingSFX);
 }
 
 // ---- Tools ----

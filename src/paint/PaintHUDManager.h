@@ -154,6 +154,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void CreateCharater();
@@ -171,6 +172,9 @@ private:
     void ShowInterestitialAd();
     void UpdateCursor();
     void PaintingStateStep();
+    void EndStroke();
+    // The current touch has laid paint that shows on the face (not just on its picture's transparent surround).
+    bool TouchPaintedFace() const;
     void LoadMainMenu();
     std::vector<PaintToolObject*>* Palette(PaintObjectType type);
     Engine::Vector3 FingerWorldPosition() const;

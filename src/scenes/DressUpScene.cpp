@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dressup/DressupElement.h"
 #include "dressup/DressupManager.h"
 #include "dressup/FitStageToScreen.h"
+#include "dressup/HangerPlaces.h"
 #include "dressup/LiveElements.h"
 #include "dressup/TutorialHand.h"
 #include "engine/anim/Animator.h"
@@ -78,6 +80,21 @@ std::vector<Elements::DressupItemData> HangerParts(Character::CharacterType type
     return parts;
 }
 
+// During the first visit's tutorial its items take the places Tutorial.HangerPlaces names (numbers of the
+// places in the Hangers order), so they hang together.
+std::vector<int> TutorialHangerPlaces(const LayoutFile& layout, size_t placeCount) {
+    std::vector<int> reserved;
+    for (float value : layout.Section("Tutorial").NumberList("HangerPlaces", {})) {
+        if (value >= 0 && value < static_cast<float>(placeCount) && value == static_cast<float>(static_cast<int>(value)))
+            reserved.push_back(static_cast<int>(value));
+        else
+            Engine::Log::Warning("Layout " + layout.FileName() + ": Tutorial.HangerPlaces: " + std::to_string(value) +
+                                 " is not one of the " + std::to_string(placeCount) +
+                                 " place numbers (from 0); it reserves nothing");
+    }
+    return reserved;
+}
+
 std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Character::CharacterType type) {
     const LayoutFile hangers = layout.Section("Hangers");
     const std::vector<float> rows = hangers.NumberList("Rows", {3.2f, 1.05f, -1.1f, -3.25f});
@@ -105,20 +122,24 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
         Engine::Log::Warning("Layout " + layout.FileName() + ": Hangers: " + std::to_string(places.size()) +
                              " places for " + std::to_string(parts.size()) +
                              " costume items; the last ones are left out");
+    const bool tutorial = !Utilities::GameDataContainer::IsDressUpTutorialCompleted();
+    const std::vector<int> placeOf =
+        Dressup::AssignHangerPlaces(parts, places.size(), tutorial ? TutorialHangerPlaces(layout, places.size()) : std::vector<int>{},
+                                    tutorial ? CostumeType::Pumpkin : CostumeType::None);
     const Dressup::CostumeItemPictures pictures =
         Dressup::LoadCostumeItemPictures(Engine::AssetFolder::Resolve(Dressup::Art::COSTUME_ITEMS_FILE));
 
     GameObject* root = GameObject::Create("Hangers");
     std::vector<Elements::DressupElement*> items;
-    std::vector<std::pair<size_t, bool>> railsMade;
-    for (size_t i = 0; i < parts.size() && i < places.size(); ++i) {
-        const Place& place = places[i];
+    std::map<std::pair<size_t, bool>, GameObject*> rails; // by row and side
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (placeOf[i] < 0) continue;
+        const Place& place = places[static_cast<size_t>(placeOf[i])];
         const Elements::DressupItemData part = parts[i];
         const std::string name =
             std::string(ToString(part.MainCostumeType)) + std::string(ToString(part.SubCostumePartType));
-        if (std::find(railsMade.begin(), railsMade.end(), std::make_pair(place.row, place.leftSide)) ==
-            railsMade.end()) {
-            railsMade.emplace_back(place.row, place.leftSide);
+        GameObject*& railObject = rails[{place.row, place.leftSide}];
+        if (!railObject) {
             const std::vector<float>& columns = place.leftSide ? left : right;
             const float middle = (columns.front() + columns.back()) / 2;
             Engine::SpriteRenderer* rail = MakeWorldArt(root, "Rail", railPicture, {middle, place.y, 0}, "Default", 1);
@@ -126,6 +147,7 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
                 const float span = std::abs(columns.back() - columns.front()) + box.x;
                 rail->transform().SetLocalScale({span / sprite->WorldSize().x, 1, 1});
             }
+            railObject = &rail->gameObject();
         }
         Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, hookPicture,
                                                     {place.x, place.y - hookSize.y / 2 + 0.05f, 0}, "Default", 2);
@@ -153,6 +175,7 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
         }
         item->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
         items.push_back(item->AddComponent<Elements::DressupElement>(part, true));
+        items.back()->SetHanger(&hook->gameObject(), railObject);
     }
     return items;
 }

@@ -13,24 +13,47 @@
 
 namespace Mooncap::Scenes {
 
-void RegisterGameScenes() {
+namespace {
+struct SceneEntry {
+    std::string name;
+    Engine::SceneManager::Builder build;
+};
+
+const std::vector<SceneEntry>& SceneTable() {
     using Helper::SceneName;
     auto name = [](SceneName scene) { return std::string(ToString(scene)); };
-    Engine::SceneManager::Register(SPLASH_SCENE, BuildSplashScene);
-    Engine::SceneManager::Register(Splash::SplashScreen::LOADING_SCENE, BuildLoadingScene);
-    Engine::SceneManager::Register(name(SceneName::MainMenuScene), BuildMainMenuScene);
-    Engine::SceneManager::Register(name(SceneName::DressUpScene), BuildDressUpScene);
-    Engine::SceneManager::Register(name(SceneName::PaintScene), BuildPaintScene);
-    Managers::SetScenePreload(SceneName::DressUpScene, PreloadDressUpArt);
-    Managers::SetScenePreload(SceneName::PaintScene, PreloadPaintArt);
-    Managers::SetScenePreload(SceneName::ParentalScene, PreloadParentalArt);
-    Managers::SetSceneKeep(SceneName::MainMenuScene, KeepMainMenuArt);
-    Engine::SceneManager::Register(name(SceneName::ParentalScene), BuildParentalScene);
-    // Development scenes, opened only with --scene.
-    Engine::SceneManager::Register("Sandbox", BuildSandboxScene);
-    Engine::SceneManager::Register("RigViewer", BuildRigViewerScene);
-    Engine::SceneManager::Register("PaintSandbox", BuildPaintSandboxScene);
-    Engine::SceneManager::Register("StudioSandbox", BuildStudioSandboxScene);
+    static const std::vector<SceneEntry> table = {
+        {SPLASH_SCENE, BuildSplashScene},
+        {Splash::SplashScreen::LOADING_SCENE, BuildLoadingScene},
+        {name(SceneName::MainMenuScene), BuildMainMenuScene},
+        {name(SceneName::DressUpScene), BuildDressUpScene},
+        {name(SceneName::PaintScene), BuildPaintScene},
+        {name(SceneName::ParentalScene), BuildParentalScene},
+        // Development scenes, opened only with --scene.
+        {"Sandbox", BuildSandboxScene},
+        {"RigViewer", BuildRigViewerScene},
+        {"PaintSandbox", BuildPaintSandboxScene},
+        {"StudioSandbox", BuildStudioSandboxScene},
+    };
+    return table;
+}
+} // namespace
+
+void RegisterGameScenes() {
+    for (const SceneEntry& entry : SceneTable()) Engine::SceneManager::Register(entry.name, entry.build);
+    Managers::SetScenePreload(Helper::SceneName::DressUpScene, PreloadDressUpArt);
+    Managers::SetScenePreload(Helper::SceneName::PaintScene, PreloadPaintArt);
+    Managers::SetScenePreload(Helper::SceneName::ParentalScene, PreloadParentalArt);
+    Managers::SetSceneKeep(Helper::SceneName::MainMenuScene, KeepMainMenuArt);
+}
+
+const std::vector<std::string>& GameSceneNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SceneEntry& entry : SceneTable()) list.push_back(entry.name);
+        return list;
+    }();
+    return names;
 }
 
 } // namespace Mooncap::Scenes

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/ScenePreloads.h"
 
 namespace Mooncap::Scenes {
@@ -8,6 +11,8 @@ inline constexpr const char* SPLASH_SCENE = "SplashScene";
 // Registers every scene of the game with the engine by name: the splash scene, "LoadingScene" and the
 // four scenes of SceneName.
 void RegisterGameScenes();
+// The names RegisterGameScenes registers, in that order: the game's scenes, then the development ones.
+const std::vector<std::string>& GameSceneNames();
 
 void BuildSplashScene();
 void BuildLoadingScene();

@@ -31,6 +31,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,9 @@
 #include "home/HomeScreenDecorItem.h"
 #include "home/HomeScreenMenuItem.h"
 #include "home/JukeBox.h"
+#include "home/LeaveGameQuestion.h"
 #include "home/MainMenuHUDManager.h"
+#include "home/QuitDoor.h"
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
@@ -317,7 +320,15 @@ void BuildHud(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
     const Vector2 inset = section.Point("Inset", {36, 36});
     Engine::UI::Image* quit =
         MakeCornerArt(canvas, "QuitButton", Art::BUTTON_QUIT, {0, 1}, inset, size, PUMPKIN_ORANGE);
-    quit->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener([hud] { hud->OnExitGame(); });
+    Home::QuitDoor::Settings door;
+    door.holdSeconds = section.Number("QuitHoldSeconds", door.holdSeconds);
+    door.shakeDistance = section.Number("QuitShakeDistance", door.shakeDistance);
+    door.shakeSeconds = section.Number("QuitShakeSeconds", door.shakeSeconds);
+    auto* hold = quit->gameObject().AddComponent<Engine::UI::HoldButton>(door.holdSeconds);
+    Engine::UI::Image* ring = MakeArtPanel(&quit->gameObject(), "HoldRing", Art::HOLD_RING, {0, 0},
+                                           section.Point("QuitRingSize", {220, 220}), MOON_CREAM);
+    quit->gameObject().AddComponent<Home::QuitDoor>(hud, hold, ring, door);
+    hud->SetLeaveQuestion(canvas->AddComponent<Home::LeaveGameQuestion>(hud));
     Engine::UI::Image* parent =
         MakeCornerArt(canvas, "ParentButton", Art::BUTTON_PARENT, {1, 1}, inset, size, DEEP_PURPLE);
     parent->gameObject().AddComponent<Engine::UI::Button>()->OnClick().AddListener(
@@ -347,7 +358,8 @@ std::vector<std::string> MainMenuPictures(const NamedArt& layoutArt) {
     std::vector<std::string> pictures{Art::HOME_BACKGROUND};
     pictures.insert(pictures.end(), layoutArt.pictures.begin(), layoutArt.pictures.end());
     for (const char* art : Home::Art::ALL) pictures.emplace_back(art);
-    for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE}) pictures.emplace_back(art);
+    for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE, Art::HOLD_RING})
+        pictures.emplace_back(art);
     return pictures;
 }
 } // namespace

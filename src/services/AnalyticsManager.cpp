@@ -1,12 +1,12 @@
 #include "services/AnalyticsManager.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/SafeFile.h"
 
 namespace Mooncap::Services {
 
@@ -38,11 +38,18 @@ void Append(const AnalyticsEvent& event) {
         Engine::Log::Warning("Analytics: an event of " + std::to_string(line.size()) + " bytes was not written");
         return;
     }
+    // Whatever else sits at the path (a link out of the data folder, a named pipe that would hold the game) is
+    // left alone.
+    std::string error;
+    const std::optional<uint64_t> size = Engine::RegularFileSize(path, &error);
+    if (!size) {
+        Engine::Log::Warning("Analytics: could not append the event to " + path + " (" + error + ")");
+        return;
+    }
     // A full file becomes the older one of the pair (replacing it), so the two never hold more than twice the
     // limit however long the game is played.
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size + line.size() > AnalyticsManager::MAX_FILE_BYTES) {
+    if (*size + line.size() > AnalyticsManager::MAX_FILE_BYTES) {
+        std::error_code ec;
         std::filesystem::rename(path, AnalyticsManager::OlderEventsFilePath(), ec);
         if (ec) {
             Engine::Log::Warning("Analytics: could not move " + path + " aside (" + ec.message() +
@@ -50,9 +57,9 @@ void Append(const AnalyticsEvent& event) {
             return;
         }
     }
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (file) file << line;
-    if (!file) Engine::Log::Warning("Analytics: could not append the event to " + path);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(line.data());
+    if (!Engine::AppendToRegularFile(path, {bytes, line.size()}, &error))
+        Engine::Log::Warning("Analytics: could not append the event to " + path + " (" + error + ")");
 }
 } // namespace
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "studio/PanelAnimator.h"
+#include "studio/SpokenQuestions.h"
 
 namespace Corvane::CommonMessageBox {
 
@@ -38,6 +40,8 @@ void CommonMessageBoxManager::ShowMessage(MessageBoxTye type, const std::string&
             if (m_TransparentBG) m_TransparentBG->SetActive(true);
             box.MessageBoxGO->SetActive(true);
             if (box.MessageText) box.MessageText->SetText(message);
+            if (const char* voice = VoiceOverFor(message); voice && Corvane::Sound::SoundManager::Instance)
+                Corvane::Sound::SoundManager::Instance->PlayVoiceOver(voice, nullptr, 1.0f);
         } else {
             box.MessageBoxGO->SetActive(false);
         }

@@ -56,6 +56,7 @@ inline constexpr const char* PARENTAL_GATE_KEY = "art/ui/parental_gate_key.png";
 inline constexpr const char* LOADING_SPINNER = "art/ui/loading_spinner.png";             // 200x200
 inline constexpr const char* SWITCH_ON = "art/ui/switch_on.png";                         // 220x110
 inline constexpr const char* SWITCH_OFF = "art/ui/switch_off.png";                       // 220x110
+inline constexpr const char* HOLD_RING = "art/ui/hold_ring.png";                         // 220x220
 // Every picture above: the asset check requires each of them.
 inline constexpr std::array ALL{
     LOGO,
@@ -82,6 +83,7 @@ inline constexpr std::array ALL{
     LOADING_SPINNER,
     SWITCH_ON,
     SWITCH_OFF,
+    HOLD_RING,
 };
 } // namespace Art
 

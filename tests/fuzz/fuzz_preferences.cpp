@@ -59,7 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Engine::PreferencesStore reopened;
         if (!reopened.Open(path) || !reopened.Save() || ReadText(path) != saved) std::abort();
     } else if (fs::exists(path)) {
-        std::abort(); // a rejected file must have been moved aside
+        // A file of the right shape keeps its good values: it was saved again without the bad ones and now reads
+        // cleanly. Any other rejected file must have been moved aside.
+        Engine::PreferencesStore reopened;
+        if (!reopened.Open(path)) std::abort();
     }
     folder.Empty();
     return 0;

@@ -4,7 +4,8 @@
 #     Pipkin in the tutorial popup: DressUpScene opens with CharacterType Pipkin, and the loading overlay spins
 #     over the faded screen meanwhile;
 #  2. the same start with a saved pumpkin costume for Pipkin: Pipkin's box on the screen differs, the rest not;
-#  3. the back key quits with the character selection open, and with the parental gate open;
+#  3. a tap on the door does not quit, a held finger does; the back key asks, with the character selection or
+#     the parental gate open too, and quits only on the tick;
 #  4. --character sets the selected character of a scene opened directly; an unknown name exits 2.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -60,21 +61,13 @@ screenshot ${WORK}/popup.png
 tap ${PIPKIN_BUTTON}
 wait 0.0166
 screenshot ${WORK}/loading1.png
-wait 0.0166
 screenshot ${WORK}/loading2.png
-wait 0.0166
 screenshot ${WORK}/loading3.png
-wait 0.0166
 screenshot ${WORK}/loading4.png
-wait 0.0166
 screenshot ${WORK}/loading5.png
-wait 0.0166
 screenshot ${WORK}/loading6.png
-wait 0.0166
 screenshot ${WORK}/loading7.png
-wait 0.0166
 screenshot ${WORK}/loading8.png
-wait 0.0166
 screenshot ${WORK}/loading9.png
 wait 1
 ")
@@ -138,22 +131,37 @@ if(NOT left EQUAL 0)
   message(FATAL_ERROR "costume: ${left} pixels differ outside Pipkin's box (the left of the screen)")
 endif()
 
-# The back key quits at once, whatever is open: the rest of each script never runs.
-foreach(case "popup;tap ${DRESS_UP}" "gate;tap ${PARENT_BUTTON}")
+# Leaving takes a grown-up's intent: a tap on the door only shakes it, a finger held on it quits; the back key
+# asks first, whatever is open, and quits only on the tick (the cross, or the back key again, closes the question).
+# A run that quits never writes its late screenshot.
+set(DOOR "116 964")
+set(TICK "810 345")
+set(CROSS "1110 345")
+foreach(case "door_tap;tap ${DOOR};stays"
+             "door_hold;down ${DOOR}\nwait 2\nup;quits"
+             "back_popup_tick;tap ${DRESS_UP}\nwait 1\nkey back\nwait 1\nscreenshot ${WORK}/back_box.png\ntap ${TICK};quits"
+             "back_gate_tick;tap ${PARENT_BUTTON}\nwait 1\nkey back\nwait 1\ntap ${TICK};quits"
+             "back_cross;key back\nwait 1\ntap ${CROSS};stays"
+             "back_twice;key back\nwait 1\nkey back;stays")
   list(GET case 0 name)
-  list(GET case 1 open)
-  run(back_${name} "wait 4
-${open}
-wait 1
-key back
-wait 30
-screenshot ${WORK}/back_${name}_late.png
+  list(GET case 1 actions)
+  list(GET case 2 outcome)
+  file(REMOVE "${WORK}/${name}_late.png")
+  run(${name} "wait 4
+${actions}
+wait 3
+screenshot ${WORK}/${name}_late.png
 ")
-  expect_line(back_${name} "${log}" "Quitting the game from the home screen")
-  if(EXISTS "${WORK}/back_${name}_late.png")
-    message(FATAL_ERROR "back_${name}: the back key did not quit")
+  string(FIND "${log}" "Quitting the game from the home screen" quit_line)
+  if(outcome STREQUAL "quits" AND (quit_line EQUAL -1 OR EXISTS "${WORK}/${name}_late.png"))
+    message(FATAL_ERROR "${name}: the game did not quit\n${log}")
+  elseif(outcome STREQUAL "stays" AND (NOT quit_line EQUAL -1 OR NOT EXISTS "${WORK}/${name}_late.png"))
+    message(FATAL_ERROR "${name}: the game quit\n${log}")
   endif()
 endforeach()
+if(NOT EXISTS "${WORK}/back_box.png")
+  message(FATAL_ERROR "back_popup_tick: the question was not shown")
+endif()
 
 # --character: the selected character of a scene opened directly; an unknown name lists the names, exit 2.
 execute_process(COMMAND "${PROGRAM}" --headless --frames 3 --data-dir "${WORK}/character_data" --scene DressUpScene

@@ -17,6 +17,11 @@ file(READ "${WORK}/prefix/share/applications/mooncap.desktop" entry)
 if(NOT entry MATCHES "\nExec=mooncap\n" OR NOT entry MATCHES "\nIcon=mooncap\n")
   message(FATAL_ERROR "the desktop entry does not start mooncap with its icon:\n${entry}")
 endif()
+# The game sends no start-up notification, so the entry must not promise one (the launcher would show a busy
+# cursor until it gives up).
+if(entry MATCHES "StartupNotify=true")
+  message(FATAL_ERROR "the desktop entry promises a start-up notification the game never sends:\n${entry}")
+endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${WORK}/prefix/share/applications/mooncap.desktop"

@@ -51,11 +51,11 @@ wait 11
 screenshot ${WORK}/first_dressup_tutorial.png
 drag 625 550 960 300 0.6
 wait 4
-drag 1295 550 960 300 0.6
+drag 450 550 960 300 0.6
 wait 2
-drag 1470 550 960 300 0.6
+drag 275 550 960 300 0.6
 wait 5
-drag 1645 550 960 300 0.6
+drag 100 550 960 300 0.6
 wait 10
 # one more costume: the electro suit from the top left, then back home
 drag 100 765 960 300 0.6

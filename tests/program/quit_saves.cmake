@@ -2,13 +2,12 @@
 # code 0 and the preferences saved on the way out.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(wait_and_stop [=[
 "$1" --headless --scene ParentalScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
-tries=0
-until grep -q "Scene opened: ParentalScene" "$2/run.log" 2>/dev/null; do
-  tries=$((tries + 1)); [ $tries -gt 300 ] && break; sleep 0.1
-done
+. "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
+wait_for_log "$2/run.log" "Scene opened: ParentalScene"
 kill -TERM $pid
 wait $pid
 ]=])

@@ -2,13 +2,12 @@
 # giving it back resumes it, and SIGTERM (what a desktop sends on logout) quits and saves.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(play [=[
 "$1" --scene ParentalScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
-tries=0
-until grep -q "Scene opened: ParentalScene" "$2/run.log" 2>/dev/null; do
-  tries=$((tries + 1)); [ $tries -gt 600 ] && break; sleep 0.1
-done
+. "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
+wait_for_log "$2/run.log" "Scene opened: ParentalScene"
 win=$(xdotool search --sync --name "Mooncap Halloween" | head -1)
 xdotool windowfocus --sync "$win"; sleep 0.5
 xdotool windowunmap --sync "$win"; sleep 0.5

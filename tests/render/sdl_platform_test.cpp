@@ -186,12 +186,6 @@ TEST_F(SdlPlatformTest, AResizedWindowKeepsThe16By9PictureAndScalesTouchesWithIt
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{500, 563})) << "the picture's top edge";
 
-    Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f); // a touch screen: 0..1 over the whole window
-    Input::BeginFrame();
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "a touch screen's finger is the first touch";
-    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{250, 563 - (500 - 218)}));
-
     // Drawn and read back at the picture's size, with black bars above and below.
     Renderer* renderer = m_Platform->GetRenderer();
     renderer->RenderFrame();
@@ -205,6 +199,70 @@ TEST_F(SdlPlatformTest, AResizedWindowKeepsThe16By9PictureAndScalesTouchesWithIt
     const SDL_Rect corner{0, 0, 1, 1};
     ASSERT_EQ(SDL_RenderReadPixels(native, &corner, SDL_PIXELFORMAT_RGBA32, bar, 4), 0);
     EXPECT_EQ(bar[0] + bar[1] + bar[2], 0) << "the bar is black";
+}
+
+// A touch screen's events come through SDL's queue, where its renderer makes them 0..1 across the picture
+// (its viewport); a touch on a bar is at the picture's nearest edge.
+TEST_F(SdlPlatformTest, TouchesThroughTheEventQueueLandOnThePictureInOddShapedWindows) {
+    struct Case {
+        int width, height;
+        Vector2 windowPoint; // window pixels from the top left
+        Vector2 expected;    // the picture's pixels from the bottom left
+    };
+    for (const Case& c : {
+             // 700x1000: the picture is 700x394 from y 303; the back button drawn at y 346 is 43 px down.
+             Case{700, 1000, {60, 346}, {60, 394 - 43}},
+             Case{700, 1000, {350, 500}, {350, 394 - 197}},
+             Case{700, 1000, {100, 50}, {100, 394}}, // on the top bar
+             // 2000x600: the picture is 1067x600 from x 466.
+             Case{2000, 600, {466 + 100, 300}, {100, 300}},
+             Case{2000, 600, {1990, 150}, {1067, 450}}, // on the right bar
+             Case{1280, 720, {640, 180}, {640, 540}},
+         }) {
+        SDL_SetWindowSize(m_Sdl->Window(), c.width, c.height);
+        EXPECT_TRUE(m_Platform->PollEvents());
+        SDL_Event e{};
+        e.type = SDL_FINGERDOWN;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = c.windowPoint.x / static_cast<float>(c.width); // what a touch screen reports
+        e.tfinger.y = c.windowPoint.y / static_cast<float>(c.height);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        EXPECT_TRUE(m_Platform->PollEvents());
+        Input::BeginFrame();
+        ASSERT_EQ(Input::TouchCount(), 1);
+        const Vector2 at = Input::GetTouch(0).position;
+        EXPECT_NEAR(at.x, c.expected.x, 1.5f) << c.width << "x" << c.height << " at " << c.windowPoint.x;
+        EXPECT_NEAR(at.y, c.expected.y, 1.5f) << c.width << "x" << c.height << " at " << c.windowPoint.y;
+        e.type = SDL_FINGERUP;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        EXPECT_TRUE(m_Platform->PollEvents());
+        Input::BeginFrame();
+        Input::BeginFrame();
+    }
+}
+
+// Another window dragged across a paused game's leaves the last frame, drawn again, not its own picture.
+TEST_F(SdlPlatformTest, APausedWindowUncoveredShowsItsLastFrameAgain) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(m_Sdl->HandleEvent(focus));
+    ASSERT_TRUE(m_Platform->IsPaused());
+    SDL_Surface* shown = SDL_GetWindowSurface(m_Sdl->Window());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 0)), 0); // the other window's image
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(m_Sdl->Window());
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    EXPECT_TRUE(m_Platform->PollEvents());
+    m_Platform->WaitWhilePaused();
+    Uint8 r = 1, g = 1, b = 1;
+    SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[0], shown->format, &r, &g, &b);
+    EXPECT_EQ(r + g + b, 0) << "the game's frame (black without a camera) is shown again";
 }
 
 TEST_F(SdlPlatformTest, F11AndAltEnterSwitchFullscreen) {
@@ -256,12 +314,33 @@ TEST(SdlPlatformWindow, TheWindowCarriesTheGamesTitleAndIcon) {
         std::unique_ptr<Platform> platform = CreateSdlPlatform(settings);
         if (!platform) GTEST_SKIP() << "no SDL video driver";
         EXPECT_STREQ(SDL_GetWindowTitle(static_cast<SdlPlatform*>(platform.get())->Window()), "Mooncap Halloween");
+        // The desktop names the game so in its list of what holds the screen saver off.
+        EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Mooncap Halloween");
         EXPECT_FALSE(log.Contains("icon")) << "the icon was read and set";
     }
     settings.iconFile = "/nonexistent/icon.png";
     LogCapture log;
     std::unique_ptr<Platform> platform = CreateSdlPlatform(settings);
     EXPECT_TRUE(log.Contains("The window's icon /nonexistent/icon.png cannot be read"));
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+TEST(SdlPlatformWindow, ATooSmallWindowIsRaisedToTheSmallestAndCannotBeMadeSmaller) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlWindowSettings settings;
+    settings.width = 100;
+    settings.height = 100;
+    std::unique_ptr<Platform> platform = CreateSdlPlatform(settings);
+    if (!platform) GTEST_SKIP() << "no SDL video driver";
+    SDL_Window* window = static_cast<SdlPlatform*>(platform.get())->Window();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 180);
+    SDL_GetWindowMinimumSize(window, &w, &h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 180);
+    platform.reset();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 

@@ -2,10 +2,12 @@
 // the tutorial shows, the pick-up and drag of a costume item, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "character/CastCatalogues.h"
 #include "character/CharacterBehavior.h"
+#include "character/CharacterCostumePart.h"
 #include "character/CharacterData.h"
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
@@ -116,6 +118,47 @@ protected:
         Engine::Input::PointerUp(0, at);
         RunFrames(1);
     }
+    // A tap where the child sees that body part: a point of its box where no other box lies in front.
+    bool TapBodyPart(CostumePartType part) {
+        for (auto* bodyPart : Rig()->gameObject().GetComponentsInChildren<Mooncap::Character::CharacterCostumePart>()) {
+            if (bodyPart->BodyPartType != part || !bodyPart->Collider()) continue;
+            const Engine::Bounds2D box = bodyPart->Collider()->Bounds();
+            for (float fy = 0.5f; fy > 0.05f; fy -= 0.1f)
+                for (float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
+                    for (float sy : {1.0f, -1.0f}) {
+                        const Engine::Vector2 at{box.center.x + (fx - 0.5f) * box.size.x,
+                                                 box.center.y + sy * fy * box.size.y};
+                        const Engine::Vector2 screen = Screen({at.x, at.y, 0});
+                        const Engine::RaycastHit2D hit = Engine::Physics2D::GetRayIntersection(
+                            Engine::ScreenPointToRay(*Engine::Camera::Main(), screen),
+                            Mooncap::Helper::Constants::COLLISION_LAYER);
+                        if (!hit || hit.collider != bodyPart->Collider()) continue;
+                        Press(screen);
+                        Release(screen);
+                        return true;
+                    }
+        }
+        ADD_FAILURE() << "no place to tap the " << ToString(part);
+        return false;
+    }
+    bool Wears(CostumeType costume, CostumePartType part) {
+        for (const auto& e : Rig()->CurrentCostume())
+            if (e->SubCostumeType == part)
+                return e->MainCostumeType == costume && e->SkinToWearType != Mooncap::Helper::Constants::DEFAULT_SKELETON_SKIN;
+        return false;
+    }
+    // Every item is on its hanger or on the character, never both, never neither. Empty when it holds.
+    std::string ItemsOutOfPlace(DressupManager* manager) {
+        std::string out;
+        for (DressupElement* item : manager->Elements()) {
+            const auto data = item->GetDressupItemData();
+            const bool worn = Wears(data.MainCostumeType, data.SubCostumePartType);
+            if (worn == item->gameObject().ActiveSelf())
+                out += std::string(ToString(data.MainCostumeType)) + " " + std::string(ToString(data.SubCostumePartType)) +
+                       (worn ? " worn and on its hanger; " : " neither worn nor on its hanger; ");
+        }
+        return out;
+    }
 
     fs::path m_Built;
     std::string m_PreviousAssets;
@@ -182,6 +225,27 @@ TEST_F(DressupSceneTest, TheFirstDressUpShowsOnlyPumpkinItemsAndNoBackButton) {
         shown += pumpkin;
     }
     EXPECT_EQ(shown, 4);
+    // The four hang side by side on one rail, and no empty hook or rail shows.
+    std::vector<float> columns;
+    Engine::GameObject* rail = nullptr;
+    for (DressupElement* item : manager->Elements()) {
+        ASSERT_TRUE(item->Hook() && item->Rail());
+        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) continue;
+        EXPECT_TRUE(item->Hook()->ActiveSelf());
+        if (rail) {
+            EXPECT_EQ(item->Rail(), rail);
+        }
+        rail = item->Rail();
+        columns.push_back(item->transform().Position().x);
+    }
+    ASSERT_TRUE(rail && rail->ActiveSelf());
+    std::sort(columns.begin(), columns.end());
+    for (size_t i = 1; i < columns.size(); ++i) EXPECT_LT(columns[i] - columns[i - 1], 2.0f) << "a gap on the rail";
+    for (DressupElement* item : manager->Elements())
+        if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) {
+            EXPECT_FALSE(item->Hook()->ActiveSelf());
+            EXPECT_EQ(item->Rail()->ActiveSelf(), item->Rail() == rail);
+        }
     EXPECT_FALSE(Engine::GameObject::Find("BackButton"));
     Engine::LogCapture log;
     Engine::Input::BackKey();
@@ -189,7 +253,8 @@ TEST_F(DressupSceneTest, TheFirstDressUpShowsOnlyPumpkinItemsAndNoBackButton) {
     EXPECT_FALSE(log.Contains("DressUp_Scene_Exited"));
     // The end of the tutorial brings every item and the back button.
     Corvane::Dressup::Events::CompleteDressUpTutorial::Trigger();
-    for (DressupElement* item : manager->Elements()) EXPECT_TRUE(item->gameObject().ActiveSelf());
+    for (DressupElement* item : manager->Elements())
+        EXPECT_TRUE(item->gameObject().ActiveSelf() && item->Hook()->ActiveSelf() && item->Rail()->ActiveSelf());
     EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
 }
 
@@ -253,6 +318,59 @@ TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
     RunSeconds(0.4);
     EXPECT_TRUE(hat->IsDraggable());
     EXPECT_NEAR(hat->transform().Position().y, (from.y - 540) / 100, 1e-3);
+}
+
+// The child's sequences that once left a part both worn and on its hanger: drags onto the character and taps
+// on body parts; after each, every item is in one place, and an item that came back can be worn again.
+TEST_F(DressupSceneTest, EveryItemIsOnItsHangerOrOnTheCharacterWhateverTheChildDoes) {
+    struct Move {
+        CostumeType costume; // None: a tap on the part
+        CostumePartType part;
+    };
+    using C = CostumeType;
+    using P = CostumePartType;
+    struct Case {
+        CharacterType character;
+        std::vector<Move> moves;
+        Move wearAgain; // an item that went back, dragged on once more
+    };
+    const Case cases[] = {
+        {CharacterType::Mabble,
+         {{C::Cat, P::Hoodie}, {C::Pumpkin, P::Pant}, {C::None, P::Hoodie}},
+         {C::Cat, P::Hoodie}},
+        {CharacterType::Pipkin,
+         {{C::ElectroBaby, P::Jumpsuit}, {C::Cat, P::Hoodie}, {C::None, P::Pant}},
+         {C::ElectroBaby, P::Jumpsuit}},
+        {CharacterType::Pipkin,
+         {{C::Cat, P::Hoodie}, {C::WonderBaby, P::Jumpsuit}, {C::None, P::Hat}},
+         {C::Cat, P::Hoodie}},
+        {CharacterType::Monkey,
+         {{C::Mummy, P::Jumpsuit}, {C::Cat, P::Hoodie}, {C::None, P::Pant}},
+         {C::Mummy, P::Jumpsuit}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.character)));
+        ResetWorld();
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        DressupManager* manager = Open(c.character);
+        RunSeconds(0.2);
+        std::vector<Move> moves = c.moves;
+        moves.push_back(c.wearAgain);
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::string(m.costume == C::None ? "tap " : "drag ") + std::string(ToString(m.costume)) + " " +
+                         std::string(ToString(m.part)));
+            if (m.costume == C::None) {
+                ASSERT_TRUE(TapBodyPart(m.part));
+            } else {
+                DressupElement* item = Item(manager, m.costume, m.part);
+                ASSERT_TRUE(item && item->gameObject().ActiveSelf() && item->IsDraggable());
+                DragItem(item, {960, 420});
+                EXPECT_TRUE(Wears(m.costume, m.part));
+            }
+            RunSeconds(2.0); // flights home and the reactions end
+            EXPECT_EQ(ItemsOutOfPlace(manager), "");
+        }
+    }
 }
 
 // The figures idle from the start, take taps from the first EnableInteraction on (whatever it says), and
@@ -371,6 +489,47 @@ TEST_F(DressupSceneTest, WithTheTutorialDoneOrNoPumpkinToTeachWithTheWardrobeIsO
     EXPECT_TRUE(Engine::GameObject::Find("BackButton"));
     for (DressupElement* item : manager->Elements()) EXPECT_TRUE(item->gameObject().ActiveSelf());
     EXPECT_FALSE(GameDataContainer::IsDressUpTutorialCompleted());
+}
+
+// Tobble and Monkey have no pumpkin costume to learn with: their first visit opens the wardrobe, which then
+// works fully in that visit (drop reaction, taps, boredom, back key), and the next visit hangs nothing they wear.
+TEST_F(DressupSceneTest, WithoutTheTutorialsCostumeTheWardrobeWorksFullyInThatVisitAndTheNext) {
+    using Mooncap::Character::AnimationState;
+    for (CharacterType type : {CharacterType::Tobble, CharacterType::Monkey}) {
+        SCOPED_TRACE(std::string(ToString(type)));
+        ResetWorld();
+        Mooncap::Character::ForgetSharedCastCatalogues();
+        GameDataContainer::SetIsDressUpTutorialCompleted(false);
+        DressupManager* manager = Open(type);
+        RunSeconds(0.2);
+        DressupElement* hat = Item(manager, CostumeType::Pirate, CostumePartType::Hat);
+        DressupElement* shirt = Item(manager, CostumeType::Pirate, CostumePartType::Shirt);
+        ASSERT_TRUE(hat && shirt);
+        DragItem(hat, {960, 420});
+        RunSeconds(0.7); // the smoke, then the reaction
+        EXPECT_EQ(Rig()->CurrentAnimationState(), AnimationState::DropAnyCostume);
+        RunSeconds(3.0);
+        ASSERT_TRUE(TapBodyPart(CostumePartType::Hat));
+        EXPECT_FALSE(Wears(CostumeType::Pirate, CostumePartType::Hat));
+        EXPECT_TRUE(hat->gameObject().ActiveSelf());
+        DragItem(shirt, {960, 420});
+        bool bored = false;
+        for (int i = 0; i < 60 * 15 && !bored; ++i) {
+            RunFrames(1);
+            bored = Rig()->CurrentAnimationState() == AnimationState::Inactive;
+        }
+        EXPECT_TRUE(bored);
+        Engine::LogCapture log;
+        Engine::Input::BackKey();
+        RunFrames(2);
+        EXPECT_TRUE(log.Contains("DressUp_Scene_Exited"));
+
+        ResetWorld(); // the catalogue keeps the costume saved on the way out
+        manager = Open(type);
+        RunSeconds(0.2);
+        EXPECT_TRUE(Wears(CostumeType::Pirate, CostumePartType::Shirt));
+        EXPECT_EQ(ItemsOutOfPlace(manager), "");
+    }
 }
 
 // A 4:3 tablet: the stage's full width stays in sight, so every item can be pressed, and a dragged item still

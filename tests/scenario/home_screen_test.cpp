@@ -24,6 +24,12 @@
 #include "home/HomeScreenDecorItem.h"
 #include "home/JukeBox.h"
 #include "home/MainMenuHUDManager.h"
+#include "home/QuitDoor.h"
+#include "engine/ui/HoldButton.h"
+#include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "studio/CommonMessageBoxManager.h"
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
@@ -226,6 +232,79 @@ TEST_F(HomeScreenTest, TheGateFlagOutlivesTheGatesAnswerUntilTheEndOfThatFrame) 
     EXPECT_TRUE(hud->IsAnyPopupOpned()); // a tap in this frame is still ignored
     RunFrames(1);
     EXPECT_FALSE(hud->IsAnyPopupOpned());
+}
+
+namespace {
+std::string VoiceOverPlaying() {
+    Engine::AudioSource* voice = Corvane::Sound::SoundManager::Instance->VoiceOverAudioSource();
+    return voice && voice->IsPlaying() && voice->Clip() ? voice->Clip()->Name() : "";
+}
+} // namespace
+
+// A child's stray presses do not end the game: the door wants a held finger, the back key a tick.
+TEST_F(HomeScreenTest, TheDoorQuitsOnlyWhenHeldAndAShortPressShakesIt) {
+    auto* door = Find<Engine::UI::HoldButton>("QuitButton");
+    auto* shake = Find<Home::QuitDoor>("QuitButton");
+    auto* ring = Find<Engine::UI::Image>("HoldRing");
+    ASSERT_TRUE(door && shake && ring);
+    int quits = 0;
+    door->OnHeld().AddListener([&quits] { ++quits; }); // the scene's own listener quits; this one counts
+
+    door->OnPointerDown({});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Heard("DoorHoldSFX"));
+    EXPECT_GT(ring->FillAmount(), 0.2f);
+    EXPECT_LT(ring->FillAmount(), 0.5f);
+    door->OnPointerUp({});
+    RunFrames(1);
+    EXPECT_EQ(quits, 0);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 0);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_TRUE(Heard("DoorWiggleSFX"));
+    EXPECT_FALSE(Heard("DoorHoldSFX"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(shake->IsShaking());
+
+    door->OnPointerDown({});
+    RunSeconds(1.6);
+    EXPECT_EQ(quits, 1);
+    RunSeconds(1.0);
+    EXPECT_EQ(quits, 1) << "one hold quits once";
+    door->OnPointerUp({});
+    RunFrames(1);
+    EXPECT_FALSE(shake->IsShaking()) << "a completed hold is no short press";
+}
+
+TEST_F(HomeScreenTest, TheBackKeyAsksAloudAndOnlyTheTickQuits) {
+    auto* boxes = Corvane::CommonMessageBox::CommonMessageBoxManager::Instance;
+    ASSERT_NE(boxes, nullptr);
+    using Corvane::CommonMessageBox::ButtonType;
+    using Corvane::CommonMessageBox::MessageBoxTye;
+    RunSeconds(4); // past the greeting
+
+    Engine::Input::BackKey();
+    RunFrames(2);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::OKCancel);
+    EXPECT_EQ(VoiceOverPlaying(), "LeaveGameVO");
+    EXPECT_TRUE(hud->IsAnyPopupOpned()) << "the home screen's objects ignore taps under the question";
+    boxes->OnButtonClicked(MessageBoxTye::OKCancel, ButtonType::Cancel);
+    RunFrames(1);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_FALSE(hud->IsAnyPopupOpned());
+
+    // The back key again closes the question as the cross does.
+    Engine::Input::BackKey();
+    RunFrames(2);
+    Engine::Input::BackKey();
+    RunFrames(2);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+
+    Engine::Input::BackKey();
+    RunFrames(2);
+    boxes->OnButtonClicked(MessageBoxTye::OKCancel, ButtonType::OK);
+    RunFrames(1);
+    EXPECT_TRUE(Engine::Application::QuitRequested());
 }
 
 // Going into an activity and back through the scene loader: the home screen's pictures and rigs are kept meanwhile,

@@ -24,6 +24,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/render/Camera.h"
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +52,10 @@ constexpr Engine::Vector2 FACE_MIDDLE{490, 483};
 constexpr Engine::Vector2 BESIDE_FACE{150, 483};
 Engine::Vector2 ColourButton(int i) { return {985.0f + 150.0f * static_cast<float>(i), 662}; }
 Engine::Vector2 MaskButton(int i) { return {985.0f + 210.0f * static_cast<float>(i), 892}; }
+Engine::Vector2 StampButton(int i) { return {985.0f + 150.0f * static_cast<float>(i), 202}; }
+// Inside the face area but off the face: the top of Kitten's hood, and the background at the area's corner.
+constexpr Engine::Vector2 HOOD{490, 730};
+constexpr Engine::Vector2 BACKGROUND_IN_AREA{215, 265};
 constexpr Engine::Vector2 ERASER{320, 100};
 constexpr Engine::Vector2 DELETE_MASK{660, 100};
 constexpr Engine::Vector2 BACK{110, 970};
@@ -125,6 +130,26 @@ protected:
         }
         Engine::Input::PointerUp(0, to);
         RunFrames(1);
+    }
+    // A sound effect now sounding (a loop goes on until stopped).
+    static bool Sounding(const std::string& clip) {
+        for (const Engine::AudioSource* source : Corvane::Sound::SoundManager::Instance->SFXAudioSources())
+            if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
+        return false;
+    }
+    static size_t Started(const Corvane::Sound::SoundCapture& sounds, const std::string& clip) {
+        return static_cast<size_t>(std::count_if(sounds.Sounds().begin(), sounds.Sounds().end(),
+                                                 [&](const auto& played) { return played.name == clip; }));
+    }
+    bool InFaceArea(Engine::Vector2 screen) const {
+        const Engine::Vector3 world = Engine::Camera::Main()->ScreenToWorldPoint({screen.x, screen.y, 10});
+        const Engine::Rect area = m_Screen->FaceRect();
+        return world.x >= area.x && world.x <= area.x + area.width && world.y >= area.y &&
+               world.y <= area.y + area.height;
+    }
+    static bool Same(const Engine::Image& a, const Engine::Image& b) {
+        return a.Width() == b.Width() && a.Height() == b.Height() &&
+               std::equal(a.Bytes().begin(), a.Bytes().end(), b.Bytes().begin());
     }
     std::string VoiceOver() const {
         auto* sound = Corvane::Sound::SoundManager::Instance;
@@ -229,6 +254,127 @@ TEST_F(PaintSceneTest, ATouchThatBeganOnAPaletteDoesNotPaintWhenItReachesTheFace
     // The next touch on the face paints again.
     Drag({350, 500}, {630, 500});
     EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::End);
+}
+
+TEST_F(PaintSceneTest, TouchesOnTheHoodOrTheBackgroundInsideTheFaceAreaAreNoStroke) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    PaintEvents events;
+    Corvane::Sound::SoundCapture sounds;
+    for (const Engine::Vector2 at : {HOOD, BACKGROUND_IN_AREA}) {
+        ASSERT_TRUE(InFaceArea(at)) << at.x << "," << at.y;
+        Drag(at, {at.x + 40, at.y}, 4);
+    }
+    EXPECT_TRUE(events.heard.empty());
+    EXPECT_EQ(Started(sounds, "PaintingSFX"), 0u);
+    EXPECT_NE(m_Screen->CharacterFace()->CurrentAnimation(), CharacterAnimation::SilentLaugh) << "no giggle";
+    EXPECT_FALSE(m_Screen->AskToSave());
+    EXPECT_TRUE(Same(clean, m_Screen->GetPaintedTexture()));
+    // Nothing to keep: the back button goes straight home.
+    Tap(BACK);
+    RunFrames(3);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "MainMenuScene");
+}
+
+TEST_F(PaintSceneTest, AStampSlidingOntoTheFaceFromBesideItIsPutWhereItEntersTheFace) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Tap(StampButton(1)); // the ghost
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    PaintEvents events;
+    Corvane::Sound::SoundCapture sounds;
+    Engine::Input::PointerDown(0, BESIDE_FACE);
+    RunFrames(2);
+    EXPECT_TRUE(events.heard.empty());
+    EXPECT_TRUE(Same(clean, m_Screen->GetPaintedTexture()));
+    Drag(BESIDE_FACE, FACE_MIDDLE, 8);
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(Started(sounds, "PutStickerSFX"), 1u);
+    // The stamp lies at the face's left edge, where the finger came in, and not in the middle.
+    const Engine::Image face = m_Screen->GetPaintedTexture();
+    int first = -1, last = -1;
+    for (int x = 0; x < face.Width(); ++x)
+        for (int y = 0; y < face.Height(); ++y)
+            if (face.GetPixel(x, y) != clean.GetPixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+    ASSERT_GE(first, 0) << "a stamp was put";
+    EXPECT_LT(last, face.Width() / 2);
+}
+
+// The back key while the finger still paints: the question comes, the stroke is over, and after Close the next
+// stroke starts as any stroke does.
+TEST_F(PaintSceneTest, TheBackKeyDuringAStrokeStopsItsSoundAndTheNextStrokeStartsAfresh) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    Engine::Input::PointerDown(0, {350, 500});
+    RunFrames(1);
+    Engine::Input::PointerMove(0, FACE_MIDDLE);
+    RunFrames(1);
+    ASSERT_TRUE(Sounding("PaintingSFX"));
+    PaintEvents events;
+    Engine::Input::BackKey();
+    RunFrames(2);
+    auto* boxes = Corvane::CommonMessageBox::CommonMessageBoxManager::Instance;
+    EXPECT_EQ(boxes->CurrentMessageBox(), Corvane::CommonMessageBox::MessageBoxTye::YesNoClose);
+    EXPECT_FALSE(Sounding("PaintingSFX")) << "no painting sound under the question";
+    EXPECT_EQ(events.heard, std::vector<std::string>{"end"});
+    Engine::Input::PointerUp(0, FACE_MIDDLE);
+    RunFrames(1);
+    m_Screen->OnCloseTriggered(Corvane::CommonMessageBox::MessageBoxTye::YesNoClose,
+                               Corvane::CommonMessageBox::ButtonType::Close);
+    RunSeconds(3); // the head has stopped laughing
+    Corvane::Sound::SoundCapture sounds;
+    Engine::Input::PointerDown(0, {350, 450});
+    RunFrames(1);
+    Engine::Input::PointerMove(0, {600, 450});
+    RunFrames(1);
+    EXPECT_EQ(Started(sounds, "PaintingSFX"), 1u);
+    EXPECT_TRUE(Sounding("PaintingSFX"));
+    EXPECT_EQ(m_Screen->CharacterFace()->CurrentAnimation(), CharacterAnimation::SilentLaugh) << "a giggle";
+    Engine::Input::PointerUp(0, {600, 450});
+    RunFrames(1);
+    EXPECT_FALSE(Sounding("PaintingSFX"));
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"end", "start", "end"}));
+}
+
+// Tool, tip and colour belong to the whole program, the palettes to one visit: whatever the last visit chose,
+// the next one paints what its highlighted white and its switched-off eraser promise.
+TEST_F(PaintSceneTest, EveryVisitStartsWithTheBrushItsPalettesShowWhateverTheLastVisitChose) {
+    const Engine::Vector2 from{350, 500}, to{630, 500};
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    Drag(from, to);
+    const Engine::Image expected = m_Screen->GetPaintedTexture();
+    ASSERT_FALSE(Same(clean, expected));
+
+    struct Case {
+        const char* what;
+        Engine::Vector2 tap;
+    };
+    for (const Case& c : {Case{"the eraser", ERASER}, Case{"a stamp", StampButton(0)}, Case{"red", ColourButton(1)},
+                          Case{"a glitter", {985, 432}}}) {
+        SCOPED_TRACE(c.what);
+        // Home without painting, and back again.
+        Engine::SceneManager::LoadSceneAsync("MainMenuScene");
+        RunFrames(3);
+        ASSERT_NE(Open(), nullptr);
+        RunSeconds(1);
+        Tap(c.tap);
+        Engine::SceneManager::LoadSceneAsync("MainMenuScene");
+        RunFrames(3);
+        ASSERT_NE(Open(), nullptr);
+        RunSeconds(1);
+        EXPECT_TRUE(m_Screen->Tools(PaintObjectType::Color)[0]->IsSelected());
+        EXPECT_FALSE(Engine::GameObject::Find("EraseTool")->GetComponent<Engine::UI::Toggle>()->IsOn());
+        Corvane::Sound::SoundCapture sounds;
+        Drag(from, to);
+        EXPECT_EQ(Started(sounds, "PaintingSFX"), 1u);
+        EXPECT_TRUE(Same(expected, m_Screen->GetPaintedTexture())) << "painted as on the first visit";
+    }
 }
 
 TEST_F(PaintSceneTest, TheMaskOnTheFaceTappedAgainDoesNothingAndDeletingNeedsAMask) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "character/CastCatalogues.h"
+#include "character/CharacterType.h"
 #include "core/GameDataContainer.h"
+#include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -210,6 +215,29 @@ TEST_F(PaintTutorialTest, AChildWhoDoesTheWrongThingAtEveryStepIsLedToTheEnd) {
     EXPECT_EQ(Engine::PreferencesStore::Instance().GetInt("PaintTutorialCompletedKey", 0), 1);
 }
 
+// A finger already resting on the face when painting switches on paints nothing, so it is no first stroke.
+TEST_F(PaintTutorialTest, AFingerRestingOnTheFaceWhenPaintingSwitchesOnIsNoStroke) {
+    Open();
+    ASSERT_TRUE(WaitFor(PaintTutorialStep::Step1, 2));
+    Tap({FIRST_COLOUR.x + 150, FIRST_COLOUR.y});
+    const Engine::Image clean = m_Screen->GetPaintedTexture();
+    Engine::Input::PointerDown(0, FACE_LEFT);
+    ASSERT_TRUE(WaitFor(PaintTutorialStep::Step3, 15));
+    ASSERT_TRUE(Engine::TexPaint::PaintSettings::PaintingInputEnabled());
+    Engine::Input::PointerMove(0, FACE_RIGHT);
+    RunFrames(2);
+    Engine::Input::PointerUp(0, FACE_RIGHT);
+    RunFrames(2);
+    EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step3);
+    EXPECT_TRUE(Shown("TutorialHand")) << "the hand still shows how to paint";
+    EXPECT_FALSE(m_Screen->AskToSave());
+    EXPECT_TRUE(
+        std::equal(clean.Bytes().begin(), clean.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
+    // A real stroke moves the tutorial on.
+    Drag(FACE_LEFT, FACE_RIGHT);
+    EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
+}
+
 TEST_F(PaintTutorialTest, OnceDoneTheSceneOpensWithoutTutorialAndWithTheBackButton) {
     GameDataContainer::SetIsPaintTutorialCompleted(true);
     Open();
@@ -218,6 +246,28 @@ TEST_F(PaintTutorialTest, OnceDoneTheSceneOpensWithoutTutorialAndWithTheBackButt
     EXPECT_TRUE(Shown("BackButton"));
     EXPECT_FALSE(Shown("ColorsCover") || Shown("MasksCover") || Shown("TutorialHand"));
     EXPECT_TRUE(Engine::TexPaint::PaintSettings::PaintingInputEnabled());
+}
+
+// Any of the eight may be painted, so what the tutorial says names none of them. The words are those the clip
+// binder records for each spoken line.
+TEST(PaintTutorialLines, TheSpokenLinesFitWhicheverCharacterIsPainted) {
+    using Sound = Mooncap::AudioClipNames::AudioClipName;
+    std::ifstream in(std::filesystem::path(MOONCAP_TEST_BINARY_DIR) / "src/assets/data/audio_clips.json");
+    ASSERT_TRUE(in.good());
+    const nlohmann::json binder = nlohmann::json::parse(in);
+    for (const char* clip : {Sound::LetsSelectColorNow, Sound::VeryGood, Sound::NowYouCanColorPipkinFace,
+                             Sound::ILoveFacePaint, Sound::SelectDesignofYourChoice, Sound::ILoveThisMask,
+                             Sound::PipkinsFacePaintedAndReadyForParty}) {
+        SCOPED_TRACE(clip);
+        std::string words;
+        for (const nlohmann::json& binding : binder.at("m_ClipBindings"))
+            if (binding.at("Name") == clip) words = binding.value("Discription", "");
+        ASSERT_FALSE(words.empty());
+        for (int type = 0; type <= static_cast<int>(Mooncap::Character::CharacterType::Kitten); ++type) {
+            const std::string name(Mooncap::Character::ToString(static_cast<Mooncap::Character::CharacterType>(type)));
+            EXPECT_EQ(words.find(name), std::string::npos) << "\"" << words << "\" names " << name;
+        }
+    }
 }
 
 } // namespace

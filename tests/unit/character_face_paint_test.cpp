@@ -125,6 +125,9 @@ TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefus
         {"truncated", std::vector<uint8_t>(good->begin(), good->begin() + static_cast<long>(good->size() / 2)),
          "is no usable PNG"},
         {"another size", *Engine::EncodePng(Engine::Image(1, 1)), "is 1x1 pixels, not the face picture's 8x6"},
+        {"only its height wrong", *Engine::EncodePng(Engine::Image(8, 5)), "is 8x5 pixels, not the face picture's 8x6"},
+        {"only its width wrong", *Engine::EncodePng(Engine::Image(9, 6)), "is 9x6 pixels, not the face picture's 8x6"},
+        {"turned a quarter", *Engine::EncodePng(Engine::Image(6, 8)), "is 6x8 pixels, not the face picture's 8x6"},
         {"declared 8192 x 8192", huge, "is 8192x8192 pixels, not the face picture's 8x6"},
         {"not a PNG", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, "is no PNG file"},
     };

@@ -146,12 +146,24 @@ protected:
     TouchWatcher* m_Watcher = nullptr;
 };
 
+// One action a frame: a down, moves and an up are a stroke of as many frames, each seen by the game.
+TEST_F(InputScriptPlayerTest, EveryMoveOfAStrokeIsAFrameOfItsOwn) {
+    std::vector<uint64_t> shots;
+    Play("down 100 100\nmove 110 100\nmove 120 100\nmove 130 100\nup\nscreenshot a.png\ntap 5 5",
+         {[&](const std::string&) { shots.push_back(Time::FrameCount()); }, {}});
+    RunFrames(10);
+    EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"2:began 100,100", "3:moved 110,100", "4:moved 120,100",
+                                                         "5:moved 130,100", "6:ended 130,100", "8:began 5,5",
+                                                         "9:ended 5,5"}));
+    EXPECT_EQ(shots, (std::vector<uint64_t>{6}));
+}
+
 TEST_F(InputScriptPlayerTest, ActionsRunInGameTimeAndShowInTheNextFrame) {
     // 1/60 s frames; the player's clock starts at 0 in frame 1, so "wait 0.05" ends in frame 4.
     Play("wait 0.05\ntap 960 540\nkey back\ndown 10 20\nmove 30 40\nup");
     RunFrames(10);
-    EXPECT_EQ(m_Watcher->seen,
-              (std::vector<std::string>{"5:began 960,540", "6:ended 960,540 back", "7:began 30,40", "8:ended 30,40"}));
+    EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"5:began 960,540", "6:ended 960,540", "7: back",
+                                                         "8:began 10,20", "9:moved 30,40", "10:ended 30,40"}));
 }
 
 TEST_F(InputScriptPlayerTest, ReferencePixelsAreScaledToTheScreen) {
@@ -172,7 +184,7 @@ TEST_F(InputScriptPlayerTest, ADragMovesOnceAFrameAndLiftsAfterArriving) {
     RunFrames(10);
     EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"2:began 100,100", "3:moved 200,100", "4:moved 300,100",
                                                          "5:moved 400,100", "6:ended 400,100"}));
-    EXPECT_EQ(shots, (std::vector<std::string>{"end.png@5"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"end.png@6"})) << "the frame after the lift";
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(player->Finished());
 }

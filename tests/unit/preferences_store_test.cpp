@@ -190,15 +190,7 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"no version", R"({"int": {"a": 1}})", "no \"version\""},
         {"newer version", R"({"version": 2, "int": {"a": 1}})", "version 2"},
         {"text version", R"({"version": "1"})", "\"version\""},
-        {"int holds text", R"({"version": 1, "int": {"a": "3"}})", "\"a\""},
-        {"int above 32 bits", R"({"version": 1, "int": {"a": 2147483648}})", "2147483648"},
-        {"int below 32 bits", R"({"version": 1, "int": {"a": -2147483649}})", "-2147483649"},
-        {"int holds a fraction", R"({"version": 1, "int": {"a": 1.5}})", "1.5"},
-        {"float beyond float range", R"({"version": 1, "float": {"a": 1e39}})", "\"float\""},
-        {"float holds text", R"({"version": 1, "float": {"a": "x"}})", "\"float\""},
-        {"string holds a number", R"({"version": 1, "string": {"a": 1}})", "\"string\""},
         {"section is no object", R"({"version": 1, "string": ["a"]})", "no JSON object"},
-        {"key under two types", R"({"version": 1, "int": {"a": 1}, "float": {"a": 1.0}})", "more than one type"},
         // A few hundred kilobytes of brackets once overflowed the stack on every start, before the file
         // could be moved aside.
         {"lists nested deeply", std::string(300000, '['), "levels of nested"},
@@ -206,7 +198,6 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
          R"({"version": 1, "int": {"a": )" + std::string(300000, '[') + std::string(300000, ']') + "}}",
          "levels of nested"},
         {"objects nested deeply", Repeated(R"({"a":)", 100000), "levels of nested"},
-        {"value nested within the limit", R"({"version": 1, "int": {"a": [[[[1]]]]}})", "\"a\""},
     };
     for (const Case& c : cases) {
         WriteText(c.text);
@@ -235,6 +226,64 @@ TEST_F(PreferencesStoreTest, BadFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(reopened.GetInt("a"), 5);
         fs::remove(aside[0]);
         fs::remove(m_Path);
+    }
+}
+
+// One value that does not read costs only that value: every other one is kept, the whole file is copied aside
+// and the file in place is rewritten without it.
+TEST_F(PreferencesStoreTest, AValueThatDoesNotReadIsLeftOutAndTheRestKept) {
+    struct Case {
+        std::string name;
+        std::string ints, floats, strings; // members added after the good ones of each section
+        std::string said;
+        int32_t a; // what GetInt("a", 77) answers afterwards
+    };
+    const Case cases[] = {
+        {"int written as a float", R"("a": 7.0)", "", "", "7.0", 77},
+        {"int holds text", R"("a": "3")", "", "", "\"3\"", 77},
+        {"int above 32 bits", R"("a": 2147483648)", "", "", "2147483648", 77},
+        {"int below 32 bits", R"("a": -2147483649)", "", "", "-2147483649", 77},
+        {"int holds a fraction", R"("a": 1.5)", "", "", "1.5", 77},
+        {"int holds a list", R"("a": [[[[1]]]])", "", "", "[...]", 77},
+        {"float beyond float range", "", R"("a": 1e39)", "", "\"float\"", 77},
+        {"float holds text", "", R"("a": "x")", "", "\"float\"", 77},
+        {"string holds a number", "", "", R"("a": 1)", "\"string\"", 77},
+        {"key under two types", R"("a": 4)", R"("a": 1.0)", "", "more than one type", 4},
+    };
+    auto section = [](const char* name, const char* good, const std::string& extra) {
+        return "\"" + std::string(name) + "\": {" + good + (extra.empty() ? "" : ", " + extra) + "}";
+    };
+    for (const Case& c : cases) {
+        const std::string merged = "{\"version\": 1, " + section("int", R"("Visits": 3)", c.ints) + ", " +
+                                   section("float", R"("Volume": 0.5)", c.floats) + ", " +
+                                   section("string", R"("Costume": "PumpkinHat")", c.strings) + "}";
+        WriteText(merged);
+        PreferencesStore store;
+        LogCapture log;
+        EXPECT_FALSE(store.Open(m_Path)) << c.name;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+        const std::string& line = log.Lines()[0].text;
+        EXPECT_NE(line.find(m_Path), std::string::npos) << c.name << ": " << line;
+        EXPECT_NE(line.find("\"a\""), std::string::npos) << c.name << ": " << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << c.name << ": " << line;
+
+        EXPECT_EQ(store.GetInt("a", 77), c.a) << c.name;
+        EXPECT_EQ(store.GetString("Costume"), "PumpkinHat") << c.name;
+        EXPECT_EQ(store.GetFloat("Volume"), 0.5f) << c.name;
+        EXPECT_EQ(store.GetInt("Visits"), 3) << c.name;
+        const std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(ReadText(aside[0]), merged) << c.name;
+        EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+
+        // The file in place now reads cleanly, with every good value.
+        PreferencesStore reopened;
+        LogCapture quiet;
+        EXPECT_TRUE(reopened.Open(m_Path)) << c.name;
+        EXPECT_TRUE(quiet.Lines().empty()) << c.name;
+        EXPECT_EQ(reopened.GetString("Costume"), "PumpkinHat") << c.name;
+        EXPECT_EQ(reopened.GetInt("a", 77), c.a) << c.name;
+        fs::remove(aside[0]);
     }
 }
 

@@ -28,6 +28,7 @@ TEST(ProgramExitTest, EveryReturnPathLeavesAnEmptyWorld) {
     const std::vector<std::vector<std::string>> cases = {
         {"--assets", assets, "--render-cast", (work.Path() / "cast").string()},
         {"--assets", assets, "--check-assets"},
+        // A scene the parser knows that the program did not register (the options are checked first).
         {"--assets", assets, "--headless", "--data-dir", data, "--scene", "NoSuchScene"},
         {"--assets", assets, "--headless", "--data-dir", data, "--scene", "PaintScene", "--character", "Kitten",
          "--frames", "3"},
@@ -36,10 +37,14 @@ TEST(ProgramExitTest, EveryReturnPathLeavesAnEmptyWorld) {
     const std::string previousAssets = Engine::AssetFolder::Path();
     for (const auto& arguments : cases) {
         ResetEngineState();
-        const Mooncap::App::ParseResult parsed = Mooncap::App::ParseProgramOptions(arguments);
+        const bool unregistered = arguments.back() == "NoSuchScene";
+        const Mooncap::App::ParseResult parsed = Mooncap::App::ParseProgramOptions(
+            unregistered ? std::vector<std::string>(arguments.begin(), arguments.end() - 2) : arguments);
         ASSERT_TRUE(parsed.options) << parsed.error;
+        Mooncap::App::ProgramOptions options = *parsed.options;
+        if (unregistered) options.scene = "NoSuchScene";
         Engine::LogCapture quiet;
-        Mooncap::App::RunProgram(*parsed.options, "mooncap");
+        Mooncap::App::RunProgram(options, "mooncap");
         EXPECT_EQ(Engine::World::Current().ObjectCount(), 0u) << arguments[2];
     }
     ResetEngineState();

@@ -156,5 +156,51 @@ TEST_F(DataFolderTest, ResolveCleansLeftoversAndReportsFailure) {
     EXPECT_EQ(DataFolder::Path(), PathOf("data")); // the last good choice stays
 }
 
+// XDG rules: an unset, empty or relative value is ignored; an empty or relative HOME gives no folder at all.
+TEST(DataFolderXdgTest, EmptyOrRelativeValuesAreIgnored) {
+    const char* none = nullptr;
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"/x/data", "/home/kid", "/x/data/Mooncap/Halloween"},
+        {"/x/data/", "/home/kid", "/x/data/Mooncap/Halloween"},
+        {"/", "/home/kid", "/Mooncap/Halloween"},
+        {none, "/home/kid", "/home/kid/.local/share/Mooncap/Halloween"},
+        {"", "/home/kid", "/home/kid/.local/share/Mooncap/Halloween"},
+        {"rel", "/home/kid/", "/home/kid/.local/share/Mooncap/Halloween"},
+        {"./data", "/home/kid", "/home/kid/.local/share/Mooncap/Halloween"},
+        {"", "", std::nullopt},
+        {none, none, std::nullopt},
+        {"rel", "home/kid", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_EQ(DataFolder::XdgFolder(c.xdg, c.home, &problem), c.folder)
+            << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(problem.empty(), c.folder.has_value()) << problem;
+    }
+}
+
+TEST_F(DataFolderTest, RelativeXdgDataHomeWritesNothingIntoTheWorkingFolder) {
+    ScopedEnvironment env(DataFolder::ENVIRONMENT_VARIABLE, nullptr);
+    ScopedEnvironment xdg("XDG_DATA_HOME", "rel");
+    ScopedEnvironment home("HOME", PathOf("home").c_str());
+    const fs::path before = fs::current_path();
+    fs::create_directory(m_Folder / "cwd");
+    fs::current_path(m_Folder / "cwd");
+    const auto folder = DataFolder::Resolve(std::nullopt);
+    fs::current_path(before);
+    EXPECT_EQ(folder, PathOf("home/.local/share/Mooncap/Halloween"));
+    EXPECT_TRUE(fs::is_empty(m_Folder / "cwd"));
+
+    ScopedEnvironment emptyHome("HOME", "");
+    ScopedEnvironment emptyXdg("XDG_DATA_HOME", "");
+    LogCapture log;
+    EXPECT_FALSE(DataFolder::Resolve(std::nullopt).has_value());
+    EXPECT_EQ(log.Count("No data folder"), 1u);
+}
+
 } // namespace
 } // namespace Engine

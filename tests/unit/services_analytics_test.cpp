@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -100,6 +103,33 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsOneWarningAndTheEventStillCounts) {
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
     EXPECT_EQ(capture.Events().size(), 1u);
     EXPECT_EQ(log.Count("could not append"), 1u);
+}
+
+// A named pipe at the path once held the game at the home screen for ever; a link made it write outside the
+// data folder. Both are refused with one line, and the event still counts.
+TEST_F(AnalyticsTest, APipeOrALinkAtThePathIsRefusedWithoutWaiting) {
+    const std::string path = AnalyticsManager::EventsFilePath();
+    const std::filesystem::path outside = m_Folder.Path() / "outside";
+    std::filesystem::create_directory(outside);
+    const std::string target = (outside / "elsewhere.jsonl").string();
+    std::ofstream(target) << "kept\n";
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink(target, path); },
+        [&] { std::filesystem::create_symlink(outside / "missing.jsonl", path); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(path);
+        make();
+        Engine::LogCapture log;
+        AnalyticsCapture capture;
+        AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Start, "MainMenu_Opened");
+        EXPECT_EQ(capture.Events().size(), 1u);
+        EXPECT_EQ(log.Count("could not append"), 1u);
+        EXPECT_TRUE(log.Contains(path));
+    }
+    EXPECT_EQ(std::filesystem::file_size(target), 5u);
+    EXPECT_FALSE(std::filesystem::exists(outside / "missing.jsonl"));
 }
 
 TEST_F(AnalyticsTest, TheFileIsOneOfARotatingPairOfAtMostAMebibyteEach) {

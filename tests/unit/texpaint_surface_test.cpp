@@ -72,6 +72,16 @@ protected:
         changed.push_back(m_Surface->ChangedThisFrame());
         return changed;
     }
+    // A 32 x 32 stamp, opaque blue `inset` pixels in from each side and transparent around, in stamp mode.
+    void UseStamp(int inset) {
+        Image stamp(32, 32);
+        for (int y = inset; y < 32 - inset; ++y)
+            for (int x = inset; x < 32 - inset; ++x) stamp.SetPixel(x, y, {0, 0, 1, 1});
+        PaintSettings::SetBrushTip(Texture::FromImage(stamp, "stamp"));
+        PaintSettings::SetBrushColor(Color::White());
+        PaintSettings::SetTool(PaintTool::Stamp);
+        m_Surface->SetStampMode(true);
+    }
     const Image& Painted() const { return m_Surface->PaintedTexture()->Pixels(); }
     bool IsPainted(int x, int y) const { return Painted().GetPixel(x, y) != m_Surface->SourceImage().GetPixel(x, y); }
     // Runs of painted pixels along one row: {first x, length}.
@@ -130,13 +140,7 @@ TEST_F(PaintSurfaceTest, GlitterIsLaidAsSeparateDabsSpacedAlongThePath) {
 }
 
 TEST_F(PaintSurfaceTest, StampModePutsOneStampPerTapAndNothingWhileDragging) {
-    Image stamp(32, 32);
-    for (int y = 8; y < 24; ++y)
-        for (int x = 8; x < 24; ++x) stamp.SetPixel(x, y, {0, 0, 1, 1});
-    PaintSettings::SetBrushTip(Texture::FromImage(stamp, "stamp"));
-    PaintSettings::SetBrushColor(Color::White());
-    PaintSettings::SetTool(PaintTool::Stamp);
-    m_Surface->SetStampMode(true);
+    UseStamp(8);
 
     const std::vector<PixelRect> tap = Drag({{100, 100}});
     EXPECT_EQ(tap[0], (PixelRect{84, 84, 32, 32}));
@@ -153,6 +157,61 @@ TEST_F(PaintSurfaceTest, StampModePutsOneStampPerTapAndNothingWhileDragging) {
     m_Surface->SetStampMode(false);
     Drag({{20, 180}, {200, 180}});
     EXPECT_TRUE(IsPainted(110, 180));
+}
+
+// The picture's left half is transparent (a face's surround): paint there shows nowhere.
+TEST_F(PaintSurfaceTest, OnlyPaintInsideTheShapeCountsAndAStampSlidingOntoItLandsWhereItEnters) {
+    Image half = Gradient();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W / 2; ++x) half.SetPixel(x, y, {1, 1, 1, 0});
+    m_Surface->SetSource(half);
+    // The 64 pixel dab reaches 32 pixels beyond the finger.
+    struct Case {
+        const char* what;
+        std::vector<Vector2> path;
+        bool counts;
+    };
+    const std::vector<Case> cases{
+        {"on the surround", {{20, 100}, {150, 100}}, false},
+        {"beside the picture", {{-300, 100}, {-100, 100}}, false},
+        {"its soft edge over the shape", {{20, 100}, {180, 100}}, true},
+        {"from the surround into the shape", {{20, 100}, {100, 100}, {300, 100}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::PointerDown(0, ScreenOf(c.path.front()));
+        RunFrames(1);
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            EXPECT_FALSE(m_Surface->TouchPaintedShape()) << "before step " << i;
+            Input::PointerMove(0, ScreenOf(c.path[i]));
+            RunFrames(1);
+        }
+        EXPECT_EQ(m_Surface->TouchPaintedShape(), c.counts);
+        Input::PointerUp(0, ScreenOf(c.path.back()));
+        RunFrames(1);
+        EXPECT_EQ(m_Surface->TouchPaintedShape(), c.counts) << "still known in the frame of the release";
+        RunFrames(1);
+        EXPECT_FALSE(m_Surface->TouchPaintedShape()) << "forgotten once the finger is up";
+    }
+
+    // A stamp: a touch down on the surround puts nothing; sliding onto the shape in one frame puts the one
+    // stamp centred on the first pixel of the shape it crossed; sliding on puts no more.
+    UseStamp(0);
+    m_Surface->ClearPaint();
+    RunFrames(1); // the cleared picture goes up in a frame of its own
+    const std::vector<PixelRect> slide = Drag({{100, 60}, {120, 60}, {300, 60}, {380, 60}});
+    EXPECT_TRUE(slide[0].Empty() && slide[1].Empty()) << "nothing on the surround";
+    EXPECT_EQ(slide[2], (PixelRect{184, 44, 32, 32})) << "centred where the touch entered the shape";
+    EXPECT_TRUE(slide[3].Empty() && slide[4].Empty());
+    EXPECT_FALSE(IsPainted(300, 60));
+    // A tap on the surround puts nothing and does not count; one on the shape puts its stamp there.
+    Input::PointerDown(0, ScreenOf({100, 150}));
+    RunFrames(1);
+    EXPECT_TRUE(m_Surface->ChangedThisFrame().Empty());
+    EXPECT_FALSE(m_Surface->TouchPaintedShape());
+    Input::PointerUp(0, ScreenOf({100, 150}));
+    RunFrames(1);
+    EXPECT_EQ(Drag({{300, 150}})[0], (PixelRect{284, 134, 32, 32}));
 }
 
 TEST_F(PaintSurfaceTest, WithPaintingInputOffTouchesPaintNothing) {

@@ -533,6 +533,19 @@ Buffer Pumpkin() {
     Bonk(b, 0, 220, 1);
     return b;
 }
+Buffer DoorHold() {
+    // Soft and slow on purpose: it plays under a finger held on the home screen's door for about 1.5 s.
+    Buffer b;
+    Sparkle(b, 0, 67, 5, 2, 0.3f, 0.35f);
+    return b;
+}
+Buffer DoorWiggle() {
+    Buffer b;
+    Tap(b, 0, 620, 0.6f);
+    Tap(b, 0.07f, 540, 0.5f);
+    Tap(b, 0.14f, 600, 0.4f);
+    return b;
+}
 Buffer CloseParent() {
     Buffer b;
     Whoosh(b, 0, 0.2f, false, 0.5f);
@@ -591,6 +604,9 @@ std::vector<Recipe> EffectRecipes() {
         {"PumpkinSFX", "one hollow pumpkin knock", Kind::Effect, Pumpkin},
         {"CloseParentSFX", "falling swoosh, a bloop down and a soft pop", Kind::Effect, CloseParent},
         {"SuperheroCostumeSFX", "magic flash with a tiny four-note fanfare", Kind::Effect, SuperheroCostume},
+        {"DoorHoldSFX", "five soft bells stepping up over a second and a half, under a finger held on the door",
+         Kind::Effect, DoorHold},
+        {"DoorWiggleSFX", "three soft wooden rattles of a door that stays shut", Kind::Effect, DoorWiggle},
     };
 }
 

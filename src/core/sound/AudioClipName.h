@@ -34,6 +34,9 @@ public:
     static constexpr const char* CharacterSelectionDressup = "CharacterSelectionDressup";
     static constexpr const char* CharacterSelectionFacePaint = "CharacterSelectionFacePaint";
     static constexpr const char* ParentalGateVO = "ParentalGateVO";
+    // The questions of the message boxes a child sees, spoken as the box appears.
+    static constexpr const char* LoveThisPaintVO = "LoveThisPaintVO";
+    static constexpr const char* LeaveGameVO = "LeaveGameVO";
 
     // Sound effects.
     static constexpr const char* EnterNumbersSFX = "EnterNumbersSFX";
@@ -84,13 +87,16 @@ public:
     static constexpr const char* Hmmm = "VO/21_Hmmmm";
     static constexpr const char* ClosePopupSFX = "CloseParentSFX";
     static constexpr const char* SuperheroParticlesSFX = "SuperheroCostumeSFX";
+    // The home screen's door: under a held finger, and the wiggle of a short tap.
+    static constexpr const char* DoorHoldSFX = "DoorHoldSFX";
+    static constexpr const char* DoorWiggleSFX = "DoorWiggleSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 65> ALL{
+    static constexpr std::array<const char*, 69> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -110,6 +116,8 @@ public:
         CharacterSelectionDressup,
         CharacterSelectionFacePaint,
         ParentalGateVO,
+        LoveThisPaintVO,
+        LeaveGameVO,
         EnterNumbersSFX,
         HomeScreenClickSFX,
         PopupOpenSFX,
@@ -156,6 +164,8 @@ public:
         Hmmm,
         ClosePopupSFX,
         SuperheroParticlesSFX,
+        DoorHoldSFX,
+        DoorWiggleSFX,
     };
 };
 
