@@ -99,9 +99,12 @@ float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float w) {
     return scale > 1e-6f ? scale : 1e-6f;
 }
 
-float Canvas::ScaleFactor() const {
-    return ScaleFactorFor(Platform::Current().ScreenSize(), m_ReferenceResolution, m_Match);
+float Canvas::ScaleOn(Vector2 screen) const {
+    if (!m_Expand) return ScaleFactorFor(screen, m_ReferenceResolution, m_Match);
+    return std::min(ScaleFactorFor(screen, m_ReferenceResolution, 0), ScaleFactorFor(screen, m_ReferenceResolution, 1));
 }
+
+float Canvas::ScaleFactor() const { return ScaleOn(Platform::Current().ScreenSize()); }
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* up = transform().Parent(); up; up = up->Parent())
@@ -110,7 +113,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 UIFrame Canvas::RootFrame(Vector2 screenSize) const {
-    const float scale = ScaleFactorFor(screenSize, m_ReferenceResolution, m_Match);
+    const float scale = ScaleOn(screenSize);
     UIFrame frame;
     frame.toScreen = Affine::FromTRS({0, 0, 0}, 0, {scale, scale, 1});
     frame.rect = {0, 0, screenSize.x / scale, screenSize.y / scale};

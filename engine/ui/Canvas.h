@@ -30,13 +30,18 @@ public:
     // 0 fits the width, 1 the height (default), in between a blend; clamped to 0..1.
     float MatchWidthOrHeight() const { return m_Match; }
     void SetMatchWidthOrHeight(float weight);
+    // Whether the whole reference area stays on every screen: the scale is then the smaller of the width and
+    // height ratios, and the canvas grows past the reference in the other direction (more room at the sides
+    // of a wide screen, above and below on a narrow one). Replaces the match weight while on. Off by default.
+    bool ExpandsToScreen() const { return m_Expand; }
+    void SetExpandsToScreen(bool expand) { m_Expand = expand; }
     // Canvases draw in increasing sort order (then in creation order).
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }
     uint64_t CreationIndex() const { return m_CreationIndex; }
 
     // (1 − w) × (screen width / reference width) + w × (screen height / reference height), on
-    // Platform::Current().ScreenSize().
+    // Platform::Current().ScreenSize(); the smaller ratio when the canvas expands to the screen.
     float ScaleFactor() const;
     static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float matchWidthOrHeight);
 
@@ -63,8 +68,11 @@ protected:
     void OnEnable() override;
 
 private:
+    float ScaleOn(Vector2 screenSize) const;
+
     Vector2 m_ReferenceResolution = DEFAULT_REFERENCE_RESOLUTION;
     float m_Match = 1;
+    bool m_Expand = false;
     int m_SortOrder = 0;
     uint64_t m_CreationIndex;
 };

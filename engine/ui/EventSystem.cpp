@@ -117,7 +117,10 @@ Graphic* EventSystem::RaycastTop(Vector2 point) {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverUI(Vector2 point) { return RaycastTop(point) != nullptr; }
+bool EventSystem::IsPointerOverUI(Vector2 point) {
+    const Graphic* top = RaycastTop(point);
+    return top && !top->PassesTouchesToWorld();
+}
 
 bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Input::MousePosition()); }
 

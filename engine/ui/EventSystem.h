@@ -19,7 +19,8 @@ public:
     // on an active object of an enabled root canvas, inside its clip rectangle. Canvases of higher sort order (then later ones) are on
     // top; inside a canvas later-drawn graphics are. Screen pixels, origin at the bottom left.
     static Graphic* RaycastTop(Vector2 screenPoint);
-    // "Is the pointer over any UI element": a hit test at the point.
+    // "Is the pointer over any UI element": a hit test at the point; a top-most graphic that passes touches to
+    // the world (Graphic::PassesTouchesToWorld) does not count.
     static bool IsPointerOverUI(Vector2 screenPoint);
     // The same at the engine's pointer position.
     static bool IsPointerOverUI();

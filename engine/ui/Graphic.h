@@ -28,6 +28,11 @@ public:
     // Whether pointer hit tests may stop at this graphic.
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
+    // A backdrop that keeps touches from the widgets under it but not from the world behind the canvases
+    // (IsPointerOverUI answers false over it): a dimmed cover around a panel, through which the scene's own
+    // objects may still be tapped. Off by default.
+    bool PassesTouchesToWorld() const { return m_PassesTouchesToWorld; }
+    void SetPassesTouchesToWorld(bool passes) { m_PassesTouchesToWorld = passes; }
 
     // The object's RectTransform, added if it has none yet.
     RectTransform& rectTransform();
@@ -52,6 +57,7 @@ private:
     Color m_Color = Color::White();
     Color m_StateTint = Color::White();
     bool m_RaycastTarget = true;
+    bool m_PassesTouchesToWorld = false;
 };
 
 } // namespace Engine::UI

@@ -38,6 +38,22 @@ void Image::ReleaseRendererCopies() {
     if (m_Sprite && m_Sprite->GetTexture()) m_Sprite->GetTexture()->ReleaseRendererCopies();
 }
 
+Rect Image::CroppedTo(const Rect& frame, Rect uv) const {
+    const Rect pixels = m_Sprite ? m_Sprite->PixelRect() : Rect{};
+    if (!(frame.width > 0 && frame.height > 0 && pixels.width > 0 && pixels.height > 0)) return uv;
+    const float frameAspect = frame.width / frame.height, pictureAspect = pixels.width / pixels.height;
+    if (frameAspect > pictureAspect) { // a wider frame: the picture's top and bottom are cut
+        const float kept = uv.height * pictureAspect / frameAspect;
+        uv.y += (uv.height - kept) / 2;
+        uv.height = kept;
+    } else {
+        const float kept = uv.width * frameAspect / pictureAspect;
+        uv.x += (uv.width - kept) / 2;
+        uv.width = kept;
+    }
+    return uv;
+}
+
 void Image::Draw(RenderContext& context, const UIFrame& frame) {
     const Color color = DrawColor();
     if (!(color.a > 0)) return;
@@ -47,7 +63,8 @@ void Image::Draw(RenderContext& context, const UIFrame& frame) {
                              : Rect{0, 0, 1, 1};
     switch (m_FillMethod) {
     case FillMethod::None:
-        DrawQuadClipped(context, texture, frame.ScreenCorners(), uv, color, ScreenClipRect());
+        DrawQuadClipped(context, texture, frame.ScreenCorners(), m_CropsToFrame ? CroppedTo(frame.rect, uv) : uv,
+                        color, ScreenClipRect());
         return;
     case FillMethod::Horizontal:
     case FillMethod::Vertical: DrawLinearFill(context, frame, texture, uv, color); return;

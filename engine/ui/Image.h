@@ -39,11 +39,19 @@ public:
     bool FillClockwise() const { return m_FillClockwise; }
     void SetFillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
 
+    // Whether an unfilled picture keeps its own shape in a frame of another shape: it then covers the frame,
+    // centred, and what reaches past the frame is cut off (a full-screen background on any screen), instead of
+    // being stretched to the frame. Off by default.
+    bool CropsToFrame() const { return m_CropsToFrame; }
+    void SetCropsToFrame(bool crops) { m_CropsToFrame = crops; }
+
     void Draw(RenderContext& context, const UIFrame& frame) override;
     // The sprite's texture drops its GPU copies (its pixels stay with the sprite, which others may share).
     void ReleaseRendererCopies() override;
 
 private:
+    // The part of the picture's texture rectangle that covers a frame of that shape.
+    Rect CroppedTo(const Rect& frame, Rect uv) const;
     void DrawLinearFill(RenderContext& context, const UIFrame& frame, Texture* texture, Rect uv, Color color);
     void DrawRadialFill(RenderContext& context, const UIFrame& frame, Texture* texture, Rect uv, Color color);
 
@@ -52,6 +60,7 @@ private:
     float m_FillAmount = 1;
     int m_FillOrigin = 0;
     bool m_FillClockwise = true;
+    bool m_CropsToFrame = false;
 };
 
 } // namespace Engine::UI

@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "home/CharacterUIComponent.h"
 #include "input/InputManager.h"
@@ -59,7 +60,7 @@ void CharacterSelectionPopup::Start() {
 }
 
 bool CharacterSelectionPopup::IsPopupOpned() const {
-    return m_References.characterUIPanel && m_References.characterUIPanel->ActiveSelf();
+    return m_References.characterUIPanel && m_References.characterUIPanel->ActiveSelf() && !m_Hiding.IsRunning();
 }
 
 bool CharacterSelectionPopup::IsHandShown() const { return m_References.hand && m_References.hand->ActiveSelf(); }
@@ -74,6 +75,11 @@ void CharacterSelectionPopup::Show(SceneName selectedScene) {
     m_SelectedCharacterType = CharacterType::Pipkin;
     m_SelectedScene = selectedScene;
     CheckForTutorial();
+    if (m_Hiding.IsRunning()) {
+        // Opened again while closing: the panel is still on, so it pops in again from where it is.
+        StopRoutine(m_Hiding);
+        PopupState(PopupStatus::Show);
+    }
     if (m_References.characterUIPanel) m_References.characterUIPanel->SetActive(true);
     if (m_References.inputManager) m_References.inputManager->Enable(false);
 }
@@ -185,8 +191,23 @@ void CharacterSelectionPopup::PopupState(PopupStatus status) {
         if (m_References.popupAnimator) m_References.popupAnimator->SetTrigger(SHOW_POPUP);
         return;
     }
-    if (m_References.popupAnimator) m_References.popupAnimator->SetTrigger(HIDE_POPUP);
     ShowHand(false);
+    if (!m_References.characterUIPanel || !m_References.characterUIPanel->ActiveSelf()) return;
+    if (!m_References.popupAnimator) {
+        m_References.characterUIPanel->SetActive(false);
+        return;
+    }
+    m_References.popupAnimator->SetTrigger(HIDE_POPUP);
+    StopRoutine(m_Hiding);
+    m_Hiding = StartRoutine(DeactivateAfterHiding());
+}
+
+Engine::Routine CharacterSelectionPopup::DeactivateAfterHiding() {
+    float waited = 0;
+    while (!m_References.popupAnimator->IsInState(HIDDEN_STATE) && waited < HIDE_ANIMATION_LIMIT) {
+        co_await Engine::NextFrame{};
+        waited += Engine::Time::DeltaTime();
+    }
     if (m_References.characterUIPanel) m_References.characterUIPanel->SetActive(false);
 }
 

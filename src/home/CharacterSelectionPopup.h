@@ -35,11 +35,15 @@ enum class PopupStatus : int32_t {
 // catalogue's selection list. The pick becomes the game's selected character, then the screen fades towards
 // the activity's scene under the loading overlay. Until an activity's tutorial is completed the popup is that
 // tutorial's first step: only Pipkin can be picked, after a voice-over asking for it (repeated), with a hand
-// pointing at Pipkin's button. Its panel's own active flag tells whether it is open.
+// pointing at Pipkin's button. Its panel's own active flag tells whether it is open; once closed, the panel
+// stays on screen only for its closing animation and no longer counts as open.
 class CharacterSelectionPopup : public Engine::Component {
 public:
     static constexpr const char* SHOW_POPUP = "Show";
     static constexpr const char* HIDE_POPUP = "Hide";
+    // The animator state its closing animation ends in, and how long the panel waits for it at most.
+    static constexpr const char* HIDDEN_STATE = "Hidden";
+    static constexpr float HIDE_ANIMATION_LIMIT = 1.0f; // seconds
     static constexpr float VO_REPEAT_DELAY = 6.0f; // seconds after the prompt's end
     static constexpr float DRESS_UP_PROMPT_LENGTH = 6.0f;
     static constexpr float PAINT_PROMPT_LENGTH = 2.5f;
@@ -91,6 +95,8 @@ protected:
 private:
     void Init();
     Engine::Routine RepeatPrompt(std::string audioName);
+    // Switches the panel off once its closing animation has ended.
+    Engine::Routine DeactivateAfterHiding();
     void ShowHand(bool show);
 
     References m_References;
@@ -98,6 +104,7 @@ private:
     Character::CharacterType m_SelectedCharacterType = Character::CharacterType::None;
     Helper::SceneName m_SelectedScene = Helper::SceneName::None;
     Engine::RoutineHandle m_PromptRepeat;
+    Engine::RoutineHandle m_Hiding;
     bool m_Initialised = false;
 };
 

@@ -53,6 +53,12 @@ void HomeScreenDecorItem::AnimationStarted(Engine::Skeleton::TrackEntry& entry) 
 }
 
 void HomeScreenDecorItem::AnimationCompleted(Engine::Skeleton::TrackEntry& entry) {
+    // A dance that ends while the jukebox plays starts again, whatever the decoration's tap action: everyone
+    // dances to the end of the party. The timed click of PlaySameAnimationForSomeTime restores its own idle.
+    if (m_IsJukeboxStarted && entry.AnimationName() == m_DecoreData.DanceAnimation) {
+        m_DecoreData.PlayDanceAnimation();
+        return;
+    }
     if (m_DecoreData.ActionOnClick == ActionOnClick::PlaySameAnimationForSomeTime) return;
     if (m_IsJukeboxStarted) {
         m_DecoreData.PlayDanceAnimation();

@@ -1,5 +1,6 @@
 #include "home/MainMenuHUDManager.h"
 
+#include <limits>
 #include <string>
 
 #include "core/GameDataContainer.h"
@@ -41,7 +42,9 @@ void MainMenuHUDManager::OnDisable() {
 void MainMenuHUDManager::Start() {
     Services::AnalyticsManager::TriggerProgressEvent(Services::ProgressionStatus::Start,
                                                      Services::AnalyticsHelper::MAINMENU_OPENED);
-    GameDataContainer::SetOpenGameCounter(GameDataContainer::OpenGameCounter() + 1);
+    // Held at its largest value (a stored 2147483647) rather than wrapping round.
+    const int visits = GameDataContainer::OpenGameCounter();
+    GameDataContainer::SetOpenGameCounter(visits == std::numeric_limits<int>::max() ? visits : visits + 1);
     if (SoundManager* sound = SoundManager::Instance) {
         sound->MuteBackGroundSound(GameDataContainer::MusicOnOff() == 0);
         sound->MuteSFXSound(GameDataContainer::SoundOnOff() == 0);

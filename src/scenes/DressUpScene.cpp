@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "dressup/DressupArt.h"
 #include "dressup/DressupElement.h"
 #include "dressup/DressupManager.h"
-#include "dressup/FitStageToScreen.h"
 #include "dressup/HangerPlaces.h"
 #include "dressup/LiveElements.h"
 #include "dressup/TutorialHand.h"
@@ -39,6 +39,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
+#include "uikit/FitStageToScreen.h"
 
 // The dress-up scene: the room, the chosen character in the middle, hangers with every costume item the
 // character can wear to both sides, four live figures, and the back button. Places and tuning come from
@@ -305,15 +306,62 @@ void PreloadDressUpArt() {
     PreloadArtNamedIn(Dressup::Art::COSTUME_ITEMS_FILE);
 }
 
+namespace {
+
+// The room beyond its picture, for screens of another shape: each piece is made the first time the view
+// reaches past the picture on its side (most screens never need one), at its own size, never stretched.
+class RoomSurround {
+public:
+    explicit RoomSurround(const LayoutFile& layout) {
+        const LayoutFile section = layout.Section("RoomSurround");
+        m_Pieces = {{section.Text("Above", "art/backgrounds/dressup_room_above.png"), {0, 1}},
+                    {section.Text("Below", "art/backgrounds/dressup_room_below.png"), {0, -1}},
+                    {section.Text("Left", "art/backgrounds/dressup_room_left.png"), {-1, 0}},
+                    {section.Text("Right", "art/backgrounds/dressup_room_right.png"), {1, 0}}};
+    }
+    void Show(Vector2 viewHalf, Vector2 pictureHalf) {
+        for (Piece& piece : m_Pieces) {
+            const bool needed = piece.side.x != 0 ? viewHalf.x > pictureHalf.x + 0.005f
+                                                  : viewHalf.y > pictureHalf.y + 0.005f;
+            if (!needed || piece.made) continue;
+            piece.made = true;
+            Engine::SpriteRenderer* art = MakeWorldArt(nullptr, "RoomSurround", piece.picture, {0, 0, 0}, "Background");
+            auto sprite = art->GetSprite();
+            if (!sprite) continue;
+            // Two pixels over the picture's edge, so no seam of the clear colour shows between them.
+            constexpr float OVERLAP = 0.02f;
+            const Vector2 size = sprite->WorldSize();
+            art->transform().SetLocalPosition({piece.side.x * (pictureHalf.x + size.x / 2 - OVERLAP),
+                                               piece.side.y * (pictureHalf.y + size.y / 2 - OVERLAP), 0});
+        }
+    }
+
+private:
+    struct Piece {
+        std::string picture;
+        Vector2 side;
+        bool made = false;
+    };
+    std::vector<Piece> m_Pieces;
+};
+
+} // namespace
+
 void BuildDressUpScene() {
     const LayoutFile layout = LayoutFile::Load(Dressup::Art::LAYOUT_FILE);
     GameObject* camera = MakeCamera(DEEP_PURPLE);
+    // The room at its own size, with the stage: the rug under the character, the window round.
     Engine::SpriteRenderer* background =
         MakeWorldArt(nullptr, "Background", Art::DRESSUP_BACKGROUND, {0, 0, 0}, "Background");
+    const Vector2 pictureHalf =
+        background->GetSprite() ? background->GetSprite()->WorldSize() * 0.5f : Vector2{9.6f, 5.4f};
     GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
     auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
-    camera->AddComponent<Dressup::FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting,
-                                                    &background->transform());
+    auto surround = std::make_shared<RoomSurround>(layout);
+    camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting, FitStageToScreen::Stage{},
+                                           [surround, pictureHalf](Vector2 viewHalf) {
+                                               surround->Show(viewHalf, pictureHalf);
+                                           });
 
     const Character::CharacterType character = Utilities::GameDataContainer::CharacterType;
     std::vector<Elements::DressupElement*> items = BuildHangers(layout, character);

@@ -19,12 +19,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/LayoutFile.h"
 #include "engine/io/TextureCache.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/RigFile.h"
@@ -52,6 +53,7 @@
 #include "studio/PanelAnimator.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/FitStageToScreen.h"
 
 namespace Mooncap::Scenes {
 
@@ -289,8 +291,8 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     };
     refs.parent = container;
     refs.characterUIPanel = cover;
-    refs.popupAnimator =
-        Corvane::Studio::AttachPanelAnimator(cover, frame->Name(), Corvane::Studio::PanelKind::MessageBox);
+    refs.popupAnimator = Corvane::Studio::AttachPanelAnimatorFromFile(
+        cover, Engine::AssetFolder::Resolve(section.Text("Animator", "data/animators/selection_popup.json")));
     // The hand on a layer of its own above the buttons (which the popup makes later, under the container).
     GameObject* handLayer =
         &MakePanel(frame, "HandLayer", {0, -30}, frameSize, Engine::Color(1, 1, 1, 0))->gameObject();
@@ -336,17 +338,22 @@ void BuildHud(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
 }
 
 // The garden, as a world picture behind everything (the world is drawn under every canvas): 19.2 x 10.8 units,
-// the camera's view at 16:9, stretched sideways on wider screens and squeezed on narrower ones, so it always
-// fills the view exactly (the camera shows 10.8 units of height on every screen).
-void BuildBackground() {
+// the camera's view at 16:9. The camera keeps the stage of the layout in sight (what matters stands inside it)
+// and the picture grows evenly until it fills the view, so it is cropped, never stretched.
+void BuildBackground(const LayoutFile& layout, GameObject* camera) {
     GameObject* background = GameObject::Create("Background");
     auto* renderer = background->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSortingLayerName(WORLD_LAYER);
     renderer->SetOrderInLayer(BACKGROUND_ORDER);
     renderer->SetSprite(LoadArt(Art::HOME_BACKGROUND));
-    const Vector2 screen = Engine::Platform::Current().ScreenSize();
-    const float stretch = screen.y > 0 && screen.x > 0 ? (screen.x / screen.y) / (16.0f / 9.0f) : 1.0f;
-    background->transform().SetLocalScale({stretch, 1, 1});
+    const Vector2 picture = renderer->GetSprite() ? renderer->GetSprite()->WorldSize() : Vector2{19.2f, 10.8f};
+    const Vector2 stage = layout.Point("Stage", {7.2f, 5.4f});
+    Engine::WeakRef<Engine::Transform> placed(&background->transform());
+    camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), nullptr,
+                                           FitStageToScreen::Stage{stage.x, stage.y}, [placed, picture](Vector2 view) {
+                                               const float scale = CoverScale(picture, view);
+                                               if (Engine::Transform* t = placed.Get()) t->SetLocalScale({scale, scale, 1});
+                                           });
 }
 
 } // namespace
@@ -386,8 +393,7 @@ Managers::KeptAssets KeepMainMenuArt() {
 
 void BuildMainMenuScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);
-    MakeCamera(NIGHT_BLUE);
-    BuildBackground();
+    BuildBackground(layout, MakeCamera(NIGHT_BLUE));
     auto* input = GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
 
     auto* hud = GameObject::Create("MainMenuHUDManager")->AddComponent<Home::MainMenuHUDManager>(nullptr, nullptr);

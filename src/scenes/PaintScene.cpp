@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/LayoutFile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -33,6 +35,8 @@
 #include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/FitStageToScreen.h"
+#include "uikit/PictureEdges.h"
 
 // The paint screen: the chosen character's head on the left, four palettes on the right, the eraser and the
 // delete-mask buttons under the head, the back button in the top left corner. Positions and sizes come from
@@ -166,16 +170,31 @@ void PreloadPaintArt() {
 void BuildPaintScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);
     const LayoutFile art = layout.Section("Art");
-    MakeCamera(FOREST_GREEN);
-    GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
+    GameObject* camera = MakeCamera(FOREST_GREEN);
+    auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
     GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
-    // In the world, under the head: world pictures are drawn before every canvas.
+    // In the world, under the head: world pictures are drawn before every canvas. The head stays in the
+    // picture's frame, beside the palettes, on every screen shape because the camera shows the whole reference
+    // screen, as the canvas does; the picture keeps its size and its plain edges are drawn on to fill the view.
+    Engine::WeakRef<Engine::SpriteRenderer> background;
     if (auto sprite = LoadArt(Art::PAINT_BACKGROUND)) {
         auto* renderer = GameObject::Create("Background")->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSprite(std::move(sprite));
         renderer->SetOrderInLayer(-1000);
         renderer->transform().SetLocalPosition({0, 0, 5});
+        background.Set(renderer);
     }
+    const LayoutFile edgesSection = art.Section("BackgroundEdges");
+    PictureEdges edges;
+    edges.top = edgesSection.Integer("Top", 0);
+    edges.bottom = edgesSection.Integer("Bottom", -2);
+    edges.left = edgesSection.Integer("Left", 900);
+    edges.right = edgesSection.Integer("Right", 900);
+    camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting, FitStageToScreen::Stage{},
+                                           [background, edges](Vector2 view) {
+                                               if (Engine::SpriteRenderer* picture = background.Get())
+                                                   ExtendPictureEdges(*picture, view, edges);
+                                           });
 
     PaintHUDManager::Setup setup;
     Character::CastCatalogues& cast = Character::SharedCastCatalogues();

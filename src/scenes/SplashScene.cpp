@@ -30,6 +30,7 @@ void BuildSplashScene() {
     // The background is shown once the loader has decoded it, a few frames in: the first frame shows the night
     // sky's colour and the logo without waiting for it (its decoding took 20-35 ms, its upload 9 ms).
     Engine::WeakRef<Engine::UI::Image> background = MakeFullScreenPanel(canvas, "Background", NIGHT_BLUE);
+    background.Get()->SetCropsToFrame(true);
     auto showBackground = [background](bool now) {
         Engine::UI::Image* image = background.Get();
         if (!image) return true;

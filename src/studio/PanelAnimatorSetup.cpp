@@ -70,4 +70,10 @@ PanelAnimator* AttachPanelAnimator(Engine::GameObject* owner, const std::string&
     return owner->AddComponent<EnginePanelAnimator>(animator);
 }
 
+PanelAnimator* AttachPanelAnimatorFromFile(Engine::GameObject* owner, const std::string& controllerPath) {
+    auto* animator = owner->AddComponent<Engine::Anim::Animator>();
+    animator->LoadController(controllerPath);
+    return owner->AddComponent<EnginePanelAnimator>(animator);
+}
+
 } // namespace Corvane::Studio

@@ -19,5 +19,8 @@ enum class PanelKind { ParentalGate, MessageBox };
 // Adds an engine animator playing that kind's controller to `owner`, scaling its child `childName`, and the
 // PanelAnimator that drives it; returns the latter (also found on the owner with GetComponent<PanelAnimator>()).
 PanelAnimator* AttachPanelAnimator(Engine::GameObject* owner, const std::string& childName, PanelKind kind);
+// The same with a controller file of the assets (a panel whose animations are data); a file that cannot be
+// used has been logged by the loader, and the panel then does not animate.
+PanelAnimator* AttachPanelAnimatorFromFile(Engine::GameObject* owner, const std::string& controllerPath);
 
 } // namespace Corvane::Studio

@@ -45,12 +45,18 @@ Engine::Color Dim() {
 ParentalGateManager* CreateParentalGate() {
     if (ParentalGateManager::Instance) return ParentalGateManager::Instance;
     Engine::GameObject* canvas = Kit::MakeCanvas("ParentalGate", Studio::PARENTAL_GATE_CANVAS_ORDER);
-    Engine::GameObject* cover = &Kit::MakeFullScreenPanel(canvas, "ParentalLockPanel", Dim())->gameObject();
+    // The dimmed screen and the panel keep the home screen's buttons from being pressed, but a touch on them
+    // that misses the gate's own keys still reaches the scene behind: its decorations answer taps while the
+    // gate is shown (the other home-screen objects ask whether a popup is open and ignore them).
+    Engine::UI::Image* dim = Kit::MakeFullScreenPanel(canvas, "ParentalLockPanel", Dim());
+    dim->SetPassesTouchesToWorld(true);
+    Engine::GameObject* cover = &dim->gameObject();
     // Opened a few times an hour at most: closed, it keeps only its pictures' CPU copies (about 6 MiB less).
     cover->AddComponent<Engine::UI::ReleaseWhenHidden>();
-    Engine::GameObject* panel =
-        &Studio::MakeLateArtPanel(cover, "Panel", Kit::Art::PARENTAL_GATE_PANEL, {0, 0}, PANEL_SIZE, Kit::NIGHT_BLUE)
-             ->gameObject();
+    Engine::UI::Image* panelArt =
+        Studio::MakeLateArtPanel(cover, "Panel", Kit::Art::PARENTAL_GATE_PANEL, {0, 0}, PANEL_SIZE, Kit::NIGHT_BLUE);
+    panelArt->SetPassesTouchesToWorld(true);
+    Engine::GameObject* panel = &panelArt->gameObject();
 
     Engine::UI::Text* question = Studio::MakeTextBox(panel, "RandomNumberText", "", QUESTION_POSITION, QUESTION_SIZE,
                                                      QUESTION_FONT_SIZE, Kit::MOON_CREAM);

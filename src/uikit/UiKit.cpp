@@ -22,7 +22,11 @@ Engine::GameObject* MakeCamera(Engine::Color background) {
 
 Engine::GameObject* MakeCanvas(const std::string& name, int sortOrder) {
     Engine::GameObject* canvas = Engine::GameObject::Create(name);
-    canvas->AddComponent<Engine::UI::Canvas>()->SetSortOrder(sortOrder);
+    auto* ui = canvas->AddComponent<Engine::UI::Canvas>();
+    ui->SetSortOrder(sortOrder);
+    // Every layout is made for 1920x1080 and stays whole on any screen shape: smaller on a narrower screen,
+    // with its corners' buttons in the screen's corners.
+    ui->SetExpandsToScreen(true);
     return canvas;
 }
 
@@ -85,7 +89,9 @@ Engine::UI::Image* MakeArtPanel(Engine::GameObject* parent, const std::string& n
 
 Engine::UI::Image* MakeFullScreenArt(Engine::GameObject* parent, const std::string& name, const std::string& artPath,
                                      Engine::Color fallback) {
-    return ShowArt(MakeFullScreenPanel(parent, name, fallback), artPath);
+    Engine::UI::Image* image = MakeFullScreenPanel(parent, name, fallback);
+    image->SetCropsToFrame(true); // a 16:9 picture on any screen: cut at the sides or top and bottom, not stretched
+    return ShowArt(image, artPath);
 }
 
 Engine::UI::Image* MakeCornerArt(Engine::GameObject* parent, const std::string& name, const std::string& artPath,

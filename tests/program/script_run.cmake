@@ -37,8 +37,8 @@ string(LENGTH "${err}" errLength)
 if(NOT code EQUAL 2 OR errLength GREATER 2000 OR NOT err MATCHES "long.script:1: 'x+[.][.][.] \\(100000 bytes\\)' is not a number")
   message(FATAL_ERROR "long word: exit code ${code}, ${errLength} bytes of errors\n${err}")
 endif()
-# A screenshot run the game ends first (the back key quits the home screen) says so, with the frame.
-file(WRITE "${WORK}/quit.script" "wait 1\nkey back\nwait 60\n")
+# A screenshot run the game ends first (a finger held on the home screen's door quits) says so, with the frame.
+file(WRITE "${WORK}/quit.script" "wait 1\ndown 116 964\nwait 2\nup\nwait 60\n")
 execute_process(COMMAND "${PROGRAM}" --headless --scene MainMenuScene --data-dir "${WORK}/data" --script "${WORK}/quit.script"
                         --frames 2000 --screenshot "${WORK}/late.png"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)

@@ -356,6 +356,33 @@ TEST_F(RenderTest, UiImageDrawsItsSpriteAndHalfTransparentColour) {
     EXPECT_TRUE(ColorNear(Centre(), GREEN));
 }
 
+TEST_F(RenderTest, AFullScreenPictureThatCropsToItsFrameIsCutNotStretched) {
+    // A 16:9 picture: red and blue bands at its left and right edges, a white band along its top, green
+    // inside. On a 4:3 screen it keeps its height and loses its sides; on 21:9 it keeps its width and loses its
+    // top; on 16:9 it is all there.
+    Image picture(32, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.SetPixel(x, y, y < 2 ? Color::White() : x < 3 ? RED : x >= 29 ? BLUE : GREEN);
+    CreateCamera(BLACK);
+    UI::Image* image = AddFullScreenImage(AddCanvas(), Color::White());
+    image->SetSprite(Sprite::Create(Texture::FromImage(std::move(picture), "bands")));
+    image->SetCropsToFrame(true);
+    struct Case {
+        int width, height;
+        Color left, right, top;
+    };
+    for (const Case& c : {Case{1440, 1080, GREEN, GREEN, Color::White()}, Case{2520, 1080, RED, BLUE, GREEN},
+                          Case{1920, 1080, RED, BLUE, Color::White()}}) {
+        ASSERT_TRUE(SetScreenSize(c.width, c.height));
+        RunFrames(1);
+        const Image shot = Screenshot();
+        EXPECT_TRUE(ColorNear(ScreenPixel(shot, 2, c.height / 2), c.left)) << c.width << "x" << c.height;
+        EXPECT_TRUE(ColorNear(ScreenPixel(shot, c.width - 3, c.height / 2), c.right)) << c.width << "x" << c.height;
+        EXPECT_TRUE(ColorNear(ScreenPixel(shot, c.width / 2, c.height - 3), c.top)) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(RenderTest, TextDrawsGlyphsAndIsMadeAgainOnlyWhenItsLookChanges) {
     CreateCamera(BLACK);
     GameObject* canvas = AddCanvas();

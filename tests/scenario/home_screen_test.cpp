@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
 #include "engine/io/TextureCache.h"
@@ -67,10 +68,21 @@ bool Heard(const std::string& clip) {
     return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
+// A finger down in one frame and lifted in the next, at a screen pixel (origin at the bottom left).
+template <typename Fixture> void TapScreen(Fixture& fixture, Engine::Vector2 pixel) {
+    Engine::Input::PointerDown(0, pixel);
+    fixture.RunFramesPublic(1);
+    Engine::Input::PointerUp(0, pixel);
+    fixture.RunFramesPublic(1);
+}
+
 } // namespace
 
 // The home screen as the game builds it, driven by the taps its objects receive.
 class HomeScreenTest : public EngineFixture {
+public:
+    void RunFramesPublic(int count) { RunFrames(count); }
+
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -305,6 +317,100 @@ TEST_F(HomeScreenTest, TheBackKeyAsksAloudAndOnlyTheTickQuits) {
     boxes->OnButtonClicked(MessageBoxTye::OKCancel, ButtonType::OK);
     RunFrames(1);
     EXPECT_TRUE(Engine::Application::QuitRequested());
+}
+
+TEST_F(HomeScreenTest, TheVisitCounterStopsAtItsLargestValue) {
+    // A stored counter at the largest 32-bit value: the next visit keeps it there, and no greeting plays.
+    Engine::PreferencesStore::Instance().SetInt("GameOpenCounterKey", 2147483647);
+    GameDataContainer::Init();
+    Engine::SceneManager::LoadSceneAsync("MainMenuScene");
+    RunFrames(3);
+    EXPECT_EQ(GameDataContainer::OpenGameCounter(), 2147483647);
+    EXPECT_EQ(Engine::PreferencesStore::Instance().GetInt("GameOpenCounterKey", 0), 2147483647);
+}
+
+TEST_F(HomeScreenTest, EveryDecorationDancesUntilTheJukeboxStops) {
+    // Whatever their tap action (the stage and the right ghost loop their click for some time), every
+    // decoration dances again each time its dance ends, for the whole party.
+    jukebox->OnTap({});
+    RunSeconds(0.5);
+    for (double t = 1.5; t < 9.5; t += 1.0) {
+        RunSeconds(1.0);
+        for (const char* name : {"Stage", "GhostLeft", "GhostRight", "PumpkinLeft", "PumpkinRight", "SkullLeft"}) {
+            auto* rig = Find<Engine::Skeleton::SkeletonAnimation>(name);
+            ASSERT_NE(rig, nullptr) << name;
+            const auto entry = rig->GetAnimationState()->GetCurrent(0);
+            ASSERT_NE(entry, nullptr) << name;
+            EXPECT_EQ(entry->AnimationName(), "Dance") << name << " at " << t << " s";
+            EXPECT_FALSE(entry->IsComplete()) << name << " stands still at " << t << " s";
+        }
+    }
+    RunSeconds(2.0); // the party is over
+    EXPECT_EQ(Playing(&Find<Home::HomeScreenDecorItem>("GhostRight")->gameObject()), "Idle");
+    EXPECT_EQ(Playing(&Find<Home::HomeScreenDecorItem>("Stage")->gameObject()), "Idle");
+}
+
+TEST_F(HomeScreenTest, WhileTheGateIsShownOnlyDecorationsAnswerTapsBesideItsKeys) {
+    hud->OpenParentalScreen();
+    RunSeconds(0.3); // popped in
+    auto* gate = Corvane::ParentalGate::ParentalGateManager::Instance;
+    ASSERT_TRUE(gate->IsShown());
+    auto* skull = Find<Home::HomeScreenDecorItem>("SkullLeft");
+    int digits = 0;
+    Corvane::ParentalGate::ParentalGateManager::OnNumberButtonClicked.Subscribe(this, [&digits](int) { ++digits; });
+
+    // On the gate's key "1", over the skull's touch box: the key takes it, the skull does not laugh.
+    TapScreen(*this, {600, 470});
+    EXPECT_EQ(digits, 1);
+    EXPECT_TRUE(skull->IsTapable());
+    EXPECT_FALSE(Heard("SkullSFX"));
+    Corvane::ParentalGate::ParentalGateManager::OnNumberButtonClicked.Unsubscribe(this);
+
+    hud->OpenParentalScreen(); // whatever the key answered, the gate is shown afresh
+    RunSeconds(0.3);
+    ASSERT_TRUE(gate->IsShown());
+    // Beside the keys, on the skull: the skull answers; on the jukebox: it ignores the tap (a popup is open).
+    TapScreen(*this, {605, 440});
+    EXPECT_FALSE(skull->IsTapable());
+    EXPECT_TRUE(Heard("SkullSFX"));
+    EXPECT_EQ(Playing(&skull->gameObject()), "Click");
+    TapScreen(*this, {960, 640});
+    EXPECT_FALSE(jukebox->IsJukeboxOn());
+    EXPECT_TRUE(gate->IsShown());
+}
+
+TEST_F(HomeScreenTest, TheSelectionPopupAnimatesAwayWhenClosed) {
+    GameDataContainer::SetIsDressUpTutorialCompleted(true);
+    hud->OpenCostumeScene();
+    RunSeconds(0.5);
+    Engine::GameObject* cover = Engine::GameObject::Find("CharacterUIPanel");
+    Engine::GameObject* frame = Engine::GameObject::Find("Panel");
+    ASSERT_TRUE(cover && frame && frame->transform().Parent() == &cover->transform());
+    EXPECT_FLOAT_EQ(frame->transform().LocalScale().x, 1.0f);
+
+    Engine::LogCapture log;
+    popup->OnBack();
+    EXPECT_FALSE(popup->IsPopupOpned()); // closed at once for everyone asking
+    RunSeconds(0.1);
+    EXPECT_TRUE(cover->ActiveSelf()) << "still on screen while it shrinks";
+    EXPECT_LT(frame->transform().LocalScale().x, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_EQ(log.Count("Animator"), 0u) << "every trigger the popup sends is known to its animator";
+
+    // Opened again, it pops in whole; opened again in the middle of closing, too.
+    hud->OpenCostumeScene();
+    RunSeconds(0.4);
+    EXPECT_TRUE(popup->IsPopupOpned());
+    EXPECT_FLOAT_EQ(frame->transform().LocalScale().x, 1.0f);
+    popup->OnBack();
+    RunSeconds(0.1);
+    hud->OpenCostumeScene();
+    RunSeconds(0.5);
+    EXPECT_TRUE(cover->ActiveSelf());
+    EXPECT_TRUE(popup->IsPopupOpned());
+    EXPECT_FLOAT_EQ(frame->transform().LocalScale().x, 1.0f);
+    EXPECT_EQ(log.Count("Animator"), 0u);
 }
 
 // Going into an activity and back through the scene loader: the home screen's pictures and rigs are kept meanwhile,

@@ -79,6 +79,28 @@ TEST_F(CanvasLayoutTest, CanvasScaleUsesTheCurrentScreenAndItsSettings) {
     ExpectRect(m_Canvas->GetComponent<RectTransform>()->ScreenRect(), {0, 0, 1280, 720});
 }
 
+TEST_F(CanvasLayoutTest, AnExpandingCanvasKeepsTheWholeLayoutOnEveryScreenShape) {
+    // A 1500-unit wide panel in the middle and a 160-unit button in the top right corner: on every shape the
+    // panel stays whole and the button stays in the screen's corner.
+    Canvas* canvas = m_Canvas->GetComponent<Canvas>();
+    canvas->SetExpandsToScreen(true);
+    RectTransform* panel = Element(m_Canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 860});
+    RectTransform* corner = Element(m_Canvas, {1, 1}, {1, 1}, {1, 1}, {-36, -36}, {160, 160});
+    struct Case {
+        Vector2 screen;
+        float scale;
+    };
+    for (const Case& c : {Case{{1440, 1080}, 0.75f}, Case{{1728, 1080}, 0.9f}, Case{{1920, 1080}, 1},
+                          Case{{2520, 1080}, 1}, Case{{1080, 1080}, 0.5625f}}) {
+        m_Screen.SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        ExpectRect(panel->ScreenRect(), {c.screen.x / 2 - 750 * c.scale, c.screen.y / 2 - 430 * c.scale,
+                                         1500 * c.scale, 860 * c.scale});
+        ExpectRect(corner->ScreenRect(), {c.screen.x - 196 * c.scale, c.screen.y - 196 * c.scale, 160 * c.scale,
+                                          160 * c.scale});
+    }
+}
+
 TEST_F(CanvasLayoutTest, AnchorsPivotAndSizePlaceElementsInReferencePixels) {
     const float s = 720 / 1080.0f;
     struct Case {
