@@ -83,9 +83,9 @@ template <typename Scenario> void Raise(benchmark::State& state) {
     for (auto& l : listeners) EventRegister::EventStartListening<typename Scenario::Record>(l.get());
     Scenario::Raise(); // the static instance's string reaches its capacity before counting starts
 
-    const std::size_t before = g_Allocations.load(std::memory_order_relaxed);
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) Scenario::Raise();
-    const std::size_t allocations = g_Allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t allocations = ThreadAllocations() - before;
 
     state.counters["allocs_per_raise"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -116,9 +116,9 @@ void HomeScreenFrameWhileEveryoneDances(benchmark::State& state) {
     }
     jukebox->OnTap({});
     for (int i = 0; i < 60; ++i) app.RunFrame(); // the first second of the dance
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) app.RunFrame();
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["still_dancing"] = jukebox->IsJukeboxOn() ? 1 : 0;

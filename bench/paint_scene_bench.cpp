@@ -80,7 +80,7 @@ void PaintFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) step();
     Engine::TexPaint::PaintSurface* face = screen->FaceSurface();
     int paintedFrames = 0;
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     if (std::getenv("MOONCAP_TRACE_ALLOCATIONS"))
         g_AllocationHook = [] {
             static int shown = 0;
@@ -95,7 +95,7 @@ void PaintFrame(benchmark::State& state) {
         if (face && !face->ChangedThisFrame().Empty()) ++paintedFrames;
     }
     g_AllocationHook = nullptr;
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) g_AllocationFailure = true;

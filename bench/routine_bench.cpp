@@ -42,13 +42,13 @@ void RoutineResume(benchmark::State& state) {
     }
     Engine::RoutineScheduler& scheduler = Engine::RoutineScheduler::Current();
     uint64_t frame = 1000;
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) {
         ++frame;
         scheduler.BeginFrame(frame, static_cast<double>(frame));
         scheduler.ResumeTimed();
     }
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_resume"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * count);
     if (allocations != 0) g_AllocationFailure = true;

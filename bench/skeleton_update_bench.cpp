@@ -120,12 +120,12 @@ bool g_AllocationFailure = false;
 void TenRigsFrame(benchmark::State& state) {
     Scene scene;
     scene.Frame(); // the first frame grows the buffers
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) {
         scene.Frame();
         benchmark::DoNotOptimize(scene.rigs.back()->Vertices().data());
     }
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["events"] = static_cast<double>(scene.events);

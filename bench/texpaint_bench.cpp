@@ -81,12 +81,12 @@ void LayDabs(benchmark::State& state, const BrushDab& dab, int width = SIDE) {
     PaintCanvas canvas(Picture(width));
     const std::vector<Vector2> centres = Centres(std::max(dab.Width(), dab.Height()));
     size_t next = 0;
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(canvas.LayDab(dab, centres[next]));
         next = next + 1 == centres.size() ? 0 : next + 1;
     }
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_dab"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) g_AllocationFailure = true;
     state.SetItemsProcessed(state.iterations() * dab.Width() * dab.Height());
@@ -162,7 +162,7 @@ void FrameOf64Dabs(benchmark::State& state) {
     dab.Prepare(MakeSoftRoundTip(64), 128, 128, {0.2f, 0.5f, 0.9f, 1}, false);
     const float spacing = 0.12f * 128;
     int dabs = 0;
-    const std::size_t before = g_Allocations.load();
+    const std::size_t before = ThreadAllocations();
     for (auto _ : state) {
         StrokePath path;
         dabs = 0;
@@ -175,7 +175,7 @@ void FrameOf64Dabs(benchmark::State& state) {
         for (int i = 1; i <= 7; ++i) path.LineTo({64 + spacing * 9 * static_cast<float>(i) + 0.01f, 200}, spacing, lay);
         benchmark::DoNotOptimize(canvas.SubmitChanges());
     }
-    const std::size_t allocations = g_Allocations.load() - before;
+    const std::size_t allocations = ThreadAllocations() - before;
     if (allocations != 0) g_AllocationFailure = true;
     state.counters["dabs_per_frame"] = dabs;
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -109,7 +109,7 @@ Loader& TheLoader() {
 }
 
 // Main thread only.
-std::map<std::string, std::weak_ptr<Texture>>& Shown() {
+std::map<std::string, std::weak_ptr<Texture>>& ShownTextures() {
     static std::map<std::string, std::weak_ptr<Texture>> shown;
     return shown;
 }
@@ -139,7 +139,7 @@ bool TakeFromLoader(const std::string& path, Decoded& taken) {
 } // namespace
 
 std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::string& name) {
-    auto& shown = Shown();
+    auto& shown = ShownTextures();
     if (auto found = shown.find(path); found != shown.end()) {
         if (auto texture = found->second.lock()) return texture;
         shown.erase(found);
@@ -156,6 +156,11 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
     return texture;
 }
 
+std::shared_ptr<Texture> TextureCache::Shown(const std::string& path) {
+    const auto found = ShownTextures().find(path);
+    return found == ShownTextures().end() ? nullptr : found->second.lock();
+}
+
 std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
     Decoded decoded;
     if (!TakeFromLoader(path, decoded) || !decoded.image) return std::nullopt;
@@ -164,14 +169,14 @@ std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
 }
 
 bool TextureCache::IsReady(const std::string& path) {
-    if (auto found = Shown().find(path); found != Shown().end() && !found->second.expired()) return true;
+    if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired()) return true;
     Loader& loader = TheLoader();
     std::lock_guard lock(loader.mutex);
     return loader.done.count(path) > 0;
 }
 
 void TextureCache::Preload(const std::string& path) {
-    if (auto found = Shown().find(path); found != Shown().end() && !found->second.expired()) return;
+    if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired()) return;
     Loader& loader = TheLoader();
     {
         std::lock_guard lock(loader.mutex);

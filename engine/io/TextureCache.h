@@ -21,6 +21,8 @@ public:
     // The picture of the file at path (already shown, decoded by the worker, or decoded now); nullptr when
     // it cannot be read (logged by the decoder). name: the texture's name in log lines.
     static std::shared_ptr<Texture> Get(const std::string& path, const std::string& name);
+    // The picture of the file if something shows it now; never decodes it.
+    static std::shared_ptr<Texture> Shown(const std::string& path);
     // Starts decoding the file on the worker unless it is shown, done or on its way already.
     static void Preload(const std::string& path);
     // For loaders that make their own textures from a file (each caller its own copy): the image the worker

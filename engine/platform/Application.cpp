@@ -20,7 +20,7 @@ namespace Engine {
 
 namespace {
 // Frames longer than this are named in the log when frame figures are kept (a stall a child notices).
-constexpr double LONG_FRAME_MS = 50;
+constexpr double LONG_FRAME_MS = 33; // two frames at 60 Hz
 // Atomic: a signal handler may set it (the program quits cleanly on SIGINT and SIGTERM).
 std::atomic<bool> g_QuitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);

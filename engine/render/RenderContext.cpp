@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawRecord.h"
+#include "engine/render/SoftwareColorFill.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
@@ -105,6 +106,18 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Vector2 outputSize, SDL_Sur
     if (m_Software) m_Target = softwareTarget;
 }
 
+bool RenderContext::TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const {
+    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
+    viewport = {0, 0, m_Target->w, m_Target->h};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
+    clip = viewport;
+    if (!m_Clipped) return true;
+    const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
+                          m_Clip.y1 - m_Clip.y0};
+    return SDL_IntersectRect(&viewport, &inside, &clip);
+}
+
 bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices,
                                  std::span<const int> indices) {
     if (!m_Target) return false;
@@ -124,16 +137,8 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     }
     // What SDL has queued lies below these triangles.
     SDL_RenderFlush(m_Renderer);
-    // SDL draws inside its viewport (a letterboxed window's picture); so do we.
-    SDL_Rect viewport{0, 0, m_Target->w, m_Target->h};
-    SDL_RenderGetViewport(m_Renderer, &viewport);
-    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
-    SDL_Rect clip = viewport;
-    if (m_Clipped) {
-        const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
-                              m_Clip.y1 - m_Clip.y0};
-        if (!SDL_IntersectRect(&viewport, &inside, &clip)) return true;
-    }
+    SDL_Rect viewport, clip;
+    if (!TargetArea(viewport, clip)) return true;
     // The filler also keeps to the surface's own clip, which SDL leaves as its last command had it; ours is
     // the one that counts, and SDL's is put back for SDL.
     SDL_Rect sdlClip;
@@ -144,6 +149,34 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     SDL_SetClipRect(m_Target, &sdlClip);
     if (!drawn) return false;
     ++m_DrawCalls;
+    return true;
+}
+
+bool RenderContext::BlendColorOnTarget(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (!m_Target || m_Target->format->BytesPerPixel != 4) return false;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(m_Renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    const SDL_PixelFormat& f = *m_Target->format;
+    SDL_RenderFlush(m_Renderer); // what SDL has queued lies below
+    SDL_Rect viewport, clip;
+    if (!TargetArea(viewport, clip)) return true;
+    SDL_Rect surfaceBounds{0, 0, m_Target->w, m_Target->h};
+    if (!SDL_IntersectRect(&clip, &surfaceBounds, &clip)) return true;
+    if (a == 0) return true;
+    // Whole pixels cut as SDL cuts a filled rectangle: truncated, at least one pixel, from the viewport's corner.
+    const SDL_Rect rect{static_cast<int>(target.x) + viewport.x, static_cast<int>(target.y) + viewport.y,
+                        std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
+    const bool locked = SDL_MUSTLOCK(m_Target) && SDL_LockSurface(m_Target) == 0;
+    if (SDL_MUSTLOCK(m_Target) && !locked) return false;
+    const SoftwareFill::Target surface{static_cast<uint8_t*>(m_Target->pixels), m_Target->pitch, f.Rshift, f.Gshift,
+                                       f.Bshift, f.Ashift, f.Amask != 0, clip};
+    const bool packed = f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0 && (!surface.alpha || f.Ashift % 8 == 0) &&
+                        f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && (!surface.alpha || f.Aloss == 0);
+    if (packed) SoftwareFill::BlendColorRectangle(surface, rect, r, g, b, a);
+    if (locked) SDL_UnlockSurface(m_Target);
+    if (!packed) return false;
+    ++m_DrawCalls, ++m_RectangleCopies;
     return true;
 }
 
@@ -353,6 +386,7 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     if (!texture) {
         if (coversScreen && a == 255) m_ClearPending = false;
         ClearIfPending();
+        if (a < 255 && BlendColorOnTarget(target, r, g, b, a)) return true;
         SDL_SetRenderDrawBlendMode(m_Renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
         const int result = SDL_RenderFillRectF(m_Renderer, &target);

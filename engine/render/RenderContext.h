@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,8 @@
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Surface;
+struct SDL_FRect;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -82,8 +85,15 @@ private:
     void ClipToGuardBand();
     void SeparateWronglyCopiedPairs();
     void ClearIfPending();
+    // The software target's viewport and the rectangle of it drawing keeps to (the clip within it); false when
+    // nothing of the frame may be drawn.
+    bool TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const;
     bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
+    // A translucent colour over `target` (screen pixels, origin top left) on the software surface by our own pass
+    // instead of SDL's blended fill, with the same pixels; false when it cannot (no software surface, scaled
+    // drawing, an unusual pixel format) and SDL should.
+    bool BlendColorOnTarget(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
     SDL_Renderer* m_Renderer;
     bool m_Software = false;

@@ -13,6 +13,7 @@
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
+#include "core/ScenePreloads.h"
 #include "core/events/DressupBackPath.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Excerpt.h"
@@ -268,6 +269,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::AudioSystem::UseSilent(); // close the device before the window goes
     // Every object goes now, while the registries its components leave still exist.
     Engine::World::Current().Reset();
+    Managers::ReleaseAllKept();
     Engine::TextureCache::Shutdown();
     // A save the objects asked for as they went, with the loader gone, is written here.
     Engine::PreferencesStore::SetBackgroundRunner(nullptr);

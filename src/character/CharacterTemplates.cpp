@@ -23,16 +23,28 @@
 
 namespace Mooncap::Character {
 
+namespace {
+// Weak entries: a rig stays loaded while anything holds it (a scene showing it, or the scene preloads keeping a
+// scene's rigs while the child is away from it) and its pictures are freed once nothing does.
+std::map<std::string, std::weak_ptr<Engine::Skeleton::SkeletonData>>& LoadedRigs() {
+    static std::map<std::string, std::weak_ptr<Engine::Skeleton::SkeletonData>> loaded;
+    return loaded;
+}
+} // namespace
+
 std::shared_ptr<Engine::Skeleton::SkeletonData> CharacterTemplates::LoadRig(const std::string& assetFolder,
                                                                             const std::string& rig) {
-    // Weak entries: a rig stays loaded while a scene shows it (the next scene is built before the last one's
-    // objects are freed, so scenes that follow each other share it) and its pictures are freed once none does.
-    static std::map<std::string, std::weak_ptr<Engine::Skeleton::SkeletonData>> loaded;
     const std::string path = (std::filesystem::path(assetFolder) / rig).string();
-    if (auto data = loaded[path].lock()) return data;
+    if (auto data = LoadedRigs()[path].lock()) return data;
     auto data = Engine::Skeleton::LoadRigFile(path, assetFolder);
-    loaded[path] = data;
+    LoadedRigs()[path] = data;
     return data;
+}
+
+std::shared_ptr<Engine::Skeleton::SkeletonData> CharacterTemplates::LoadedRig(const std::string& assetFolder,
+                                                                              const std::string& rig) {
+    const auto found = LoadedRigs().find((std::filesystem::path(assetFolder) / rig).string());
+    return found == LoadedRigs().end() ? nullptr : found->second.lock();
 }
 
 namespace {

@@ -67,6 +67,9 @@ public:
     // when it cannot be read.
     static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadRig(const std::string& assetFolder,
                                                                    const std::string& rig);
+    // The rig of that path if something holds it now; never loads it.
+    static std::shared_ptr<Engine::Skeleton::SkeletonData> LoadedRig(const std::string& assetFolder,
+                                                                     const std::string& rig);
 
 private:
     std::vector<CharacterTemplate> m_Templates;

@@ -24,7 +24,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Routine WatchLoad(std::shared_ptr<Engine::AsyncOperation> operation);
+    Engine::Routine WatchLoad(std::shared_ptr<Engine::AsyncOperation> operation, Helper::SceneName scene);
 
     std::shared_ptr<Engine::AsyncOperation> m_AsyncOperation;
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/SceneName.h"
 
@@ -12,5 +14,19 @@ namespace Mooncap::Managers {
 void SetScenePreload(Helper::SceneName scene, std::function<void()> preload);
 // Runs the scene's preload, if it has one.
 void PreloadScene(Helper::SceneName scene);
+
+// Pictures and rigs a scene holds, kept alive while the child is away from it so that coming back builds the
+// scene from memory instead of decoding it again (the way back from an activity has no fade to decode in).
+using KeptAssets = std::vector<std::shared_ptr<const void>>;
+// `keep` gathers what the scene shows now, without loading anything. Main thread.
+void SetSceneKeep(Helper::SceneName scene, std::function<KeptAssets()> keep);
+// The scene loader calls these: when `leaving` is left for another scene (while it is still built), and when
+// `opened` has been built again (its own objects hold the assets from then on).
+void KeepWhileAway(Helper::SceneName leaving);
+void ReleaseKept(Helper::SceneName opened);
+// Lets go of everything kept (the program at exit, once the world is emptied).
+void ReleaseAllKept();
+// Assets kept now, for tests and figures.
+size_t KeptCount();
 
 } // namespace Mooncap::Managers

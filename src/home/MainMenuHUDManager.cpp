@@ -5,6 +5,7 @@
 
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
+#include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"
@@ -110,6 +111,8 @@ void MainMenuHUDManager::OpenParentalScreen() {
         sound->PlayVoiceOver(AudioClipName::ParentalGateVO, nullptr, 1.0f);
     }
     if (auto* gate = Corvane::ParentalGate::ParentalGateManager::Instance) {
+        // The parent section's pictures decode while the grown-up answers.
+        Managers::PreloadScene(SceneName::ParentalScene);
         gate->Show([this](bool unlock) { OnParentalGateAnswer(unlock); });
     } else {
         Engine::Log::Warning("MainMenuHUDManager: there is no parental gate; the parent section stays closed");

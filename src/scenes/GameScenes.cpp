@@ -43,6 +43,8 @@ void RegisterGameScenes() {
     for (const SceneEntry& entry : SceneTable()) Engine::SceneManager::Register(entry.name, entry.build);
     Managers::SetScenePreload(Helper::SceneName::DressUpScene, PreloadDressUpArt);
     Managers::SetScenePreload(Helper::SceneName::PaintScene, PreloadPaintArt);
+    Managers::SetScenePreload(Helper::SceneName::ParentalScene, PreloadParentalArt);
+    Managers::SetSceneKeep(Helper::SceneName::MainMenuScene, KeepMainMenuArt);
 }
 
 const std::vector<std::string>& GameSceneNames() {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ScenePreloads.h"
+
 namespace Mooncap::Scenes {
 
 inline constexpr const char* SPLASH_SCENE = "SplashScene";
@@ -19,13 +21,19 @@ void BuildMainMenuScene();
 // rigs' pictures its layout names, the popup's and buttons' art, and the cast's full-body rigs. The loading
 // scene calls it, so the main menu opens without decoding on the main thread.
 void PreloadMainMenuArt();
+// What the home screen shows of its pictures and rigs (the cast's rigs among them), kept while the child is in an
+// activity or the parent section: coming back then decodes nothing, and dress-up and paint find the cast's rigs
+// loaded. Set as the home screen's keep by RegisterGameScenes.
+Managers::KeptAssets KeepMainMenuArt();
 void BuildDressUpScene();
 // Start decoding the activity's pictures on the loader thread when the child picks it on the home screen (set as
 // the scenes' preloads by RegisterGameScenes): the layout's pictures and rigs, the costume items' pictures, and
-// for painting the heads' rig. The cast's full-body rig is still loaded from the home screen, so it is left out.
+// for painting the heads' rig. The cast's rigs are kept from the home screen (KeepMainMenuArt), so they are left out.
 void PreloadDressUpArt();
 void BuildPaintScene();
 void PreloadPaintArt();
 void BuildParentalScene();
+// The parent section's pictures, queued on the loader thread when the parental gate opens.
+void PreloadParentalArt();
 
 } // namespace Mooncap::Scenes

@@ -12,6 +12,7 @@
 #include "character/CharacterTemplates.h"
 #include "core/Constants.h"
 #include "core/EnumNames.h"
+#include "core/ScenePreloads.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/LayoutFile.h"
+#include "engine/io/TextureCache.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -356,13 +358,37 @@ void BuildBackground(const LayoutFile& layout, GameObject* camera) {
 
 } // namespace
 
+namespace {
+// The home screen's pictures: the background, the layout's own choices, then the built-in pictures it may leave
+// out (each queued or kept once either way).
+std::vector<std::string> MainMenuPictures(const NamedArt& layoutArt) {
+    std::vector<std::string> pictures{Art::HOME_BACKGROUND};
+    pictures.insert(pictures.end(), layoutArt.pictures.begin(), layoutArt.pictures.end());
+    for (const char* art : Home::Art::ALL) pictures.emplace_back(art);
+    for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE, Art::HOLD_RING})
+        pictures.emplace_back(art);
+    return pictures;
+}
+} // namespace
+
 void PreloadMainMenuArt() {
-    PreloadArt(Art::HOME_BACKGROUND);
-    // The layout's own choices first, then the built-in pictures it may leave out (queued once either way).
-    PreloadArtNamedIn(LAYOUT_FILE);
-    for (const char* art : Home::Art::ALL) PreloadArt(art);
-    for (const char* art : {Art::BUTTON_QUIT, Art::BUTTON_PARENT, Art::BUTTON_CLOSE}) PreloadArt(art);
+    const NamedArt layoutArt = ArtNamedIn(LAYOUT_FILE);
+    for (const std::string& picture : MainMenuPictures(layoutArt)) PreloadArt(picture);
+    for (const std::string& rig : layoutArt.rigs)
+        Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
     Character::PreloadBodyRigPictures(Character::SharedCastCatalogues(), Engine::AssetFolder::Path());
+}
+
+Managers::KeptAssets KeepMainMenuArt() {
+    Managers::KeptAssets kept;
+    const NamedArt layoutArt = ArtNamedIn(LAYOUT_FILE);
+    for (const std::string& picture : MainMenuPictures(layoutArt))
+        if (auto texture = Engine::TextureCache::Shown(Engine::AssetFolder::Resolve(picture))) kept.push_back(texture);
+    std::vector<std::string> rigs = layoutArt.rigs;
+    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All()) rigs.push_back(t.Rig);
+    for (const std::string& rig : rigs)
+        if (auto data = Character::CharacterTemplates::LoadedRig(Engine::AssetFolder::Path(), rig)) kept.push_back(data);
+    return kept;
 }
 
 void BuildMainMenuScene() {

@@ -10,6 +10,7 @@
 #include "parents/ParentalHUDManager.h"
 #include "parents/RateUsManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PreloadNamedArt.h"
 #include "scenes/SceneKit.h"
 #include "studio/AboutUsManager.h"
 #include "studio/AboutUsPage.h"
@@ -88,6 +89,14 @@ Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile&
 }
 
 } // namespace
+
+void PreloadParentalArt() {
+    for (const char* art : {Art::PARENT_BACKGROUND, Art::BUTTON_BACK, Art::SWITCH_ON, Art::SWITCH_OFF,
+                            "art/parents/parents_panel.png", "art/parents/parents_icon_music.png",
+                            "art/parents/parents_icon_sound.png"})
+        PreloadArt(art);
+    PreloadArtNamedIn(LAYOUT_FILE);
+}
 
 void BuildParentalScene() {
     const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);

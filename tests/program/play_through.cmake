@@ -5,9 +5,8 @@
 # quits. Then a second run on the same data folder: no greeting, no tutorial, the music stays off, and the
 # costume, the painted face and the mask are on Pipkin on the home screen and in both activities.
 #
-# The gate asks for random digits, so the run is played in passes: each pass replays the same start (the same
-# seed, the same steps) up to the next gate and reads the digits it asks from the log. Frames of 0.05 s of game
-# time keep the four runs short; every wait and drag is in game time, as a child's would be.
+# The gate is answered in passes (scripted_play.cmake). Frames of 0.05 s of game time keep the four runs
+# short; every wait and drag is in game time, as a child's would be.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -21,32 +20,7 @@ set(BACK_BUTTON "120 960")
 set(MUSIC_SWITCH "830 630")
 set(PIPKIN_BOX 795 30 945 290)
 
-# The gate's key for a digit: two rows of five keys, 1 to 5 above, 6 to 9 and 0 below.
-function(gate_key out digit)
-  if(digit EQUAL 0)
-    set(i 9)
-  else()
-    math(EXPR i "${digit} - 1")
-  endif()
-  math(EXPR x "960 + (${i} % 5 - 2) * 180")
-  if(i LESS 5)
-    set(y 530)
-  else()
-    set(y 345)
-  endif()
-  set(${out} "${x} ${y}" PARENT_SCOPE)
-endfunction()
-
-function(play name data script)
-  file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless --dt 0.05 --data-dir "${data}" --script "${WORK}/${name}.script"
-    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
-  file(WRITE "${WORK}/${name}.log" "${log}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: exit code ${code}; log in ${WORK}/${name}.log")
-  endif()
-  set(LOG "${log}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/scripted_play.cmake")
 
 function(expect name text)
   foreach(line IN LISTS ARGN)
@@ -64,18 +38,6 @@ function(expect_none name text)
       message(FATAL_ERROR "${name}: did not expect \"${line}\"; log in ${WORK}/${name}.log")
     endif()
   endforeach()
-endfunction()
-
-# The digits the last gate of a pass asked for.
-function(last_digits out text)
-  string(REGEX MATCHALL "Parental gate asks for the digits [0-9]+" asks "${text}")
-  list(LENGTH asks count)
-  if(count EQUAL 0)
-    message(FATAL_ERROR "no parental gate was opened")
-  endif()
-  list(GET asks -1 ask)
-  string(REGEX REPLACE ".* ([0-9]+)$" "\\1" digits "${ask}")
-  set(${out} "${digits}" PARENT_SCOPE)
 endfunction()
 
 set(HOME_AND_DRESS_UP "# the home screen greets; the dress-up item; Pipkin in the tutorial popup
@@ -127,7 +89,7 @@ wait 1.5
 ")
 
 # Pass 1: up to the first gate, for a wrong answer.
-play(pass1 "${WORK}/pass1_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}")
+play(pass1 "${WORK}/pass1_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}" --dt 0.05)
 last_digits(first "${LOG}")
 string(SUBSTRING "${first}" 0 1 right)
 math(EXPR wrong "(${right} + 1) % 10")
@@ -138,16 +100,9 @@ screenshot ${WORK}/first_after_wrong_answer.png
 ${TO_THE_GATE}")
 
 # Pass 2: up to the second gate, for the right answer.
-play(pass2 "${WORK}/pass2_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}${WRONG_ANSWER}")
+play(pass2 "${WORK}/pass2_data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}${WRONG_ANSWER}" --dt 0.05)
 last_digits(second "${LOG}")
-set(RIGHT_ANSWER "")
-string(LENGTH "${second}" length)
-math(EXPR last "${length} - 1")
-foreach(i RANGE ${last})
-  string(SUBSTRING "${second}" ${i} 1 digit)
-  gate_key(key ${digit})
-  string(APPEND RIGHT_ANSWER "tap ${key}\nwait 0.3\n")
-endforeach()
+gate_answer(RIGHT_ANSWER "${second}" 0.3)
 
 # The whole first play.
 play(first "${WORK}/data" "${HOME_AND_DRESS_UP}${PAINT}${TO_THE_GATE}${WRONG_ANSWER}${RIGHT_ANSWER}wait 1.5
@@ -164,7 +119,7 @@ screenshot ${WORK}/first_dance.png
 wait 10
 key back
 wait 1
-")
+" --dt 0.05)
 expect(first "${LOG}"
   "Voice-over: VOCelebratingHalloweenTogether"
   "Opening DressUpScene with CharacterType Pipkin" "Dress up tutorial started" "Costume item Pumpkin Hat is worn"
@@ -213,7 +168,7 @@ tap 110 970
 wait 3
 key back
 wait 1
-")
+" --dt 0.05)
 expect(second "${LOG}" "Opening DressUpScene with CharacterType Pipkin" "Opening PaintScene with CharacterType Pipkin"
   "Scene opened: PaintScene" "Background music starts: BGMusic (muted: the music is switched off)")
 expect_none(second "${LOG}" "Voice-over: VOCelebratingHalloweenTogether" "Dress up tutorial started"

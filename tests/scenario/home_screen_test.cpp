@@ -8,12 +8,15 @@
 #include "character/CastCatalogues.h"
 #include "character/CharacterSkeleton.h"
 #include "core/GameDataContainer.h"
+#include "core/SceneLoadManager.h"
+#include "core/ScenePreloads.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Button.h"
@@ -101,6 +104,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        Managers::ReleaseAllKept();
         Character::ForgetSharedCastCatalogues();
         GameDataContainer::ResetToProcessStart();
         Engine::AssetFolder::Set(m_PreviousAssets);
@@ -407,4 +411,29 @@ TEST_F(HomeScreenTest, TheSelectionPopupAnimatesAwayWhenClosed) {
     EXPECT_TRUE(popup->IsPopupOpned());
     EXPECT_FLOAT_EQ(frame->transform().LocalScale().x, 1.0f);
     EXPECT_EQ(log.Count("Animator"), 0u);
+}
+
+// Going into an activity and back through the scene loader: the home screen's pictures and rigs are kept meanwhile,
+// so coming back decodes nothing (the way back has no fade to decode in), and the keep goes once home is built.
+TEST_F(HomeScreenTest, ComingBackHomeDecodesNoPictureAndTheKeepGoesOnceHomeIsBuilt) {
+    using Helper::SceneName;
+    auto open = [&](SceneName scene) {
+        Managers::SceneLoadManager::Instance->LoadScene(scene, true);
+        const std::string name(ToString(scene));
+        for (int frame = 0; frame < 10 && Engine::SceneManager::ActiveSceneName() != name; ++frame) RunFrames(1);
+        RunFrames(2);
+        ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), name);
+    };
+    for (SceneName activity : {SceneName::DressUpScene, SceneName::PaintScene, SceneName::ParentalScene}) {
+        SCOPED_TRACE(std::string(ToString(activity)));
+        EXPECT_EQ(Managers::KeptCount(), 0u) << "nothing kept while the home screen itself holds it";
+        open(activity);
+        EXPECT_GT(Managers::KeptCount(), 10u) << "the home screen's pictures and rigs are kept meanwhile";
+        // Whatever the loader was still decoding for the activity is dropped, so only the way back counts.
+        Engine::TextureCache::Shutdown();
+        const int decodes = Engine::TextureCache::DecodeCount();
+        open(SceneName::MainMenuScene);
+        EXPECT_EQ(Engine::TextureCache::DecodeCount(), decodes) << "the home screen was built from what was kept";
+        EXPECT_EQ(Managers::KeptCount(), 0u);
+    }
 }
