@@ -237,6 +237,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     Engine::SceneManager::LoadSceneAsync(first);
     const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
     const int code = app.Run();
+    // The way out has begun: a second Ctrl+C or a signal repeated by the desktop must not cut the saves below short.
+    for (const int quitSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitSignal, SIG_IGN);
     const uint64_t framesRun = Engine::Time::FrameCount();
     if (options.stats) {
         const Engine::FrameStats& stats = app.Stats();
