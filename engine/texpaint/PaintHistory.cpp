@@ -85,7 +85,8 @@ PixelRect PaintHistory::Undo(Image& picture) {
     const size_t rowBytes = static_cast<size_t>(step.rect.width) * BYTES_PER_PIXEL;
     uint8_t* to = picture.Bytes().data();
     for (int y = 0; y < step.rect.height; ++y)
-        std::memcpy(to + static_cast<size_t>(step.rect.y + y) * pitch + static_cast<size_t>(step.rect.x) * BYTES_PER_PIXEL,
+        std::memcpy(to + static_cast<size_t>(step.rect.y + y) * pitch +
+                        static_cast<size_t>(step.rect.x) * BYTES_PER_PIXEL,
                     step.pixels.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
     return step.rect;
 }

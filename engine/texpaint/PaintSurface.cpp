@@ -207,7 +207,8 @@ void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
             const Vector2 from = m_Path.Last();
             const Vector2 delta = pixel - from;
             const float length = delta.Length();
-            const int steps = std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, MAX_STEPS)) : 1;
+            const int steps =
+                std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, MAX_STEPS)) : 1;
             for (int i = 1; i <= steps && !m_StampLaid; ++i) {
                 const Vector2 at = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
                 m_StampLaid = m_Canvas->OnShape(at);

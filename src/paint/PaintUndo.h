@@ -14,8 +14,8 @@ namespace Mooncap::Paint {
 class PaintUndo {
 public:
     struct Step {
-        bool paint = false;                  // the face's surface undoes its last step
-        bool mask = false;                   // the mask goes back to maskBefore
+        bool paint = false; // the face's surface undoes its last step
+        bool mask = false;  // the mask goes back to maskBefore
         MaskType maskBefore = MaskType::None;
     };
 

@@ -21,7 +21,8 @@ Image Disc(int side) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            image.SetPixel(x, y, dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0, 0, 0, 0});
+            image.SetPixel(x, y,
+                           dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0, 0, 0, 0});
         }
     return image;
 }
@@ -51,8 +52,12 @@ TEST(TexPaintHistory, EachUndoRestoresThePicturesPixelsExactly) {
         paint();
         EXPECT_TRUE(canvas.EndStep());
     };
-    step([&] { for (int x = 10; x < 50; x += 2) canvas.LayDab(red, {static_cast<float>(x), 30}); });
-    step([&] { for (int y = 10; y < 50; y += 2) canvas.LayDab(blue, {32, static_cast<float>(y)}); });
+    step([&] {
+        for (int x = 10; x < 50; x += 2) canvas.LayDab(red, {static_cast<float>(x), 30});
+    });
+    step([&] {
+        for (int y = 10; y < 50; y += 2) canvas.LayDab(blue, {32, static_cast<float>(y)});
+    });
     step([&] { canvas.LayDab(eraser, {32, 30}); });
     before.push_back(Pixels(canvas));
     EXPECT_TRUE(canvas.ClearPaintAsStep());

@@ -551,15 +551,19 @@ Buffer Undo() {
     Buffer b;
     Whoosh(b, 0, 0.18f, false, 0.4f);
     AddTone(b, 0.04f, {.startHz = 880, .endHz = 620, .seconds = 0.09f, .attack = 0.003f, .decay = 0.05f});
-    AddTone(b, 0.13f,
-            {.startHz = 660, .endHz = 440, .seconds = 0.11f, .attack = 0.003f, .decay = 0.06f, .gain = 0.8f});
+    AddTone(b, 0.13f, {.startHz = 660, .endHz = 440, .seconds = 0.11f, .attack = 0.003f, .decay = 0.06f, .gain = 0.8f});
     return b;
 }
 Buffer NothingToUndo() {
     // Soft and short: the button answers, but nothing changes.
     Buffer b;
     AddTone(b, 0,
-            {.wave = Wave::Triangle, .startHz = 330, .endHz = 300, .seconds = 0.12f, .attack = 0.005f, .decay = 0.06f,
+            {.wave = Wave::Triangle,
+             .startHz = 330,
+             .endHz = 300,
+             .seconds = 0.12f,
+             .attack = 0.005f,
+             .decay = 0.06f,
              .gain = 0.5f});
     Pop(b, 0.09f, 260, 0.25f);
     return b;
