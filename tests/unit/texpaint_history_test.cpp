@@ -8,24 +8,12 @@
 #include "engine/texpaint/PaintCanvas.h"
 #include "engine/texpaint/PaintHistory.h"
 #include "engine/texpaint/SoftRoundTip.h"
+#include "support/PaintPictures.h"
 
 using namespace Engine;
 using namespace Engine::TexPaint;
 
 namespace {
-
-// A round picture: opaque inside, fully transparent outside, so paint on the surround can be told apart.
-Image Disc(int side) {
-    Image image(side, side);
-    const float r = static_cast<float>(side) / 2;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            image.SetPixel(x, y,
-                           dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0, 0, 0, 0});
-        }
-    return image;
-}
 
 BrushDab Dab(int side, Color tint, bool erase = false) {
     BrushDab dab;
@@ -43,7 +31,7 @@ std::vector<uint8_t> Pixels(const PaintCanvas& canvas) {
 // Layered steps (overlapping strokes, an eraser over them, a wipe) come off one by one, each leaving exactly the
 // pixels that were there before it.
 TEST(TexPaintHistory, EachUndoRestoresThePicturesPixelsExactly) {
-    PaintCanvas canvas(Disc(64));
+    PaintCanvas canvas(DiscPicture(64));
     std::vector<std::vector<uint8_t>> before;
     const BrushDab red = Dab(20, {1, 0, 0, 1}), blue = Dab(14, {0, 0, 1, 0.6f}), eraser = Dab(16, {1, 1, 1, 1}, true);
     auto step = [&](auto paint) {
@@ -73,7 +61,7 @@ TEST(TexPaintHistory, EachUndoRestoresThePicturesPixelsExactly) {
 }
 
 TEST(TexPaintHistory, KeepsOnlyTheChangedRectangleAndTheLimitOfSteps) {
-    PaintCanvas canvas(Disc(100));
+    PaintCanvas canvas(DiscPicture(100));
     const BrushDab small = Dab(8, {1, 0, 0, 1});
     canvas.BeginStep();
     canvas.LayDab(small, {50, 50});
@@ -85,7 +73,7 @@ TEST(TexPaintHistory, KeepsOnlyTheChangedRectangleAndTheLimitOfSteps) {
     // A step that changes nothing is not kept; a wipe of a clean picture neither.
     canvas.BeginStep();
     EXPECT_FALSE(canvas.EndStep());
-    PaintCanvas clean(Disc(20));
+    PaintCanvas clean(DiscPicture(20));
     EXPECT_FALSE(clean.ClearPaintAsStep());
 
     const size_t limit = PaintHistory::DEFAULT_STEPS;
