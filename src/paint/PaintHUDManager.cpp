@@ -137,7 +137,7 @@ void PaintHUDManager::Start() {
     ++GameDataContainer::PaintSceneOpenCounter;
     const bool paintsAtOnce = GameDataContainer::IsPaintTutorialCompleted() || !m_Setup.tutorialInScene;
     PaintSettings::SetPaintingInputEnabled(paintsAtOnce);
-    m_StartAgain = gameObject().AddComponent<StartAgainQuestion>([this] { StartAgain(); });
+    m_StartAgain = gameObject().AddComponent<StartAgainQuestion>([this] { WipeFace(); });
     ShowUndoButtons(paintsAtOnce);
 }
 
@@ -623,7 +623,7 @@ void PaintHUDManager::OnClickStartAgain() {
     m_StartAgain->Ask();
 }
 
-void PaintHUDManager::StartAgain() {
+void PaintHUDManager::WipeFace() {
     TakeNewPaintSteps();
     PaintUndo::Step step;
     if (Engine::TexPaint::PaintSurface* surface = FaceSurface()) {

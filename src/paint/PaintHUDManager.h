@@ -142,7 +142,6 @@ public:
     Engine::Rect FaceRect() const { return m_FaceRect; }
     const std::vector<PaintToolObject*>& Tools(PaintObjectType type) const;
     size_t UndoSteps() const { return m_Undo.Size(); }
-    StartAgainQuestion* StartAgain() const { return m_StartAgain; }
     Engine::TexPaint::PaintSurface* FaceSurface() const;
 
     // Message box answers (only the YesNoClose box is asked here).
@@ -189,7 +188,7 @@ private:
     void LoadMainMenu();
     // Paint steps the face's surface has kept since the last look, added to the undo list.
     void TakeNewPaintSteps();
-    void StartAgain();
+    void WipeFace(); // the tick of the start-again question
     // Lays a mask on the face again (or takes it off, for None) without counting it as a choice.
     void RestoreMask(MaskType mask);
     void ShowUndoButtons(bool shown);
