@@ -182,6 +182,28 @@ void FrameOf64Dabs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * dabs * 128 * 128);
 }
 
+// The undo bookkeeping of one stroke, at the stroke's two ends (not per frame): the copy of the picture when
+// the finger goes down, the comparison and the changed rectangle kept when it lifts, and one undo, for a
+// stroke of 16 dabs of 32 pixels across a face picture of the given size. Goal: under 1 ms, far inside the
+// 2 ms of a painting frame.
+void UndoStep(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Image face(width, height);
+    face.Bytes()[0] = 1;
+    for (size_t i = 3; i < face.Bytes().size(); i += 4) face.Bytes()[i] = 255;
+    PaintCanvas canvas(face);
+    BrushDab dab;
+    dab.Prepare(MakeSoftRoundTip(64), 32, 32, {0.9f, 0.2f, 0.3f, 1}, false);
+    for (auto _ : state) {
+        canvas.BeginStep();
+        for (int i = 0; i < 16; ++i)
+            canvas.LayDab(dab, {static_cast<float>(width) * (0.1f + 0.05f * static_cast<float>(i)),
+                                static_cast<float>(height) / 2});
+        benchmark::DoNotOptimize(canvas.EndStep());
+        benchmark::DoNotOptimize(canvas.Undo());
+    }
+}
+
 BENCHMARK(MemcpySurface);
 BENCHMARK(SoftRoundDab)->Arg(64)->Arg(128);
 BENCHMARK(EraseDab)->Arg(32)->Arg(64)->Arg(128);
@@ -189,6 +211,7 @@ BENCHMARK(EraseDabWide)->Args({32, 1040})->Args({64, 1040});
 BENCHMARK(EraseDabOnePlace)->Args({32, 1024})->Args({64, 1024});
 BENCHMARK(Stamp)->Arg(128);
 BENCHMARK(FrameOf64Dabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoStep)->Args({150, 120})->Args({390, 312})->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrepareTip)->Args({256, 0})->Args({256, 1})->Args({64, 1})->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then each painting rate as a multiple of memcpy's and the frame time.

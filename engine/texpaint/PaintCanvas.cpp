@@ -115,11 +115,36 @@ PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
     return area;
 }
 
-void PaintCanvas::ClearPaint() {
+void PaintCanvas::WipePaint() {
     if (!m_Painted) return;
     Image& picture = m_Painted->MutablePixels();
     std::memcpy(picture.Bytes().data(), m_SourceRows.Data(), picture.Bytes().size());
     m_Pending = Bounds();
+}
+
+void PaintCanvas::ClearPaint() {
+    WipePaint();
+    m_History.Clear();
+}
+
+bool PaintCanvas::ClearPaintAsStep() {
+    if (!m_Painted) return false;
+    BeginStep();
+    WipePaint();
+    return EndStep();
+}
+
+void PaintCanvas::BeginStep() {
+    if (m_Painted) m_History.Begin(m_Painted->Pixels());
+}
+
+bool PaintCanvas::EndStep() { return m_Painted && m_History.End(m_Painted->Pixels()); }
+
+PixelRect PaintCanvas::Undo() {
+    if (!m_Painted) return {};
+    const PixelRect restored = m_History.Undo(m_Painted->MutablePixels());
+    m_Pending = m_Pending.Union(restored);
+    return restored;
 }
 
 PixelRect PaintCanvas::SubmitChanges() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+#include "engine/texpaint/PaintHistory.h"
 #include "engine/texpaint/PixelRect.h"
 #include "engine/texpaint/SourceRows.h"
 
@@ -49,8 +50,20 @@ public:
     bool CoversShape(const BrushDab& dab, Vector2 centre) const;
     // Whether the picture point (as LayDab takes it) falls on a pixel inside the source's shape.
     bool OnShape(Vector2 point) const;
-    // Removes all paint: the painted picture becomes the source again.
+    // Removes all paint: the painted picture becomes the source again. The undo steps go too.
     void ClearPaint();
+
+    // Undo steps of the painted picture (see PaintHistory): what changes between BeginStep and EndStep is one
+    // step; EndStep says whether it was kept (false when no pixel changed), AbandonStep keeps nothing. Undo puts
+    // the last step's pixels back and returns the rectangle restored (empty without a step).
+    void BeginStep();
+    bool StepActive() const { return m_History.Active(); }
+    bool EndStep();
+    void AbandonStep() { m_History.Abandon(); }
+    PixelRect Undo();
+    // Removes all paint as one undo step; false when there was no paint to remove (no step).
+    bool ClearPaintAsStep();
+    const PaintHistory& History() const { return m_History; }
 
     // Pixels changed since the last call (bounding rectangle), marked on the texture for upload.
     PixelRect SubmitChanges();
@@ -62,6 +75,7 @@ public:
     Image ResultImage() const;
 
 private:
+    void WipePaint();
     // The dab's rectangle on the picture for a centre (see LayDab), unclipped; false for a centre that is
     // not a finite point.
     bool DabRect(const BrushDab& dab, Vector2 centre, PixelRect& rect) const;
@@ -76,6 +90,7 @@ private:
     // The source in RGBA8, as erasing reads it.
     SourceRows m_SourceRows;
     PixelRect m_Pending;
+    PaintHistory m_History;
 };
 
 } // namespace Engine::TexPaint

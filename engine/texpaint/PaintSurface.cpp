@@ -35,6 +35,8 @@ void PaintSurface::SetSource(Image source, float pixelsPerUnit, Vector2 pivot) {
     m_TouchPaints = false;
     m_TouchPaintedShape = false;
     m_StampLaid = false;
+    m_StepShows = false;
+    m_StepByHand = false;
     m_Canvas.reset();
     const std::string name = "paint surface of " + gameObject().Name();
     if (source.Empty()) {
@@ -64,6 +66,45 @@ std::shared_ptr<Texture> PaintSurface::PaintedTexture() const { return m_Canvas 
 void PaintSurface::ClearPaint() {
     if (m_Canvas) m_Canvas->ClearPaint();
 }
+
+bool PaintSurface::ClearPaintAsStep() {
+    if (!m_Canvas) return false;
+    if (m_Canvas->StepActive()) EndStep();
+    if (!m_Canvas->ClearPaintAsStep()) return false;
+    ++m_StepsKept;
+    return true;
+}
+
+void PaintSurface::BeginStep() {
+    if (!m_Canvas) return;
+    if (m_Canvas->StepActive()) EndStep();
+    m_Canvas->BeginStep();
+    m_StepShows = false;
+}
+
+void PaintSurface::EndStep() {
+    m_StepByHand = false;
+    if (!m_Canvas || !m_Canvas->StepActive()) return;
+    // Paint only on the picture's transparent surround is no step: undoing it would change nothing to see.
+    if (!m_StepShows)
+        m_Canvas->AbandonStep();
+    else if (m_Canvas->EndStep())
+        ++m_StepsKept;
+}
+
+bool PaintSurface::Undo() {
+    if (!m_Canvas) return false;
+    if (m_Canvas->StepActive()) {
+        // The touch painting now is the last step; it lays nothing more.
+        EndStep();
+        m_TouchPaints = false;
+        m_Path.End();
+    }
+    return !m_Canvas->Undo().Empty();
+}
+
+size_t PaintSurface::UndoSteps() const { return m_Canvas ? m_Canvas->History().Steps() : 0; }
+size_t PaintSurface::UndoBytes() const { return m_Canvas ? m_Canvas->History().Bytes() : 0; }
 
 Vector2 PaintSurface::WorldToPixel(Vector3 world) const {
     if (!m_Canvas) return {};
@@ -119,12 +160,18 @@ float PaintSurface::Spacing(const BrushDab& dab) const {
 
 void PaintSurface::Lay(const BrushDab& dab, Vector2 pixel) {
     // Only until the first dab that shows: later dabs of the touch need not look at the source.
-    if (!m_TouchPaintedShape) m_TouchPaintedShape = m_Canvas->CoversShape(dab, pixel);
+    if (!m_TouchPaintedShape || !m_StepShows) {
+        const bool shows = m_Canvas->CoversShape(dab, pixel);
+        m_TouchPaintedShape = m_TouchPaintedShape || shows;
+        m_StepShows = m_StepShows || shows;
+    }
     m_Canvas->LayDab(dab, pixel);
 }
 
 void PaintSurface::BeginStroke(Vector2 pixel) {
     if (!m_Canvas) return;
+    BeginStep();
+    m_StepByHand = true;
     const BrushDab& dab = PreparedDab();
     m_Path.Begin(pixel, [&](Vector2 at) { Lay(dab, at); });
 }
@@ -135,8 +182,17 @@ void PaintSurface::ContinueStroke(Vector2 pixel) {
     m_Path.LineTo(pixel, Spacing(dab), [&](Vector2 at) { Lay(dab, at); });
 }
 
+void PaintSurface::EndStroke() {
+    m_Path.End();
+    if (m_StepByHand) EndStep();
+}
+
 void PaintSurface::LayDabAt(Vector2 pixel) {
-    if (m_Canvas) Lay(PreparedDab(), pixel);
+    if (!m_Canvas) return;
+    const bool ownStep = !m_Canvas->StepActive();
+    if (ownStep) BeginStep();
+    Lay(PreparedDab(), pixel);
+    if (ownStep) EndStep();
 }
 
 void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
@@ -151,7 +207,8 @@ void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
             const Vector2 from = m_Path.Last();
             const Vector2 delta = pixel - from;
             const float length = delta.Length();
-            const int steps = std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, MAX_STEPS)) : 1;
+            const int steps =
+                std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, MAX_STEPS)) : 1;
             for (int i = 1; i <= steps && !m_StampLaid; ++i) {
                 const Vector2 at = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
                 m_StampLaid = m_Canvas->OnShape(at);
@@ -180,6 +237,7 @@ void PaintSurface::FollowTouch() {
     if (touch.phase == TouchPhase::Began) {
         m_TouchPaints = !m_IgnoreTouch;
         m_Path.End();
+        if (m_TouchPaints) BeginStep();
     }
     if (m_IgnoreTouch) {
         m_TouchPaints = false;
@@ -214,6 +272,8 @@ void PaintSurface::Update() {
     m_ChangedThisFrame = {};
     if (!m_Canvas) return;
     FollowTouch();
+    // A touch that stopped painting (lifted, cancelled, painting switched off) closes its undo step.
+    if (!m_TouchPaints && !m_StepByHand && m_Canvas->StepActive()) EndStep();
     SubmitChanges();
 }
 

@@ -57,8 +57,20 @@ public:
     Image ResultImage() const;
     // What is drawn (nullptr without a source).
     std::shared_ptr<Texture> PaintedTexture() const;
-    // Removes all paint.
+    // Removes all paint, and with it every undo step.
     void ClearPaint();
+
+    // Undo. Each touch that lays paint that shows (see TouchPaintedShape), each stroke by hand (BeginStroke to
+    // EndStroke) and each LayDabAt outside them is one step; ClearPaintAsStep is one too (false when there
+    // was no paint to remove). Undo puts the last step's pixels back exactly (a touch still painting is ended
+    // first, and undone); false when there is no step. StepsKept counts the steps kept so far, ever rising, so
+    // a caller can tell when a touch has made one.
+    bool ClearPaintAsStep();
+    bool Undo();
+    size_t UndoSteps() const;
+    uint64_t StepsKept() const { return m_StepsKept; }
+    // Bytes the undo steps hold.
+    size_t UndoBytes() const;
 
     // Off: the surface takes touches and keeps its painted texture up to date but draws nothing itself, for a
     // picture that something else shows (a rig's slot drawing PaintedTexture(), so that the rig's later slots
@@ -86,7 +98,7 @@ public:
     // Painting by hand, in picture pixels, with the current brush and spacing mode (what touches do).
     void BeginStroke(Vector2 pixel);
     void ContinueStroke(Vector2 pixel);
-    void EndStroke() { m_Path.End(); }
+    void EndStroke();
     // One dab (a stamp) at the point.
     void LayDabAt(Vector2 pixel);
 
@@ -111,6 +123,8 @@ private:
     const BrushDab& PreparedDab();
     float Spacing(const BrushDab& dab) const;
     void SubmitChanges();
+    void BeginStep();
+    void EndStep();
 
     std::unique_ptr<PaintCanvas> m_Canvas;
     float m_PixelsPerUnit = 100;
@@ -123,6 +137,10 @@ private:
     bool m_TouchPaintedShape = false;
     // In stamp mode: the current touch has put its stamp.
     bool m_StampLaid = false;
+    // The undo step now open has laid paint that shows; it was opened by BeginStroke (not by a touch).
+    bool m_StepShows = false;
+    bool m_StepByHand = false;
+    uint64_t m_StepsKept = 0;
     StrokePath m_Path;
     BrushDab m_Dab;
     uint64_t m_DabRevision = 0;

@@ -8,6 +8,8 @@ inline constexpr const char* TOOL_GLOW = "art/paint/ui/tool_glow.png";         /
 inline constexpr const char* ERASER_ON = "art/paint/ui/eraser_on.png";         // 150x150
 inline constexpr const char* ERASER_OFF = "art/paint/ui/eraser_off.png";       // 150x150
 inline constexpr const char* DELETE_MASK = "art/paint/ui/delete_mask.png";     // 150x150
+inline constexpr const char* UNDO = "art/paint/ui/undo.png";                   // 170x170
+inline constexpr const char* START_AGAIN = "art/paint/ui/start_again.png";     // 150x150
 inline constexpr const char* COLOUR_WELL = "art/paint/ui/colour_well.png";     // 150x150, behind each colour
 inline constexpr const char* TUTORIAL_HAND = "art/paint/ui/tutorial_hand.png"; // 160x200, fingertip at (28, 14)
 } // namespace Mooncap::Paint::Art

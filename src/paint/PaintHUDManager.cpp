@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "character/CharacterData.h"
 #include "character/CharacterFace.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/texpaint/PaintHistory.h"
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +35,7 @@
 #include "paint/Cursor.h"
 #include "paint/PaintToolObject.h"
 #include "paint/PaintedFaceStorage.h"
+#include "paint/StartAgainQuestion.h"
 #include "paint/catalogue/ColorName.h"
 #include "paint/catalogue/GlitterType.h"
 #include "paint/catalogue/PaintData.h"
@@ -79,7 +82,8 @@ bool Held(const Engine::Touch& t) {
 
 } // namespace
 
-PaintHUDManager::PaintHUDManager(Setup setup) : m_Setup(std::move(setup)) {}
+PaintHUDManager::PaintHUDManager(Setup setup)
+    : m_Setup(std::move(setup)), m_Undo(Engine::TexPaint::PaintHistory::DEFAULT_STEPS) {}
 PaintHUDManager::~PaintHUDManager() = default;
 
 std::string PaintHUDManager::CharacterName() const { return std::string(Character::ToString(m_CurrentCharacter)); }
@@ -131,7 +135,16 @@ void PaintHUDManager::Start() {
 
     SetCurrentPaintObjectType(PaintObjectType::Color);
     ++GameDataContainer::PaintSceneOpenCounter;
-    PaintSettings::SetPaintingInputEnabled(GameDataContainer::IsPaintTutorialCompleted() || !m_Setup.tutorialInScene);
+    const bool paintsAtOnce = GameDataContainer::IsPaintTutorialCompleted() || !m_Setup.tutorialInScene;
+    PaintSettings::SetPaintingInputEnabled(paintsAtOnce);
+    m_StartAgain = gameObject().AddComponent<StartAgainQuestion>([this] { WipeFace(); });
+    ShowUndoButtons(paintsAtOnce);
+}
+
+void PaintHUDManager::ShowUndoButtons(bool shown) {
+    m_UndoButtonsShown = shown;
+    for (Engine::GameObject* button : {m_Setup.undoButton, m_Setup.startAgainButton})
+        if (button) button->SetActive(shown);
 }
 
 void PaintHUDManager::CreateCharater() {
@@ -270,6 +283,10 @@ Engine::Routine PaintHUDManager::ScrollSound() {
 
 void PaintHUDManager::OnBackButtonClicked() {
     if (m_Leaving) return; // the question is on screen, or the home screen is on its way
+    if (m_StartAgain && m_StartAgain->IsAsking()) {
+        m_StartAgain->Keep(); // the back key answers the start-again question with the cross
+        return;
+    }
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, AnalyticsHelper::FACEPAINT_SCENE_EXITED);
     ShowInterestitialAd();
     CommonMessageBoxManager* boxes = CommonMessageBoxManager::Instance;
@@ -356,6 +373,8 @@ void PaintHUDManager::Update() {
         m_TouchBeganOnUI = false;
     }
     UpdateCursor();
+    // The tutorial has ended with its last line: undo and start again join the other tools.
+    if (!m_UndoButtonsShown && GameDataContainer::IsPaintTutorialCompleted()) ShowUndoButtons(true);
 }
 
 void PaintHUDManager::LateUpdate() {
@@ -363,6 +382,7 @@ void PaintHUDManager::LateUpdate() {
     // the first paint that shows on the face.
     if (Engine::Input::BackKeyDown() && GameDataContainer::IsPaintTutorialCompleted()) OnBackButtonClicked();
     PaintingStateStep();
+    TakeNewPaintSteps();
     Engine::Touch touch;
     if (PrimaryTouch(touch) && !Held(touch)) m_TouchBeganOnUI = false;
 }
@@ -534,6 +554,8 @@ void PaintHUDManager::OnClickFaceMask(int maskType) {
     const auto mask = static_cast<MaskType>(maskType);
     if (m_Setup.paintData) m_Setup.paintData->GetFaceMaskData(m_CurrentCharacter, mask);
     if (mask == m_CurrentMask) return;
+    TakeNewPaintSteps();
+    m_Undo.Push({.mask = true, .maskBefore = m_CurrentMask});
     PlaySFX(Sound::SelectAndWearMaskSFX);
     PlayMaskParticleEffect(MaskPartice::Appear, true);
     SetPaintObjectSelected(static_cast<int>(m_CurrentMask), PaintObjectType::Mask, false);
@@ -552,12 +574,69 @@ void PaintHUDManager::OnClickDeleteMask() {
     if (m_CurrentMask == MaskType::None) return;
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
                                            std::string(ToString(m_CurrentMask)) + AnalyticsHelper::MASK_DELETED);
+    TakeNewPaintSteps();
+    m_Undo.Push({.mask = true, .maskBefore = m_CurrentMask});
     PlaySFX(Sound::DeleteFaceMaskSFX);
     PlayMaskParticleEffect(MaskPartice::Appear, false);
     PlayMaskParticleEffect(MaskPartice::Disappear, true);
     if (m_CharcterFace) m_CharcterFace->SetFaceMask(nullptr);
     SetPaintObjectSelected(static_cast<int>(m_CurrentMask), PaintObjectType::Mask, false);
     m_CurrentMask = MaskType::None;
+}
+
+// ---- Undo and start again ----
+
+void PaintHUDManager::TakeNewPaintSteps() {
+    const Engine::TexPaint::PaintSurface* surface = FaceSurface();
+    if (!surface) return;
+    for (; m_PaintStepsTaken < surface->StepsKept(); ++m_PaintStepsTaken) m_Undo.Push({.paint = true});
+}
+
+void PaintHUDManager::OnClickUndo() {
+    if (m_Leaving || (m_StartAgain && m_StartAgain->IsAsking())) return;
+    TakeNewPaintSteps();
+    const std::optional<PaintUndo::Step> step = m_Undo.Pop();
+    if (!step) {
+        PlaySFX(Sound::NothingToUndoSFX);
+        return;
+    }
+    PlaySFX(Sound::UndoSFX);
+    if (step->paint)
+        if (Engine::TexPaint::PaintSurface* surface = FaceSurface()) surface->Undo();
+    if (step->mask) RestoreMask(step->maskBefore);
+}
+
+void PaintHUDManager::RestoreMask(MaskType mask) {
+    SetPaintObjectSelected(static_cast<int>(m_CurrentMask), PaintObjectType::Mask, false);
+    const auto sprite = mask == MaskType::None || !m_Setup.paintData
+                            ? nullptr
+                            : m_Setup.paintData->GetFaceMaskSprite(m_CurrentCharacter, mask);
+    PlayMaskParticleEffect(sprite ? MaskPartice::Appear : MaskPartice::Disappear, true);
+    m_CurrentMask = mask;
+    if (m_CharcterFace) m_CharcterFace->SetFaceMask(sprite);
+    if (sprite) SetPaintObjectSelected(static_cast<int>(mask), PaintObjectType::Mask, true);
+}
+
+void PaintHUDManager::OnClickStartAgain() {
+    if (m_Leaving || !m_StartAgain) return;
+    // A stroke under way when the question comes ends with it (painting goes off).
+    m_StartAgain->Ask();
+}
+
+void PaintHUDManager::WipeFace() {
+    TakeNewPaintSteps();
+    PaintUndo::Step step;
+    if (Engine::TexPaint::PaintSurface* surface = FaceSurface()) {
+        step.paint = surface->ClearPaintAsStep();
+        m_PaintStepsTaken = surface->StepsKept();
+    }
+    if (m_CurrentMask != MaskType::None) {
+        step.mask = true;
+        step.maskBefore = m_CurrentMask;
+        RestoreMask(MaskType::None);
+    }
+    m_Undo.Push(step);
+    PlaySFX(Sound::StartAgainSFX);
 }
 
 std::vector<PaintToolObject*>* PaintHUDManager::Palette(PaintObjectType type) {

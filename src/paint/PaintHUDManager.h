@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
+#include "paint/PaintUndo.h"
 #include "paint/catalogue/MaskPartice.h"
 #include "paint/catalogue/MaskType.h"
 #include "paint/catalogue/PaintObjectType.h"
@@ -42,6 +43,7 @@ namespace Mooncap::Paint {
 class Cursor;
 class PaintData;
 class PaintToolObject;
+class StartAgainQuestion;
 
 // The paint screen of PaintScene: the chosen character's head in the face area, the four palettes (that
 // character's masks, colours, glitters, stamps) sliding in from the right, the cursor, the tools and their
@@ -87,6 +89,9 @@ public:
         Engine::UI::Scrollbar* colorScrollbar = nullptr;
         Engine::UI::Scrollbar* stampScrollbar = nullptr;
         Engine::UI::Scrollbar* glitterScrollbar = nullptr;
+        // The undo and start-again buttons, hidden until the paint tutorial is done.
+        Engine::GameObject* undoButton = nullptr;
+        Engine::GameObject* startAgainButton = nullptr;
         // A tutorial will switch painting on when it is done; without one the child paints at once.
         bool tutorialInScene = false;
     };
@@ -101,6 +106,10 @@ public:
     void OnClickFaceMask(int maskType);
     void SetEraseTool(bool isOn);
     void OnClickDeleteMask();
+    // Takes back the last stroke, stamp, glitter line, mask choice or start again.
+    void OnClickUndo();
+    // Asks whether to wipe the face (paint and mask); the tick wipes, as one step the undo button takes back.
+    void OnClickStartAgain();
     void OnBackButtonClicked();
     void OnScrollMask(float value);
     void OnScrollColor(float value);
@@ -132,6 +141,7 @@ public:
     PaintState CurrentPaintState() const { return m_PaintState; }
     Engine::Rect FaceRect() const { return m_FaceRect; }
     const std::vector<PaintToolObject*>& Tools(PaintObjectType type) const;
+    size_t UndoSteps() const { return m_Undo.Size(); }
     Engine::TexPaint::PaintSurface* FaceSurface() const;
 
     // Message box answers (only the YesNoClose box is asked here).
@@ -176,6 +186,12 @@ private:
     // The current touch has laid paint that shows on the face (not just on its picture's transparent surround).
     bool TouchPaintedFace() const;
     void LoadMainMenu();
+    // Paint steps the face's surface has kept since the last look, added to the undo list.
+    void TakeNewPaintSteps();
+    void WipeFace(); // the tick of the start-again question
+    // Lays a mask on the face again (or takes it off, for None) without counting it as a choice.
+    void RestoreMask(MaskType mask);
+    void ShowUndoButtons(bool shown);
     std::vector<PaintToolObject*>* Palette(PaintObjectType type);
     Engine::Vector3 FingerWorldPosition() const;
     std::string CharacterName() const;
@@ -196,6 +212,10 @@ private:
     float m_ScrollValue = 0;
     bool m_Leaving = false;
     bool m_TouchBeganOnUI = false; // the primary touch went down on a button or palette: it does not paint
+    PaintUndo m_Undo;
+    uint64_t m_PaintStepsTaken = 0; // the face surface's StepsKept() already in m_Undo
+    StartAgainQuestion* m_StartAgain = nullptr;
+    bool m_UndoButtonsShown = false;
 };
 
 } // namespace Mooncap::Paint

@@ -156,8 +156,8 @@ void PreloadPaintArt() {
     PreloadArt(Art::BUTTON_BACK);
     PreloadArtNamedIn(LAYOUT_FILE);
     for (const char* art : {Paint::Art::PALETTE_SHELF, Paint::Art::TOOL_GLOW, Paint::Art::ERASER_ON,
-                            Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::COLOUR_WELL,
-                            Paint::Art::TUTORIAL_HAND})
+                            Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::UNDO, Paint::Art::START_AGAIN,
+                            Paint::Art::COLOUR_WELL, Paint::Art::TUTORIAL_HAND})
         PreloadArt(art);
     // The heads' rig (the templates without a body box), which the home screen does not show.
     std::vector<std::string> rigs;
@@ -278,6 +278,16 @@ void BuildPaintScene() {
     deleteButton = Corvane::Studio::MakeArtButton(canvas, "DeleteMask", art.Text("DeleteMask", Paint::Art::DELETE_MASK),
                                                   deleteMask.Point("Position", {-300, -440}),
                                                   deleteMask.Point("Size", {150, 150}), LIGHT_PURPLE, [] {});
+    const LayoutFile undo = layout.Section("Undo");
+    UI::Button* undoButton = Corvane::Studio::MakeArtButton(canvas, "Undo", art.Text("Undo", Paint::Art::UNDO),
+                                                            undo.Point("Position", {-810, -440}),
+                                                            undo.Point("Size", {170, 170}), PUMPKIN_ORANGE, [] {});
+    const LayoutFile startAgain = layout.Section("StartAgain");
+    UI::Button* startAgainButton = Corvane::Studio::MakeArtButton(
+        canvas, "StartAgain", art.Text("StartAgain", Paint::Art::START_AGAIN),
+        startAgain.Point("Position", {-130, -440}), startAgain.Point("Size", {150, 150}), LIGHT_PURPLE, [] {});
+    setup.undoButton = &undoButton->gameObject();
+    setup.startAgainButton = &startAgainButton->gameObject();
 
     const LayoutFile back = layout.Section("BackButton");
     UI::Image* backImage = MakeCornerArt(canvas, "BackButton", Art::BUTTON_BACK, {0, 1}, back.Point("Inset", {30, 30}),
@@ -321,6 +331,8 @@ void BuildPaintScene() {
     GameObject::Create("PaintTutorial")->AddComponent<Paint::PaintTutorial>(tutorial);
     toggle->OnValueChanged().AddListener([manager](bool on) { manager->SetEraseTool(on); });
     deleteButton->OnClick().AddListener([manager] { manager->OnClickDeleteMask(); });
+    undoButton->OnClick().AddListener([manager] { manager->OnClickUndo(); });
+    startAgainButton->OnClick().AddListener([manager] { manager->OnClickStartAgain(); });
     backButton->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
     for (Row& row : rows)
         (*row.bar)->OnValueChanged().AddListener([manager, f = row.onScroll](float v) { (manager->*f)(v); });

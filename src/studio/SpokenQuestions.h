@@ -15,6 +15,7 @@ struct SpokenQuestion {
 inline constexpr std::array SPOKEN_QUESTIONS{
     SpokenQuestion{"Love this paint?", "LoveThisPaintVO"},
     SpokenQuestion{"Do you want to stop playing?", "LeaveGameVO"},
+    SpokenQuestion{"Start again with a clean face?", "StartAgainVO"},
 };
 
 // The voice-over that speaks the message, or nullptr for a box that stays silent.

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
@@ -485,3 +486,136 @@ TEST_F(PaintSceneTest, TheHeadHumsAfterSevenSecondsWithoutPaintingAndSaysAtMostT
 }
 
 } // namespace
+
+// The undo and start-again buttons on the screen (canvas centre (960, 540) plus their layout positions).
+constexpr Engine::Vector2 UNDO{150, 100};
+constexpr Engine::Vector2 START_AGAIN{830, 100};
+
+std::vector<uint8_t> FacePixels(const PaintHUDManager& screen) {
+    const auto bytes = screen.FaceSurface()->PaintedTexture()->Pixels().Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Strokes, a glitter line, a stamp and masks, taken back one tap at a time: each tap restores the face exactly
+// as it was before that action, and the mask that was on.
+TEST_F(PaintSceneTest, UndoTakesBackEachStrokeStampAndMaskInTurn) {
+    ASSERT_NE(Open(), nullptr);
+    RunSeconds(1);
+    struct Before {
+        std::vector<uint8_t> pixels;
+        MaskType mask;
+    };
+    std::vector<Before> before;
+    auto remember = [&] { before.push_back({FacePixels(*m_Screen), m_Screen->CurrentMask()}); };
+    Tap(ColourButton(1));
+    remember();
+    Drag({350, 500}, {630, 500});
+    remember();
+    Tap(MaskButton(0));
+    Tap(ColourButton(3));
+    remember();
+    Drag({490, 350}, {490, 620});
+    Tap({985.0f, 432}); // the first glitter
+    remember();
+    Drag({380, 420}, {600, 560});
+    remember();
+    Tap(MaskButton(1));
+    Tap(StampButton(2));
+    remember();
+    Tap(FACE_MIDDLE);
+    // A touch beside the face is no step.
+    Drag(BESIDE_FACE, {160, 300});
+    EXPECT_EQ(m_Screen->UndoSteps(), before.size());
+    EXPECT_EQ(m_Screen->CurrentMask(), static_cast<MaskType>(static_cast<int>(MaskType::KittenMask1) + 1));
+
+    Corvane::Sound::SoundCapture sounds;
+    while (!before.empty()) {
+        Tap(UNDO);
+        EXPECT_EQ(FacePixels(*m_Screen), before.back().pixels) << "undo " << before.size();
+        EXPECT_EQ(m_Screen->CurrentMask(), before.back().mask) << "undo " << before.size();
+        before.pop_back();
+    }
+    EXPECT_EQ(Started(sounds, "UndoSFX"), 6u);
+    EXPECT_EQ(m_Screen->CharacterFace()->FaceMask(), nullptr);
+    // Nothing more to take back: the button still answers, and nothing changes.
+    const std::vector<uint8_t> clean = FacePixels(*m_Screen);
+    Tap(UNDO);
+    EXPECT_EQ(Started(sounds, "NothingToUndoSFX"), 1u);
+    EXPECT_EQ(FacePixels(*m_Screen), clean);
+    EXPECT_EQ(m_Screen->CurrentPaintState(), PaintState::End) << "the undo taps painted nothing";
+}
+
+TEST_F(PaintSceneTest, StartAgainAsksAloudTheCrossKeepsTheTickWipesAndUndoBringsItBack) {
+    using Corvane::CommonMessageBox::ButtonType;
+    using Corvane::CommonMessageBox::MessageBoxTye;
+    auto* boxes = Corvane::CommonMessageBox::CommonMessageBoxManager::Instance;
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(boxes = Corvane::CommonMessageBox::CommonMessageBoxManager::Instance, nullptr);
+    RunSeconds(1);
+    const std::vector<uint8_t> clean = FacePixels(*m_Screen);
+    Tap(ColourButton(1));
+    Drag({350, 500}, {630, 500});
+    Tap(MaskButton(0));
+    const std::vector<uint8_t> painted = FacePixels(*m_Screen);
+    const MaskType mask = m_Screen->CurrentMask();
+    ASSERT_NE(painted, clean);
+
+    Tap(START_AGAIN);
+    RunFrames(1);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::OKCancel);
+    EXPECT_EQ(boxes->Queue().front().Message, "Start again with a clean face?");
+    EXPECT_EQ(VoiceOver(), "StartAgainVO");
+    EXPECT_FALSE(Engine::TexPaint::PaintSettings::PaintingInputEnabled()) << "no painting under the question";
+    boxes->OnButtonClicked(MessageBoxTye::OKCancel, ButtonType::Cancel);
+    RunFrames(2);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_EQ(FacePixels(*m_Screen), painted);
+    EXPECT_EQ(m_Screen->CurrentMask(), mask);
+    EXPECT_TRUE(Engine::TexPaint::PaintSettings::PaintingInputEnabled());
+
+    // The back key answers the question as the cross does, and stays on the screen.
+    Tap(START_AGAIN);
+    RunFrames(1);
+    Engine::Input::BackKey();
+    RunFrames(2);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_EQ(FacePixels(*m_Screen), painted);
+
+    Corvane::Sound::SoundCapture sounds;
+    Tap(START_AGAIN);
+    RunFrames(1);
+    boxes->OnButtonClicked(MessageBoxTye::OKCancel, ButtonType::OK);
+    RunFrames(2);
+    EXPECT_EQ(boxes->CurrentMessageBox(), MessageBoxTye::None);
+    EXPECT_EQ(FacePixels(*m_Screen), clean);
+    EXPECT_EQ(m_Screen->CurrentMask(), MaskType::None);
+    EXPECT_EQ(m_Screen->CharacterFace()->FaceMask(), nullptr);
+    EXPECT_EQ(Started(sounds, "StartAgainSFX"), 1u);
+    // Leaving after a wipe still asks whether to keep the (clean) face.
+    EXPECT_TRUE(m_Screen->AskToSave());
+
+    Tap(UNDO);
+    EXPECT_EQ(FacePixels(*m_Screen), painted);
+    EXPECT_EQ(m_Screen->CurrentMask(), mask);
+    EXPECT_NE(m_Screen->CharacterFace()->FaceMask(), nullptr);
+}
+
+TEST_F(PaintSceneTest, UndoAndStartAgainStayHiddenUntilTheTutorialIsDone) {
+    GameDataContainer::SetIsPaintTutorialCompleted(false);
+    ASSERT_NE(Open(), nullptr);
+    auto named = [](const std::string& name) -> Engine::GameObject* {
+        for (Engine::GameObject* o : Engine::World::Current().AllObjects())
+            if (o->Name() == name) return o;
+        return nullptr;
+    };
+    Engine::GameObject* undo = named("Undo");
+    Engine::GameObject* startAgain = named("StartAgain");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(startAgain, nullptr);
+    EXPECT_FALSE(undo->ActiveSelf());
+    EXPECT_FALSE(startAgain->ActiveSelf());
+    GameDataContainer::SetIsPaintTutorialCompleted(true);
+    RunFrames(1);
+    EXPECT_TRUE(undo->ActiveSelf());
+    EXPECT_TRUE(startAgain->ActiveSelf());
+}

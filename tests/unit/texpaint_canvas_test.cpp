@@ -10,6 +10,7 @@
 #include "engine/texpaint/DabBlend.h"
 #include "engine/texpaint/PaintCanvas.h"
 #include "engine/texpaint/SoftRoundTip.h"
+#include "support/PaintPictures.h"
 
 using namespace Engine;
 using namespace Engine::TexPaint;
@@ -22,19 +23,6 @@ Image Solid(int w, int h, Color c) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) image.SetPixel(x, y, c);
-    return image;
-}
-
-// A round picture: opaque teal inside the radius, fully transparent (but not black) outside.
-Image Disc(int side) {
-    Image image(side, side);
-    const float r = static_cast<float>(side) / 2;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            image.SetPixel(
-                x, y, dx * dx + dy * dy < (r - 4) * (r - 4) ? Color{0.1f, 0.6f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f, 0});
-        }
     return image;
 }
 
@@ -82,8 +70,8 @@ TEST(TexPaintBlend, EraseIsTheRoundedBlendForEveryPictureSourceAndKeepByte) {
         BlendEraseRow(picture.data(), source.data(), keep.data(), count);
         for (size_t i = 0; i < count; ++i) {
             const unsigned p = i % 65536 / 256, s = i % 256;
-            ASSERT_EQ(picture[i], RoundedDiv255(p * k + s * (255 - k))) << "picture " << p << " source " << s
-                                                                          << " keep " << k << " at " << i;
+            ASSERT_EQ(picture[i], RoundedDiv255(p * k + s * (255 - k)))
+                << "picture " << p << " source " << s << " keep " << k << " at " << i;
         }
     }
 }
@@ -146,8 +134,9 @@ Image Varied(int w, int h) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.SetPixel(x, y, {static_cast<float>((x * 37 + y * 11) % 256) / 255, static_cast<float>(y % 256) / 255,
-                                  static_cast<float>((x ^ y) % 256) / 255, (x * 3 + y) % 13 == 0 ? 0.0f : 1.0f});
+            image.SetPixel(x, y,
+                           {static_cast<float>((x * 37 + y * 11) % 256) / 255, static_cast<float>(y % 256) / 255,
+                            static_cast<float>((x ^ y) % 256) / 255, (x * 3 + y) % 13 == 0 ? 0.0f : 1.0f});
     return image;
 }
 
@@ -178,7 +167,7 @@ TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBl
     const BrushDab brush = MakeDab(softTip, 33, {0.9f, 0.3f, 0.1f, 0.8f});
     const BrushDab eraser = MakeDab(softTip, 32, Color::White(), true);
     const BrushDab bigEraser = MakeDab(softTip, 64, Color::White(), true);
-    const BrushDab stamp = MakeDab(Disc(40), 45, Color::White());
+    const BrushDab stamp = MakeDab(DiscPicture(40), 45, Color::White());
     const BrushDab dot = MakeDab(softTip, 3, Color::White(), true);
     // Odd sizes: rows whose spans end off the kernel's 32-byte steps, and row pairs of different lengths.
     const BrushDab oddEraser = MakeDab(softTip, 45, Color::White(), true);
@@ -187,14 +176,14 @@ TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBl
         PaintCanvas canvas(source);
         Image expected = source;
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        const std::vector<Vector2> places = {{0, 0},           {fw, 0},       {0, fh},          {fw, fh},
-                                             {fw / 2, 0},      {0, fh / 2},   {fw - 3, fh / 2}, {fw / 2, fh - 1},
-                                             {fw / 2, fh / 2}, {fw / 3 + 5, fh / 3 + 7}};
+        const std::vector<Vector2> places = {
+            {0, 0},      {fw, 0},          {0, fh},          {fw, fh},         {fw / 2, 0},
+            {0, fh / 2}, {fw - 3, fh / 2}, {fw / 2, fh - 1}, {fw / 2, fh / 2}, {fw / 3 + 5, fh / 3 + 7}};
         for (size_t i = 0; i < places.size() * 2; ++i) {
             // Paint first, then erase it back over the same places.
-            const BrushDab& dab = i < places.size()
-                                      ? (i % 2 ? stamp : brush)
-                                      : (i % 4 == 0 ? bigEraser : (i % 4 == 1 ? eraser : (i % 4 == 2 ? dot : oddEraser)));
+            const BrushDab& dab =
+                i < places.size() ? (i % 2 ? stamp : brush)
+                                  : (i % 4 == 0 ? bigEraser : (i % 4 == 1 ? eraser : (i % 4 == 2 ? dot : oddEraser)));
             const Vector2 at = places[i % places.size()];
             canvas.LayDab(dab, at);
             LayByHand(expected, source, dab, at);
@@ -209,7 +198,7 @@ TEST(TexPaintCanvas, DabsAtTheEdgesOfAnySizeOfCanvasGiveExactlyThePixelByPixelBl
 }
 
 TEST(TexPaintCanvas, PaintOutsideTheSourcesShapeIsAbsentFromTheResult) {
-    const Image source = Disc(80);
+    const Image source = DiscPicture(80);
     PaintCanvas canvas(source);
     const BrushDab dab = MakeDab(MakeSoftRoundTip(40), 40, {1, 0.5f, 0, 1});
     for (int y = 0; y <= 80; y += 10)

@@ -546,6 +546,36 @@ Buffer DoorWiggle() {
     Tap(b, 0.14f, 600, 0.4f);
     return b;
 }
+Buffer Undo() {
+    // A quick rewind: a little whoosh backwards and two bloops stepping down.
+    Buffer b;
+    Whoosh(b, 0, 0.18f, false, 0.4f);
+    AddTone(b, 0.04f, {.startHz = 880, .endHz = 620, .seconds = 0.09f, .attack = 0.003f, .decay = 0.05f});
+    AddTone(b, 0.13f, {.startHz = 660, .endHz = 440, .seconds = 0.11f, .attack = 0.003f, .decay = 0.06f, .gain = 0.8f});
+    return b;
+}
+Buffer NothingToUndo() {
+    // Soft and short: the button answers, but nothing changes.
+    Buffer b;
+    AddTone(b, 0,
+            {.wave = Wave::Triangle,
+             .startHz = 330,
+             .endHz = 300,
+             .seconds = 0.12f,
+             .attack = 0.005f,
+             .decay = 0.06f,
+             .gain = 0.5f});
+    Pop(b, 0.09f, 260, 0.25f);
+    return b;
+}
+Buffer StartAgain() {
+    // A wipe across the face and a clean sparkle.
+    Buffer b;
+    Whoosh(b, 0, 0.35f, true, 0.7f);
+    Whoosh(b, 0.2f, 0.3f, false, 0.5f);
+    Sparkle(b, 0.4f, 84, 4, 3, 0.06f, 0.5f);
+    return b;
+}
 Buffer CloseParent() {
     Buffer b;
     Whoosh(b, 0, 0.2f, false, 0.5f);
@@ -607,6 +637,9 @@ std::vector<Recipe> EffectRecipes() {
         {"DoorHoldSFX", "five soft bells stepping up over a second and a half, under a finger held on the door",
          Kind::Effect, DoorHold},
         {"DoorWiggleSFX", "three soft wooden rattles of a door that stays shut", Kind::Effect, DoorWiggle},
+        {"UndoSFX", "quick rewind: a small falling whoosh and two bloops stepping down", Kind::Effect, Undo},
+        {"NothingToUndoSFX", "one soft low bloop: nothing left to take back", Kind::Effect, NothingToUndo},
+        {"StartAgainSFX", "a wipe, up and back, and four bells of a clean sparkle", Kind::Effect, StartAgain},
     };
 }
 

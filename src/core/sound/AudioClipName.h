@@ -37,6 +37,7 @@ public:
     // The questions of the message boxes a child sees, spoken as the box appears.
     static constexpr const char* LoveThisPaintVO = "LoveThisPaintVO";
     static constexpr const char* LeaveGameVO = "LeaveGameVO";
+    static constexpr const char* StartAgainVO = "StartAgainVO";
 
     // Sound effects.
     static constexpr const char* EnterNumbersSFX = "EnterNumbersSFX";
@@ -90,13 +91,17 @@ public:
     // The home screen's door: under a held finger, and the wiggle of a short tap.
     static constexpr const char* DoorHoldSFX = "DoorHoldSFX";
     static constexpr const char* DoorWiggleSFX = "DoorWiggleSFX";
+    // The paint screen's undo (and its answer when there is nothing to take back) and the wipe of start again.
+    static constexpr const char* UndoSFX = "UndoSFX";
+    static constexpr const char* NothingToUndoSFX = "NothingToUndoSFX";
+    static constexpr const char* StartAgainSFX = "StartAgainSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 69> ALL{
+    static constexpr std::array<const char*, 73> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -118,6 +123,7 @@ public:
         ParentalGateVO,
         LoveThisPaintVO,
         LeaveGameVO,
+        StartAgainVO,
         EnterNumbersSFX,
         HomeScreenClickSFX,
         PopupOpenSFX,
@@ -166,6 +172,9 @@ public:
         SuperheroParticlesSFX,
         DoorHoldSFX,
         DoorWiggleSFX,
+        UndoSFX,
+        NothingToUndoSFX,
+        StartAgainSFX,
     };
 };
 
