@@ -263,7 +263,7 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
-        result.problem = "the folder " + folder.string() + " could not be made" + (ec ? ": " + ec.message() : "");
+        result.problem = "the folder could not be made" + (ec ? " (" + ec.message() + ")" : "");
         return result;
     }
     const std::vector<fs::path> names = FreeNames(folder, stems);
@@ -273,7 +273,7 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
         if (!bytes || !Engine::WriteFileAtomically(names[i].string(), *bytes, &error)) {
             for (const std::string& written : result.files) fs::remove(written, ec);
             result.files.clear();
-            result.problem = names[i].string() + " could not be written: " + error;
+            result.problem = names[i].filename().string() + " could not be written (" + error + ")";
             return result;
         }
         result.files.push_back(names[i].string());
@@ -286,6 +286,7 @@ std::string FamilyPicturesMessage(const FamilyPicturesResult& result) {
     if (result.saved)
         return "The " + std::to_string(result.files.size()) + " pictures of the characters are saved in this folder:\n" +
                result.folder;
+    // The whole path is in the log line; the box stays short enough for its frame.
     return "Sorry, the pictures could not be saved: " + result.problem + ".";
 }
 
@@ -303,7 +304,8 @@ void SaveFamilyPicturesAndTell(const FamilyPicturesSettings& settings) {
         Engine::Log::Info("Family pictures: " + std::to_string(result.files.size()) + " pictures saved in " +
                           result.folder);
     else
-        Engine::Log::Error("Family pictures: not saved: " + result.problem);
+        Engine::Log::Error("Family pictures: not saved" + (result.folder.empty() ? "" : " in " + result.folder) + ": " +
+                           result.problem);
     using Corvane::CommonMessageBox::CommonMessageBoxManager;
     if (CommonMessageBoxManager::Instance)
         CommonMessageBoxManager::Instance->ShowMessageBox(Corvane::CommonMessageBox::MessageBoxTye::OK,

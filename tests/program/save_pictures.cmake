@@ -108,7 +108,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME "HOME=${
                         "${PROGRAM}" --headless --scene ParentalScene --data-dir "${WORK}/blocked/data"
                         --script "${WORK}/blocked.script"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
-string(REGEX MATCHALL "Family pictures: not saved: [^\n]*" failed "${err}")
+string(REGEX MATCHALL "Family pictures: not saved[^\n]*" failed "${err}")
 list(LENGTH failed lines)
 file(GLOB_RECURSE written "${WORK}/blocked/home/*" "${WORK}/blocked/data/*.png")
 if(NOT code EQUAL 0 OR NOT lines EQUAL 1 OR written OR NOT EXISTS "${WORK}/blocked_box.png")
