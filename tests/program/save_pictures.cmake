@@ -7,19 +7,26 @@ file(MAKE_DIRECTORY "${WORK}")
 # Reference-screen pixels, origin bottom left: "Save pictures" of parental.json, then the box's OK.
 file(WRITE "${WORK}/save.script" "wait 0.5\ntap 570 235\nwait 1.5\nscreenshot ${WORK}/SHOT\nwait 0.2\n")
 
-function(save name)
-  file(MAKE_DIRECTORY "${WORK}/${name}/home" "${WORK}/${name}/pictures")
+# The script played with its own home, data folder and XDG_PICTURES_DIR; the box's screenshot is ${name}_box.png.
+function(play name pictures)
+  file(MAKE_DIRECTORY "${WORK}/${name}/home")
   file(READ "${WORK}/save.script" script)
   string(REPLACE "SHOT" "${name}_box.png" script "${script}")
   file(WRITE "${WORK}/${name}.script" "${script}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME "HOME=${WORK}/${name}/home"
-                          "XDG_PICTURES_DIR=${WORK}/${name}/pictures"
+                          "XDG_PICTURES_DIR=${pictures}"
                           "${PROGRAM}" --headless --scene ParentalScene --data-dir "${WORK}/${name}/data"
                           --script "${WORK}/${name}.script"
     RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: exit code ${code}\n${err}")
+  if(NOT code EQUAL 0 OR NOT EXISTS "${WORK}/${name}_box.png")
+    message(FATAL_ERROR "${name}: exit code ${code}, the box's screenshot written or not\n${err}")
   endif()
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(save name)
+  file(MAKE_DIRECTORY "${WORK}/${name}/pictures")
+  play(${name} "${WORK}/${name}/pictures")
   string(FIND "${err}" "Family pictures: 9 pictures saved in ${WORK}/${name}/pictures/Mooncap Halloween" said)
   if(said EQUAL -1)
     message(FATAL_ERROR "${name}: no line says the nine pictures were saved\n${err}")
@@ -62,25 +69,11 @@ function(save name)
   endif()
 endfunction()
 
-function(differing out a b x0 y0 x1 y1)
-  execute_process(COMMAND "${DIFF}" "${a}" "${b}" ${x0} ${y0} ${x1} ${y1} RESULT_VARIABLE code OUTPUT_VARIABLE count
-    ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "png_region_diff failed: ${err}")
-  endif()
-  string(STRIP "${count}" count)
-  set(${out} ${count} PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/differing.cmake")
 
 save(plain)
 file(MAKE_DIRECTORY "${WORK}/costume/data")
-file(WRITE "${WORK}/costume/data/preferences.json" [=[{
-  "version": 1,
-  "int": {"PipkinHatMainCostume": 1, "PipkinShirtMainCostume": 1, "PipkinPantMainCostume": 1, "PipkinShoesMainCostume": 1},
-  "string": {"PipkinHatskin": "Pumpkin_Hat", "PipkinShirtskin": "Pumpkin_Shirt", "PipkinPantskin": "Pumpkin_Pant",
-             "PipkinShoesskin": "Pumpkin_Shoes"},
-  "float": {}
-}]=])
+configure_file("${CMAKE_CURRENT_LIST_DIR}/../data/pipkin_pumpkin_preferences.json" "${WORK}/costume/data/preferences.json" COPYONLY)
 save(costume)
 
 # The line-up at 1920x1080 (origin bottom left): Pipkin stands at x -0.9 units, 870 pixels from the left.
@@ -98,19 +91,12 @@ endif()
 
 # A pictures folder that cannot be made (a file stands there): the box says so, one line is logged, and nothing
 # is written.
-file(MAKE_DIRECTORY "${WORK}/blocked/home")
+file(MAKE_DIRECTORY "${WORK}/blocked")
 file(WRITE "${WORK}/blocked/pictures" "not a folder")
-file(READ "${WORK}/save.script" script)
-string(REPLACE "SHOT" "blocked_box.png" script "${script}")
-file(WRITE "${WORK}/blocked.script" "${script}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME "HOME=${WORK}/blocked/home"
-                        "XDG_PICTURES_DIR=${WORK}/blocked/pictures/inside"
-                        "${PROGRAM}" --headless --scene ParentalScene --data-dir "${WORK}/blocked/data"
-                        --script "${WORK}/blocked.script"
-  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
+play(blocked "${WORK}/blocked/pictures/inside")
 string(REGEX MATCHALL "Family pictures: not saved[^\n]*" failed "${err}")
 list(LENGTH failed lines)
 file(GLOB_RECURSE written "${WORK}/blocked/home/*" "${WORK}/blocked/data/*.png")
-if(NOT code EQUAL 0 OR NOT lines EQUAL 1 OR written OR NOT EXISTS "${WORK}/blocked_box.png")
-  message(FATAL_ERROR "blocked: exit code ${code}, ${lines} failure lines, written: ${written}\n${err}")
+if(NOT lines EQUAL 1 OR written)
+  message(FATAL_ERROR "blocked: ${lines} failure lines, written: ${written}\n${err}")
 endif()
