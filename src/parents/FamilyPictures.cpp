@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "character/CastCatalogues.h"
 #include "character/CharacterData.h"
@@ -41,38 +42,42 @@ using Engine::Vector2;
 constexpr float WORLD_PIXELS_PER_UNIT = 100; // the home screen's world at 1080 pixels high
 const Color NIGHT{0.106f, 0.122f, 0.294f, 1}; // behind everything when the garden picture is missing
 
-// The garden picture grown evenly until it covers the whole picture (cropped at the sides, never
-// stretched), sampled between texels.
-void CoverWith(Image& picture, const Image* garden) {
-    const int w = picture.Width(), h = picture.Height();
+// The garden picture grown evenly until it covers a picture of this size (cropped at the sides, never
+// stretched), sampled between texels; the night colour alone when there is no garden.
+Image Covered(int w, int h, const Image* garden) {
+    Image picture(w, h);
     if (!garden || garden->Empty()) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) picture.SetPixel(x, y, NIGHT);
-        return;
+        return picture;
     }
-    const float scale = std::max(static_cast<float>(w) / static_cast<float>(garden->Width()),
-                                 static_cast<float>(h) / static_cast<float>(garden->Height()));
-    const float offsetX = (static_cast<float>(garden->Width()) * scale - static_cast<float>(w)) / 2;
-    const float offsetY = (static_cast<float>(garden->Height()) * scale - static_cast<float>(h)) / 2;
-    const int maxX = garden->Width() - 1, maxY = garden->Height() - 1;
+    const Image source = garden->ConvertTo(Engine::PixelFormat::RGBA8);
+    const int gw = source.Width(), gh = source.Height();
+    const float scale = std::max(static_cast<float>(w) / static_cast<float>(gw), static_cast<float>(h) / static_cast<float>(gh));
+    const float offsetX = (static_cast<float>(gw) * scale - static_cast<float>(w)) / 2;
+    const float offsetY = (static_cast<float>(gh) * scale - static_cast<float>(h)) / 2;
+    const std::span<const uint8_t> in = source.Bytes();
+    const std::span<uint8_t> out = picture.Bytes();
+    auto at = [gw](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x)) * 4; };
     for (int y = 0; y < h; ++y) {
-        const float gy = std::clamp((static_cast<float>(y) + 0.5f + offsetY) / scale - 0.5f, 0.0f,
-                                    static_cast<float>(maxY));
-        const int y0 = static_cast<int>(gy), y1 = std::min(y0 + 1, maxY);
+        const float gy = std::clamp((static_cast<float>(y) + 0.5f + offsetY) / scale - 0.5f, 0.0f, static_cast<float>(gh - 1));
+        const int y0 = static_cast<int>(gy), y1 = std::min(y0 + 1, gh - 1);
         const float fy = gy - static_cast<float>(y0);
         for (int x = 0; x < w; ++x) {
-            const float gx = std::clamp((static_cast<float>(x) + 0.5f + offsetX) / scale - 0.5f, 0.0f,
-                                        static_cast<float>(maxX));
-            const int x0 = static_cast<int>(gx), x1 = std::min(x0 + 1, maxX);
+            const float gx = std::clamp((static_cast<float>(x) + 0.5f + offsetX) / scale - 0.5f, 0.0f, static_cast<float>(gw - 1));
+            const int x0 = static_cast<int>(gx), x1 = std::min(x0 + 1, gw - 1);
             const float fx = gx - static_cast<float>(x0);
-            auto mix = [](Color a, Color b, float t) {
-                return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-            };
-            const Color top = mix(garden->GetPixel(x0, y0), garden->GetPixel(x1, y0), fx);
-            const Color bottom = mix(garden->GetPixel(x0, y1), garden->GetPixel(x1, y1), fx);
-            picture.SetPixel(x, y, mix(top, bottom, fy));
+            const size_t a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
+            uint8_t* p = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            for (int k = 0; k < 3; ++k) {
+                const float top = in[a + k] + (in[b + k] - in[a + k]) * fx;
+                const float bottom = in[c + k] + (in[d + k] - in[c + k]) * fx;
+                p[k] = static_cast<uint8_t>(std::lround(top + (bottom - top) * fy));
+            }
+            p[3] = 255;
         }
     }
+    return picture;
 }
 
 // Where a character stands in the home line-up.
@@ -158,9 +163,8 @@ std::optional<Engine::Rect> VisibleBounds(Engine::Skeleton::SkeletonAnimation& r
 }
 
 // The character alone, as large as the portrait allows, in the middle of the garden.
-Image Portrait(Engine::Skeleton::SkeletonAnimation& rig, const FamilyPicturesSettings& settings, const Image* garden) {
-    Image picture(settings.portraitWidth, settings.portraitHeight);
-    CoverWith(picture, garden);
+Image Portrait(Engine::Skeleton::SkeletonAnimation& rig, const FamilyPicturesSettings& settings, const Image& ground) {
+    Image picture = ground;
     const std::optional<Engine::Rect> bounds = VisibleBounds(rig);
     if (!bounds) return picture;
     const float w = static_cast<float>(picture.Width()), h = static_cast<float>(picture.Height());
@@ -240,8 +244,8 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
     const std::optional<Image> garden = Engine::LoadPngFile(Engine::AssetFolder::Resolve(settings.background));
 
     // Drawn first, written after: a failure to draw leaves nothing behind.
-    Image lineUp(settings.lineUpWidth, settings.lineUpHeight);
-    CoverWith(lineUp, garden ? &*garden : nullptr);
+    Image lineUp = Covered(settings.lineUpWidth, settings.lineUpHeight, garden ? &*garden : nullptr);
+    const Image portraitGround = Covered(settings.portraitWidth, settings.portraitHeight, garden ? &*garden : nullptr);
     const float lineUpScale = static_cast<float>(settings.lineUpHeight) / (10.8f * WORLD_PIXELS_PER_UNIT);
     const Character::RigPlacement onStage{{static_cast<float>(settings.lineUpWidth) / 2, static_cast<float>(settings.lineUpHeight) / 2},
                                           WORLD_PIXELS_PER_UNIT * lineUpScale,
@@ -255,7 +259,7 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
             return result;
         }
         Character::DrawRigInto(*character.Rig(), lineUp, onStage);
-        pictures.push_back(Portrait(*character.Rig(), settings, garden ? &*garden : nullptr));
+        pictures.push_back(Portrait(*character.Rig(), settings, portraitGround));
         stems.push_back(CharacterName(cast.characters.get(), place.type));
     }
     pictures.insert(pictures.begin(), std::move(lineUp));
