@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "parents/FamilyPictures.h"
 #include "parents/ParentalHUDManager.h"
 #include "parents/RateUsManager.h"
 #include "scenes/GameScenes.h"
@@ -18,7 +19,8 @@
 #include "studio/StudioWidgets.h"
 
 // The parent section, the one screen with words (for adults): a calm card with the music and sound switches
-// on the left and the rate, share, other-apps and about-us buttons on the right; the back button top left.
+// on the left with the button that saves pictures of the characters for the family under them, and the rate,
+// share, other-apps and about-us buttons on the right; the back button top left.
 // Every place, size, picture and word comes from data/scenes/parental.json.
 namespace Mooncap::Scenes {
 
@@ -76,16 +78,21 @@ SwitchRow MakeSwitchRow(Engine::GameObject* parent, const LayoutFile& switches, 
     return {toggle, &offMark->gameObject()};
 }
 
-Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile& buttons, const char* key,
-                                   const char* defaultText, float defaultY) {
-    const LayoutFile entry = buttons.Section(key);
+// A wide button of the card, drawn as the "Buttons" say; `entry` may place it elsewhere with its own "X".
+Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile& buttons, const LayoutFile& entry,
+                                   const std::string& name, const char* defaultText, float defaultY) {
     Engine::UI::Button* button = Corvane::Studio::MakeArtButton(
-        parent, std::string(key) + "Button", buttons.Text("Picture", "art/parents/parents_button.png"),
-        {buttons.Number("X", 390), entry.Number("Y", defaultY)}, buttons.Point("Size", {600, 130}), BUTTON_PURPLE,
-        [] {});
+        parent, name + "Button", buttons.Text("Picture", "art/parents/parents_button.png"),
+        {entry.Has("X") ? entry.Number("X", 390) : buttons.Number("X", 390), entry.Number("Y", defaultY)},
+        buttons.Point("Size", {600, 130}), BUTTON_PURPLE, [] {});
     Corvane::Studio::AddButtonLabel(button, entry.Text("Text", defaultText), buttons.Number("FontSize", 50),
                                     MOON_CREAM);
     return button;
+}
+
+Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile& buttons, const char* key,
+                                   const char* defaultText, float defaultY) {
+    return MakeWideButton(parent, buttons, buttons.Section(key), key, defaultText, defaultY);
 }
 
 } // namespace
@@ -134,6 +141,9 @@ void BuildParentalScene() {
     Engine::UI::Button* share = MakeWideButton(canvas, buttons, "Share", "Share the game", 15);
     Engine::UI::Button* otherApps = MakeWideButton(canvas, buttons, "OtherApps", "Our other apps", -135);
     Engine::UI::Button* aboutUs = MakeWideButton(canvas, buttons, "AboutUs", "About us", -285);
+    const LayoutFile pictures = layout.Section("SavePictures");
+    Engine::UI::Button* savePictures =
+        MakeWideButton(canvas, buttons, pictures, "SavePictures", "Save pictures", -305);
 
     const LayoutFile back = layout.Section("BackButton");
     Engine::UI::Image* backArt =
@@ -157,6 +167,10 @@ void BuildParentalScene() {
     share->OnClick().AddListener([hud] { hud->OnShareButtonClicked(); });
     otherApps->OnClick().AddListener([hud] { hud->OnMoreAppButtonClicked(); });
     aboutUs->OnClick().AddListener([hud] { hud->OnAboutUsButtonClicked(); });
+    savePictures->OnClick().AddListener(
+        [settings = ParentSection::FamilyPicturesSettings::From(pictures)] {
+            ParentSection::SaveFamilyPicturesAndTell(settings);
+        });
     music.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnMusicChanged(); });
     sound.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnSoundChanged(); });
 }

@@ -27,16 +27,7 @@ function(expect_line name log line)
   endif()
 endfunction()
 
-# Differing pixels of two screenshots inside a box (origin at the bottom left).
-function(differing out a b x0 y0 x1 y1)
-  execute_process(COMMAND "${DIFF}" "${a}" "${b}" ${x0} ${y0} ${x1} ${y1} RESULT_VARIABLE code OUTPUT_VARIABLE count
-    ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "png_region_diff failed: ${err}")
-  endif()
-  string(STRIP "${count}" count)
-  set(${out} ${count} PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/differing.cmake")
 
 # Places on the 1920x1080 screen (script coordinates): the jukebox, the dress-up item, Pipkin's button in the
 # popup, the parent-section button; Pipkin stands in the box PIPKIN_BOX.
@@ -113,13 +104,7 @@ wait 0.1
 string(REPLACE "SHOT" "plain" plain_script "${home}")
 run(plain "${plain_script}")
 file(MAKE_DIRECTORY "${WORK}/costume_data")
-file(WRITE "${WORK}/costume_data/preferences.json" [=[{
-  "version": 1,
-  "int": {"PipkinHatMainCostume": 1, "PipkinShirtMainCostume": 1, "PipkinPantMainCostume": 1, "PipkinShoesMainCostume": 1},
-  "string": {"PipkinHatskin": "Pumpkin_Hat", "PipkinShirtskin": "Pumpkin_Shirt", "PipkinPantskin": "Pumpkin_Pant",
-             "PipkinShoesskin": "Pumpkin_Shoes"},
-  "float": {}
-}]=])
+configure_file("${CMAKE_CURRENT_LIST_DIR}/../data/pipkin_pumpkin_preferences.json" "${WORK}/costume_data/preferences.json" COPYONLY)
 string(REPLACE "SHOT" "costume" costume_script "${home}")
 run(costume "${costume_script}")
 differing(inside "${WORK}/plain.png" "${WORK}/costume.png" ${PIPKIN_BOX})
