@@ -21,8 +21,14 @@ using Character::CostumeType;
 using Corvane::EventsManager::EventRegister;
 using Step = DressUpTutorialStep;
 
-void DressUpTutorial::OnEnable() { EventRegister::EventStartListening<CostumeStateEvent>(this); }
-void DressUpTutorial::OnDisable() { EventRegister::EventStopListening<CostumeStateEvent>(this); }
+void DressUpTutorial::OnEnable() {
+    EventRegister::EventStartListening<CostumeStateEvent>(this);
+    EventRegister::EventStartListening<LockedCostumeTouchEvent>(this);
+}
+void DressUpTutorial::OnDisable() {
+    EventRegister::EventStopListening<CostumeStateEvent>(this);
+    EventRegister::EventStopListening<LockedCostumeTouchEvent>(this);
+}
 
 void DressUpTutorial::Start() {
     m_TutorialStartVOList = {AudioClipName::HelpPipkinToSelectBestCostume, AudioClipName::LetsDressUpPipkinInPumpkin};
@@ -207,6 +213,18 @@ void DressUpTutorial::OnEvent(CostumeStateEvent record) {
     }
 }
 
+void DressUpTutorial::OnEvent(LockedCostumeTouchEvent record) {
+    if (m_CurrentStep == Step::Step11 || !record.Item) return;
+    Engine::Log::Info("Not yet: " + std::string(ToString(record.CostumeType)) + " " +
+                      std::string(ToString(record.CostumePartType)));
+    auto* wiggle = record.Item->GetComponent<Scenes::Wiggle>();
+    if (!wiggle) wiggle = record.Item->AddComponent<Scenes::Wiggle>(m_Setup.notYet);
+    wiggle->Play();
+    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(AudioClipName::NotYetSFX, false, 1.0f);
+    // The hand, when it is showing the way, starts again from the item the voice asks for.
+    if (m_HandAnimation.IsActive()) PlayHandAnaimation(m_HandStart, m_HandEnd);
+}
+
 void DressUpTutorial::TutorialEnable(bool enable) {
     StopHandAnimation();
     ActiveArrow(false, {});
@@ -226,6 +244,8 @@ void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 
     ActiveArrow(false, {});
     if (!m_Setup.hand) return;
     m_HandAnimation.Kill();
+    m_HandStart = start;
+    m_HandEnd = end;
     m_Setup.hand->transform().SetPosition(start);
     m_Setup.hand->SetActive(true);
     m_HandAnimation = Engine::Anim::Tween::MoveWorld(m_Setup.hand->transform(), end, HAND_MOVE_DURATION);

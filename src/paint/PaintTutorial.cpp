@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/texpaint/PaintSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -56,6 +57,18 @@ PaintTutorial::PaintTutorial(Setup setup) : m_Setup(setup) {}
 PaintTutorial::~PaintTutorial() { *m_Alive = false; }
 
 void PaintTutorial::Start() {
+    // Each cover answers a press: it is a button that is never interactable, so presses reach no palette.
+    for (Engine::GameObject* cover :
+         {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay, m_Setup.maskBlackOverlay}) {
+        if (!cover) continue;
+        auto* button = cover->GetComponent<Engine::UI::Button>();
+        if (!button) button = cover->AddComponent<Engine::UI::Button>();
+        button->SetTargetGraphic(nullptr);
+        button->SetInteractable(false);
+        button->OnLockedPress().AddListener([this, cover, alive = m_Alive] {
+            if (*alive) OnCoverTouched(cover);
+        });
+    }
     const bool done = GameDataContainer::IsPaintTutorialCompleted();
     SetShown(m_Setup.backButton, done);
     if (done) {
@@ -125,6 +138,9 @@ void PaintTutorial::StopHandClickAnimation() {
 
 void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition) {
     if (!m_Setup.hand) return;
+    m_HandAnimation.Kill(false);
+    m_StrokeStart = startPosition;
+    m_StrokeEnd = endPosition;
     ShowHand(true);
     m_Setup.hand->SetAnimation(HAND_IDLE);
     m_Setup.hand->PointAt(ToCanvas(startPosition));
@@ -133,6 +149,20 @@ void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vec
     m_HandAnimation.OnComplete([this, alive = m_Alive, startPosition, endPosition] {
         if (*alive) PlayHandAnimation(startPosition, endPosition);
     });
+}
+
+void PaintTutorial::OnCoverTouched(Engine::GameObject* cover) {
+    Engine::Log::Info("Not yet: " + cover->Name());
+    auto* wiggle = cover->GetComponent<Scenes::Wiggle>();
+    if (!wiggle) wiggle = cover->AddComponent<Scenes::Wiggle>(m_Setup.notYet);
+    wiggle->Play();
+    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(Sound::NotYetSFX, false, 1.0f);
+    // The hand, when it is showing the way, starts its tap or its stroke again.
+    if (!gameObject().ActiveInHierarchy() || !m_Setup.hand || !m_Setup.hand->gameObject().ActiveSelf()) return;
+    if (m_HandAnimation.IsActive())
+        PlayHandAnimation(m_StrokeStart, m_StrokeEnd);
+    else if (m_Setup.hand->Tapping())
+        m_Setup.hand->SetAnimation(HAND_CLICK);
 }
 
 void PaintTutorial::StopHandAnimation() {

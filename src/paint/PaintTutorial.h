@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "paint/PaintTutorialStep.h"
+#include "uikit/Wiggle.h"
 
 namespace Engine {
 class GameObject;
@@ -43,7 +44,8 @@ private:
 
 // The first painting, guided: pick a colour, paint the face, pick a mask. Darkens the palettes that are not yet
 // to be used (the covers take their taps), shows the hand where to act, repeats the spoken instruction every
-// 6 seconds until the child acts, lets the head react, and at the end stores that the tutorial is done.
+// 6 seconds until the child acts, lets the head react, and at the end stores that the tutorial is done. A touch
+// on a cover rocks it with a soft "not yet" and starts the hand's tap or stroke again where the voice asks.
 class PaintTutorial : public Engine::Component,
                       public Corvane::EventsManager::EventListener<SelectMaskEvent>,
                       public Corvane::EventsManager::EventListener<SelectColorEvent>,
@@ -70,6 +72,7 @@ public:
         Engine::GameObject* glitterBlackOverlay = nullptr;
         Engine::GameObject* maskBlackOverlay = nullptr;
         Engine::GameObject* backButton = nullptr;
+        Mooncap::Scenes::Wiggle::Settings notYet; // how a cover rocks when touched
     };
 
     explicit PaintTutorial(Setup setup);
@@ -84,6 +87,8 @@ public:
     void StopHandAnimation();
     void PlayVOWithHandAnimation(const std::string& audioName, bool delayAtStart);
     void StopVO();
+    // A finger went down on one of the covers.
+    void OnCoverTouched(Engine::GameObject* cover);
 
     PaintTutorialStep CurrentStep() const { return m_CurrentStep; }
     bool IgnoreStep() const { return m_IgnoreStep; }
@@ -107,6 +112,7 @@ private:
     Setup m_Setup;
     PaintTutorialStep m_CurrentStep = PaintTutorialStep::None;
     Engine::Anim::TweenHandle m_HandAnimation;
+    Engine::Vector3 m_StrokeStart, m_StrokeEnd; // of the hand's current stroke
     Engine::RoutineHandle m_PlayVORoutine;
     Engine::RoutineHandle m_TutorialRoutine;
     bool m_IgnoreStep = false;

@@ -546,6 +546,17 @@ Buffer DoorWiggle() {
     Tap(b, 0.14f, 600, 0.4f);
     return b;
 }
+// A gentle "uh-uh": two soft, rounded notes stepping down, quiet enough to hear over a voice-over.
+Buffer NotYet() {
+    Buffer b;
+    AddTone(b, 0,
+            {.wave = Wave::Triangle, .startHz = 523, .endHz = 500, .seconds = 0.12f, .attack = 0.01f, .decay = 0.06f,
+             .gain = 0.45f});
+    AddTone(b, 0.14f,
+            {.wave = Wave::Triangle, .startHz = 415, .endHz = 392, .seconds = 0.16f, .attack = 0.01f, .decay = 0.09f,
+             .gain = 0.4f});
+    return b;
+}
 Buffer CloseParent() {
     Buffer b;
     Whoosh(b, 0, 0.2f, false, 0.5f);
@@ -607,6 +618,8 @@ std::vector<Recipe> EffectRecipes() {
         {"DoorHoldSFX", "five soft bells stepping up over a second and a half, under a finger held on the door",
          Kind::Effect, DoorHold},
         {"DoorWiggleSFX", "three soft wooden rattles of a door that stays shut", Kind::Effect, DoorWiggle},
+        {"NotYetSFX", "two soft triangle notes stepping down, a gentle \"not yet\" for a touch on something locked",
+         Kind::Effect, NotYet},
     };
 }
 

@@ -17,6 +17,10 @@
 // List fields point at the raiser's own vectors, never at copies: listeners read (and may change)
 // the very lists the raiser passed. Trigger takes them by non-const reference so a temporary
 // cannot be passed; the raiser keeps them alive at least for the raise.
+namespace Engine {
+class GameObject;
+}
+
 namespace Corvane::Dressup::Events {
 
 // What just happened to a costume item.
@@ -77,6 +81,17 @@ struct EnableInteraction {
 
     static EnableInteraction m_EnableInteractiion;
     static void Trigger(bool enable);
+};
+
+// A finger went down on a costume item that cannot be dragged now; Item is that item's object.
+struct LockedCostumeTouchEvent {
+    Mooncap::Character::CostumeType CostumeType = Mooncap::Character::CostumeType::None;
+    Mooncap::Character::CostumePartType CostumePartType = Mooncap::Character::CostumePartType::None;
+    Engine::GameObject* Item = nullptr;
+
+    static LockedCostumeTouchEvent m_LockedCostumeTouchEvent;
+    static void Trigger(Mooncap::Character::CostumeType costumeType,
+                        Mooncap::Character::CostumePartType costumePartType, Engine::GameObject* item);
 };
 
 // Makes one costume item draggable or not.
@@ -177,6 +192,16 @@ inline EnableInteraction EnableInteraction::m_EnableInteractiion{};
 inline void EnableInteraction::Trigger(bool enable) {
     m_EnableInteractiion.Enable = enable;
     EventsManager::EventManager::TriggerEvent<EnableInteraction>(m_EnableInteractiion);
+}
+
+inline LockedCostumeTouchEvent LockedCostumeTouchEvent::m_LockedCostumeTouchEvent{};
+inline void LockedCostumeTouchEvent::Trigger(Mooncap::Character::CostumeType costumeType,
+                                             Mooncap::Character::CostumePartType costumePartType,
+                                             Engine::GameObject* item) {
+    m_LockedCostumeTouchEvent.CostumeType = costumeType;
+    m_LockedCostumeTouchEvent.CostumePartType = costumePartType;
+    m_LockedCostumeTouchEvent.Item = item;
+    EventsManager::EventManager::TriggerEvent<LockedCostumeTouchEvent>(m_LockedCostumeTouchEvent);
 }
 
 inline DragableElementsEvent DragableElementsEvent::m_DragableElementsEvent{};

@@ -90,13 +90,15 @@ public:
     // The home screen's door: under a held finger, and the wiggle of a short tap.
     static constexpr const char* DoorHoldSFX = "DoorHoldSFX";
     static constexpr const char* DoorWiggleSFX = "DoorWiggleSFX";
+    // A touch, during a tutorial, on something the tutorial has not opened yet.
+    static constexpr const char* NotYetSFX = "NotYetSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 69> ALL{
+    static constexpr std::array<const char*, 70> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -166,6 +168,7 @@ public:
         SuperheroParticlesSFX,
         DoorHoldSFX,
         DoorWiggleSFX,
+        NotYetSFX,
     };
 };
 
