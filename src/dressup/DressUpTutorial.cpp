@@ -215,12 +215,9 @@ void DressUpTutorial::OnEvent(CostumeStateEvent record) {
 
 void DressUpTutorial::OnEvent(LockedCostumeTouchEvent record) {
     if (m_CurrentStep == Step::Step11 || !record.Item) return;
-    Engine::Log::Info("Not yet: " + std::string(ToString(record.CostumeType)) + " " +
-                      std::string(ToString(record.CostumePartType)));
-    auto* wiggle = record.Item->GetComponent<Scenes::Wiggle>();
-    if (!wiggle) wiggle = record.Item->AddComponent<Scenes::Wiggle>(m_Setup.notYet);
-    wiggle->Play();
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(AudioClipName::NotYetSFX, false, 1.0f);
+    Scenes::Wiggle::AnswerNotYet(*record.Item, m_Setup.notYet,
+                                 std::string(ToString(record.CostumeType)) + " " +
+                                     std::string(ToString(record.CostumePartType)));
     // The hand, when it is showing the way, starts again from the item the voice asks for.
     if (m_HandAnimation.IsActive()) PlayHandAnaimation(m_HandStart, m_HandEnd);
 }

@@ -181,11 +181,8 @@ void CharacterSelectionPopup::OnClickCharacter(int character) {
 void CharacterSelectionPopup::OnLockedCharacter(CharacterType character) {
     CharacterUIComponent* button = GetCharacterUIComponent(character);
     if (!button || !IsPopupOpned()) return;
-    Engine::Log::Info("Not yet: " + std::string(ToString(character)) + "'s button");
-    auto* wiggle = button->GetComponent<Scenes::Wiggle>();
-    if (!wiggle) wiggle = button->gameObject().AddComponent<Scenes::Wiggle>(m_References.notYet);
-    wiggle->Play();
-    if (auto* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::NotYetSFX, false, 1.0f);
+    Scenes::Wiggle::AnswerNotYet(button->gameObject(), m_References.notYet,
+                                 std::string(ToString(character)) + "'s button");
     // Shown again, the hand starts its pointing animation afresh at Pipkin's button.
     if (IsHandShown()) {
         ShowHand(false);

@@ -58,8 +58,8 @@ PaintTutorial::~PaintTutorial() { *m_Alive = false; }
 
 void PaintTutorial::Start() {
     // Each cover answers a press: it is a button that is never interactable, so presses reach no palette.
-    for (Engine::GameObject* cover :
-         {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay, m_Setup.maskBlackOverlay}) {
+    for (Engine::GameObject* cover : {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay,
+                                      m_Setup.maskBlackOverlay}) {
         if (!cover) continue;
         auto* button = cover->GetComponent<Engine::UI::Button>();
         if (!button) button = cover->AddComponent<Engine::UI::Button>();
@@ -152,11 +152,7 @@ void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vec
 }
 
 void PaintTutorial::OnCoverTouched(Engine::GameObject* cover) {
-    Engine::Log::Info("Not yet: " + cover->Name());
-    auto* wiggle = cover->GetComponent<Scenes::Wiggle>();
-    if (!wiggle) wiggle = cover->AddComponent<Scenes::Wiggle>(m_Setup.notYet);
-    wiggle->Play();
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(Sound::NotYetSFX, false, 1.0f);
+    Scenes::Wiggle::AnswerNotYet(*cover, m_Setup.notYet, cover->Name());
     // The hand, when it is showing the way, starts its tap or its stroke again.
     if (!gameObject().ActiveInHierarchy() || !m_Setup.hand || !m_Setup.hand->gameObject().ActiveSelf()) return;
     if (m_HandAnimation.IsActive())

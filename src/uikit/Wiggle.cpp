@@ -1,6 +1,9 @@
 #include "uikit/Wiggle.h"
 
+#include "core/sound/AudioClipName.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/LayoutFile.h"
 
@@ -8,7 +11,17 @@ namespace Mooncap::Scenes {
 
 Wiggle::Settings Wiggle::FromLayout(const Engine::LayoutFile& section) {
     const Settings defaults;
-    return {.degrees = section.Number("Degrees", defaults.degrees), .seconds = section.Number("Duration", defaults.seconds)};
+    return {.degrees = section.Number("Degrees", defaults.degrees),
+            .seconds = section.Number("Duration", defaults.seconds)};
+}
+
+void Wiggle::AnswerNotYet(Engine::GameObject& object, Settings settings, const std::string& what) {
+    Engine::Log::Info("Not yet: " + what);
+    auto* wiggle = object.GetComponent<Wiggle>();
+    if (!wiggle) wiggle = object.AddComponent<Wiggle>(settings);
+    wiggle->Play();
+    if (auto* sound = Corvane::Sound::SoundManager::Instance)
+        sound->PlaySFX(AudioClipNames::AudioClipName::NotYetSFX, false, 1.0f);
 }
 
 void Wiggle::Play() {

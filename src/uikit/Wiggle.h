@@ -3,9 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <string>
+
 namespace Engine {
+class GameObject;
 class LayoutFile;
-}
+} // namespace Engine
 
 namespace Mooncap::Scenes {
 
@@ -14,12 +17,16 @@ namespace Mooncap::Scenes {
 class Wiggle : public Engine::Component {
 public:
     struct Settings {
-        float degrees = 8.0f;  // the widest swing, to each side
-        float seconds = 0.4f;  // the whole rock
+        float degrees = 8.0f; // the widest swing, to each side
+        float seconds = 0.4f; // the whole rock
     };
 
     // From a layout section with "Degrees" and "Duration" (seconds); missing values keep the defaults.
     static Settings FromLayout(const Engine::LayoutFile& section);
+
+    // The tutorials' answer to a touch on something not yet allowed: one log line "Not yet: <what>", the
+    // object rocks (a Wiggle with `settings` is added to it the first time) and the soft "NotYetSFX" plays.
+    static void AnswerNotYet(Engine::GameObject& object, Settings settings, const std::string& what);
 
     Wiggle() = default;
     explicit Wiggle(Settings settings) : m_Settings(settings) {}

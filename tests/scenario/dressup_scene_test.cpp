@@ -492,7 +492,9 @@ TEST_F(DressupSceneTest, APartTouchedBeforeItsTurnRocksWithASoundAndTheHandShows
     DressupElement* shirt = Item(manager, CostumeType::Pumpkin, CostumePartType::Shirt);
     DressupElement* pant = Item(manager, CostumeType::Pumpkin, CostumePartType::Pant);
     ASSERT_TRUE(shirt && pant);
-    auto notYets = [this] { return std::count_if(Sounds().begin(), Sounds().end(), [](const Played& p) { return p.name == "NotYetSFX"; }); };
+    auto notYets = [this] {
+        return std::count_if(Sounds().begin(), Sounds().end(), [](const Played& p) { return p.name == "NotYetSFX"; });
+    };
 
     // During the greeting nothing can be taken: the top rocks and sounds, and the hand is not shown early.
     RunSeconds(1.0);

@@ -550,10 +550,20 @@ Buffer DoorWiggle() {
 Buffer NotYet() {
     Buffer b;
     AddTone(b, 0,
-            {.wave = Wave::Triangle, .startHz = 523, .endHz = 500, .seconds = 0.12f, .attack = 0.01f, .decay = 0.06f,
+            {.wave = Wave::Triangle,
+             .startHz = 523,
+             .endHz = 500,
+             .seconds = 0.12f,
+             .attack = 0.01f,
+             .decay = 0.06f,
              .gain = 0.45f});
     AddTone(b, 0.14f,
-            {.wave = Wave::Triangle, .startHz = 415, .endHz = 392, .seconds = 0.16f, .attack = 0.01f, .decay = 0.09f,
+            {.wave = Wave::Triangle,
+             .startHz = 415,
+             .endHz = 392,
+             .seconds = 0.16f,
+             .attack = 0.01f,
+             .decay = 0.09f,
              .gain = 0.4f});
     return b;
 }
