@@ -10,11 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/texpaint/PaintSettings.h"
+#include "engine/texpaint/PaintSurface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Mooncap::Paint {
@@ -66,7 +69,7 @@ void PaintTutorial::Start() {
         button->SetTargetGraphic(nullptr);
         button->SetInteractable(false);
         button->OnLockedPress().AddListener([this, cover, alive = m_Alive] {
-            if (*alive) OnCoverTouched(cover);
+            if (*alive) OnLockedTouch(*cover, m_Setup.notYet, cover->Name());
         });
     }
     const bool done = GameDataContainer::IsPaintTutorialCompleted();
@@ -151,14 +154,35 @@ void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vec
     });
 }
 
-void PaintTutorial::OnCoverTouched(Engine::GameObject* cover) {
-    Scenes::Wiggle::AnswerNotYet(*cover, m_Setup.notYet, cover->Name());
+void PaintTutorial::OnLockedTouch(Engine::GameObject& touched, Scenes::Wiggle::Settings rock, const std::string& what) {
+    Scenes::Wiggle::AnswerNotYet(touched, rock, what);
     // The hand, when it is showing the way, starts its tap or its stroke again.
     if (!gameObject().ActiveInHierarchy() || !m_Setup.hand || !m_Setup.hand->gameObject().ActiveSelf()) return;
     if (m_HandAnimation.IsActive())
         PlayHandAnimation(m_StrokeStart, m_StrokeEnd);
     else if (m_Setup.hand->Tapping())
         m_Setup.hand->SetAnimation(HAND_CLICK);
+}
+
+void PaintTutorial::Update() {
+    // A finger put on the face while painting is off (before the colour is chosen, during step 2's lines, from
+    // step 4 on) paints nothing; it is answered like a covered palette.
+    if (PaintSettings::PaintingInputEnabled() || !m_Setup.characterFacePosition || Engine::Input::TouchCount() == 0)
+        return;
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    if (touch.phase != Engine::TouchPhase::Began || Engine::UI::EventSystem::IsPointerOverUI(touch.position)) return;
+    if (OnFace(touch.position)) OnLockedTouch(*m_Setup.characterFacePosition, m_Setup.notYetFace, "face");
+}
+
+bool PaintTutorial::OnFace(Engine::Vector2 screenPoint) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    auto* face = m_Setup.characterFacePosition->GetComponentInChildren<Engine::TexPaint::PaintSurface>();
+    if (!camera || !face || !face->HasSource()) return false;
+    const Engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 10.0f});
+    const Engine::Vector2 pixel = face->WorldToPixel(world);
+    const Engine::Image& picture = face->SourceImage();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(picture.Width()) &&
+           pixel.y < static_cast<float>(picture.Height());
 }
 
 void PaintTutorial::StopHandAnimation() {

@@ -316,6 +316,7 @@ void BuildPaintScene() {
     tutorial.characterFacePosition = setup.babyFaceParent;
     tutorial.backButton = &backImage->gameObject();
     tutorial.notYet = Scenes::Wiggle::FromLayout(tutorialLayout.Section("NotYetWiggle"));
+    tutorial.notYetFace = Scenes::Wiggle::FromLayout(tutorialLayout.Section("FaceNotYetWiggle"));
     setup.tutorialInScene = true;
 
     auto* manager = GameObject::Create("PaintHUDManager")->AddComponent<PaintHUDManager>(std::move(setup));

@@ -240,9 +240,9 @@ TEST_F(PaintTutorialTest, AFingerRestingOnTheFaceWhenPaintingSwitchesOnIsNoStrok
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
 }
 
-// A palette not yet to be used never ignores a finger: its cover rocks with a soft sound, the hand starts its
-// tap or its stroke again where the voice asks, and the tutorial goes on in its order.
-TEST_F(PaintTutorialTest, ACoveredPaletteAnswersATouchAndTheHandShowsTheWayAgain) {
+// A palette not yet to be used, or the face before painting is on, never ignores a finger: it rocks with a soft
+// sound, the hand starts its tap or its stroke again where the voice asks, and the tutorial goes on in order.
+TEST_F(PaintTutorialTest, ACoveredPaletteOrTheUnpaintableFaceAnswersATouchAndTheHandShowsTheWayAgain) {
     Corvane::Sound::SoundCapture heard;
     auto notYets = [&heard] {
         return std::count_if(heard.Sounds().begin(), heard.Sounds().end(),
@@ -271,6 +271,11 @@ TEST_F(PaintTutorialTest, ACoveredPaletteAnswersATouchAndTheHandShowsTheWayAgain
     EXPECT_FALSE(rocking("MasksCover"));
     EXPECT_FLOAT_EQ(Engine::GameObject::Find("MasksCover")->transform().LocalRotation(), 0.0f);
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step1);
+    // The face, before painting is on, shakes its head gently.
+    Tap({490, 540});
+    EXPECT_EQ(notYets(), 3);
+    EXPECT_TRUE(rocking("BabyFaceParent"));
+    EXPECT_FALSE(m_Screen->AskToSave()) << "nothing painted";
 
     Tap({FIRST_COLOUR.x + 150, FIRST_COLOUR.y});
     ASSERT_TRUE(WaitFor(PaintTutorialStep::Step3, 15));
@@ -280,7 +285,7 @@ TEST_F(PaintTutorialTest, ACoveredPaletteAnswersATouchAndTheHandShowsTheWayAgain
     const float down = std::abs(rect->PositionInParent().y - top.y);
     ASSERT_GT(down, 100.0f);
     Tap(FIRST_GLITTER);
-    EXPECT_EQ(notYets(), 3);
+    EXPECT_EQ(notYets(), 4);
     EXPECT_LT(std::abs(rect->PositionInParent().y - top.y), down / 4) << "the stroke starts again at its top";
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step3);
     Drag(FACE_LEFT, FACE_RIGHT);
