@@ -24,10 +24,12 @@ using Step = DressUpTutorialStep;
 void DressUpTutorial::OnEnable() {
     EventRegister::EventStartListening<CostumeStateEvent>(this);
     EventRegister::EventStartListening<LockedCostumeTouchEvent>(this);
+    EventRegister::EventStartListening<DetectBodyPart>(this);
 }
 void DressUpTutorial::OnDisable() {
     EventRegister::EventStopListening<CostumeStateEvent>(this);
     EventRegister::EventStopListening<LockedCostumeTouchEvent>(this);
+    EventRegister::EventStopListening<DetectBodyPart>(this);
 }
 
 void DressUpTutorial::Start() {
@@ -218,7 +220,21 @@ void DressUpTutorial::OnEvent(LockedCostumeTouchEvent record) {
     Scenes::Wiggle::AnswerNotYet(*record.Item, m_Setup.notYet,
                                  std::string(ToString(record.CostumeType)) + " " +
                                      std::string(ToString(record.CostumePartType)));
-    // The hand, when it is showing the way, starts again from the item the voice asks for.
+    ShowTheWayAgain();
+}
+
+void DressUpTutorial::OnEvent(DetectBodyPart record) {
+    // A tap on the character, whose own taps are off until the tutorial is done. It stands in its parent,
+    // beside the places the parts go to.
+    Engine::Transform* character = m_Setup.shirtOnPipkin ? m_Setup.shirtOnPipkin->Parent() : nullptr;
+    if (m_CurrentStep == Step::Step11 || !character) return;
+    Scenes::Wiggle::AnswerNotYet(character->gameObject(), m_Setup.notYetCharacter,
+                                 "the character's " + std::string(ToString(record.CharacterBodyPart)));
+    ShowTheWayAgain();
+}
+
+// The hand, when it is showing the way, starts again from the item the voice asks for.
+void DressUpTutorial::ShowTheWayAgain() {
     if (m_HandAnimation.IsActive()) PlayHandAnaimation(m_HandStart, m_HandEnd);
 }
 

@@ -59,12 +59,13 @@ constexpr std::string_view ToString(DressUpTutorialStep value) { return Helper::
 // away from the character brings the hand back. After the shoes: closing voice-overs, the flag is stored, and the
 // whole wardrobe and the back button appear. Off at once when the tutorial was done before.
 //
-// A touch on an item that is not yet to be taken rocks it with a soft "not yet" and starts the hand's move
-// again from the item the voice asks for, when the hand is showing one.
+// A touch on an item that is not yet to be taken, or on the character (whose taps are off), rocks it with a
+// soft "not yet" and starts the hand's move again from the item the voice asks for, when it shows one.
 class DressUpTutorial
     : public Engine::Component,
       public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CostumeStateEvent>,
-      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::LockedCostumeTouchEvent> {
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::LockedCostumeTouchEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart> {
 public:
     static constexpr float TUTORIAL_START_DELAY = 0.5f;
     static constexpr float DELAY_OF_HI_ANIMATION = 2.0f;
@@ -86,12 +87,14 @@ public:
         Engine::Transform* shoesOnPipkin = nullptr;
         Engine::GameObject* hand = nullptr;
         Engine::GameObject* arrow = nullptr;
-        Mooncap::Scenes::Wiggle::Settings notYet; // how a locked item rocks when touched
+        Mooncap::Scenes::Wiggle::Settings notYet;          // how a locked item rocks when touched
+        Mooncap::Scenes::Wiggle::Settings notYetCharacter; // how the character rocks on its feet when touched
     };
     explicit DressUpTutorial(Setup setup) : m_Setup(setup) {}
 
     void OnEvent(Corvane::Dressup::Events::CostumeStateEvent record) override;
     void OnEvent(Corvane::Dressup::Events::LockedCostumeTouchEvent record) override;
+    void OnEvent(Corvane::Dressup::Events::DetectBodyPart record) override;
 
     DressUpTutorialStep CurrentStep() const { return m_CurrentStep; }
     bool IgnoreStep() const { return m_IgnoreStep; }
@@ -109,6 +112,7 @@ private:
     void StopHandAnimation();
     void PlayVOAlongWithHandAnimation(std::string clipName);
     void StopVOAlongWithHandAnimation();
+    void ShowTheWayAgain();
     Engine::Routine TutorialRoutine();
     Engine::Routine RepeatInstruction(std::string clipName);
     void PlayVoiceOver(const std::string& clip, std::function<void()> done);

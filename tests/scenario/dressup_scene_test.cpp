@@ -480,7 +480,8 @@ TEST_F(DressupSceneTest, TheTutorialWaitsThroughWrongMovesAndCompletesAfterTheRi
 }
 
 // Before its turn a pumpkin part does not follow the finger, but it is never silent and still: it rocks with a
-// soft sound, and when the hand is showing the way it starts again from the part the voice asks for.
+// soft sound, and when the hand is showing the way it starts again from the part the voice asks for. So does
+// the character, whose own taps wait for the end of the tutorial.
 TEST_F(DressupSceneTest, APartTouchedBeforeItsTurnRocksWithASoundAndTheHandShowsTheWayAgain) {
     using Step = Mooncap::Dressup::DressUpTutorialStep;
     GameDataContainer::SetIsDressUpTutorialCompleted(false);
@@ -528,13 +529,18 @@ TEST_F(DressupSceneTest, APartTouchedBeforeItsTurnRocksWithASoundAndTheHandShows
     Release({960, 300});
     EXPECT_TRUE(pant->gameObject().ActiveSelf()) << "the skirt is not worn before its turn";
     EXPECT_EQ(tutorial->CurrentStep(), Step::Step3);
+    // The character itself, whose taps wait for the end of the tutorial, rocks on its feet.
+    ASSERT_TRUE(TapBodyPart(CostumePartType::Shirt));
+    EXPECT_EQ(notYets(), 3);
+    auto* character = Engine::GameObject::Find("CharacterParent")->GetComponent<Mooncap::Scenes::Wiggle>();
+    EXPECT_TRUE(character && character->IsWiggling());
 
     // And the tutorial goes on in its order: the top worn, praise, then the skirt's turn.
     DragItem(shirt, {960, 300});
     EXPECT_FALSE(shirt->gameObject().ActiveSelf());
     for (int i = 0; i < 60 * 8 && tutorial->CurrentStep() != Step::Step6; ++i) RunFrames(1);
     EXPECT_EQ(tutorial->CurrentStep(), Step::Step6);
-    EXPECT_EQ(notYets(), 2);
+    EXPECT_EQ(notYets(), 3);
 }
 
 // The tutorial's lines are said for whichever character is dressed: none of them names another one.
