@@ -37,8 +37,9 @@ enum class PopupStatus : int32_t {
 // the activity's scene under the loading overlay. Until an activity's tutorial is completed the popup is that
 // tutorial's first step: only Pipkin can be picked, after a voice-over asking for it (repeated), with a hand
 // pointing at Pipkin's button; a press on a button that cannot be picked yet rocks it with a soft "not yet"
-// and, once the hand is showing, points it at Pipkin's button afresh. Its panel's own active flag tells whether it is open; once closed, the panel
-// stays on screen only for its closing animation and no longer counts as open.
+// and, once the hand is showing, points it at Pipkin's button afresh. Its panel's own active flag tells whether
+// it is open; once closed, the panel stays on screen only for its closing animation and no longer counts as
+// open.
 class CharacterSelectionPopup : public Engine::Component {
 public:
     static constexpr const char* SHOW_POPUP = "Show";

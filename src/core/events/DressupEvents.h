@@ -11,16 +11,16 @@
 #include "core/events/EventManager.h"
 #include "engine/core/Math.h"
 
+namespace Engine {
+class GameObject;
+}
+
 // Records of the dress-up scene, its costume items, rig and tutorial.
 // Raisers call Trigger; listeners implement Corvane::EventsManager::EventListener<T>.
 //
 // List fields point at the raiser's own vectors, never at copies: listeners read (and may change)
 // the very lists the raiser passed. Trigger takes them by non-const reference so a temporary
 // cannot be passed; the raiser keeps them alive at least for the raise.
-namespace Engine {
-class GameObject;
-}
-
 namespace Corvane::Dressup::Events {
 
 // What just happened to a costume item.
