@@ -56,7 +56,10 @@ void Selectable::ApplyTint() {
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
-    if (!m_Interactable) return;
+    if (!m_Interactable) {
+        if (IsActiveAndEnabled()) OnPressedWhileLocked();
+        return;
+    }
     m_Pressed = m_Inside = true;
     ApplyTint();
 }

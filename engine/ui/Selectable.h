@@ -39,6 +39,8 @@ public:
 protected:
     // A click that counts: pressed and released over the widget while interactable and enabled.
     virtual void OnClicked() {}
+    // A finger went down on it while it is not interactable (on an active object): it may answer "not yet".
+    virtual void OnPressedWhileLocked() {}
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -21,8 +21,16 @@ using Character::CostumeType;
 using Corvane::EventsManager::EventRegister;
 using Step = DressUpTutorialStep;
 
-void DressUpTutorial::OnEnable() { EventRegister::EventStartListening<CostumeStateEvent>(this); }
-void DressUpTutorial::OnDisable() { EventRegister::EventStopListening<CostumeStateEvent>(this); }
+void DressUpTutorial::OnEnable() {
+    EventRegister::EventStartListening<CostumeStateEvent>(this);
+    EventRegister::EventStartListening<LockedCostumeTouchEvent>(this);
+    EventRegister::EventStartListening<DetectBodyPart>(this);
+}
+void DressUpTutorial::OnDisable() {
+    EventRegister::EventStopListening<CostumeStateEvent>(this);
+    EventRegister::EventStopListening<LockedCostumeTouchEvent>(this);
+    EventRegister::EventStopListening<DetectBodyPart>(this);
+}
 
 void DressUpTutorial::Start() {
     m_TutorialStartVOList = {AudioClipName::HelpPipkinToSelectBestCostume, AudioClipName::LetsDressUpPipkinInPumpkin};
@@ -207,6 +215,29 @@ void DressUpTutorial::OnEvent(CostumeStateEvent record) {
     }
 }
 
+void DressUpTutorial::OnEvent(LockedCostumeTouchEvent record) {
+    if (m_CurrentStep == Step::Step11 || !record.Item) return;
+    Scenes::Wiggle::AnswerNotYet(*record.Item, m_Setup.notYet,
+                                 std::string(ToString(record.CostumeType)) + " " +
+                                     std::string(ToString(record.CostumePartType)));
+    ShowTheWayAgain();
+}
+
+void DressUpTutorial::OnEvent(DetectBodyPart record) {
+    // A tap on the character, whose own taps are off until the tutorial is done. It stands in its parent,
+    // beside the places the parts go to.
+    Engine::Transform* character = m_Setup.shirtOnPipkin ? m_Setup.shirtOnPipkin->Parent() : nullptr;
+    if (m_CurrentStep == Step::Step11 || !character) return;
+    Scenes::Wiggle::AnswerNotYet(character->gameObject(), m_Setup.notYetCharacter,
+                                 "the character's " + std::string(ToString(record.CharacterBodyPart)));
+    ShowTheWayAgain();
+}
+
+// The hand, when it is showing the way, starts again from the item the voice asks for.
+void DressUpTutorial::ShowTheWayAgain() {
+    if (m_HandAnimation.IsActive()) PlayHandAnaimation(m_HandStart, m_HandEnd);
+}
+
 void DressUpTutorial::TutorialEnable(bool enable) {
     StopHandAnimation();
     ActiveArrow(false, {});
@@ -226,6 +257,8 @@ void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 
     ActiveArrow(false, {});
     if (!m_Setup.hand) return;
     m_HandAnimation.Kill();
+    m_HandStart = start;
+    m_HandEnd = end;
     m_Setup.hand->transform().SetPosition(start);
     m_Setup.hand->SetActive(true);
     m_HandAnimation = Engine::Anim::Tween::MoveWorld(m_Setup.hand->transform(), end, HAND_MOVE_DURATION);

@@ -10,6 +10,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "uikit/Wiggle.h"
 
 namespace Engine {
 class GameObject;
@@ -57,8 +58,14 @@ constexpr std::string_view ToString(DressUpTutorialStep value) { return Helper::
 // draggable. The instruction repeats every 10 s and the hand keeps moving until the part is worn; a part let go
 // away from the character brings the hand back. After the shoes: closing voice-overs, the flag is stored, and the
 // whole wardrobe and the back button appear. Off at once when the tutorial was done before.
-class DressUpTutorial : public Engine::Component,
-                        public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CostumeStateEvent> {
+//
+// A touch on an item that is not yet to be taken, or on the character (whose taps are off), rocks it with a
+// soft "not yet" and starts the hand's move again from the item the voice asks for, when it shows one.
+class DressUpTutorial
+    : public Engine::Component,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CostumeStateEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::LockedCostumeTouchEvent>,
+      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart> {
 public:
     static constexpr float TUTORIAL_START_DELAY = 0.5f;
     static constexpr float DELAY_OF_HI_ANIMATION = 2.0f;
@@ -80,10 +87,14 @@ public:
         Engine::Transform* shoesOnPipkin = nullptr;
         Engine::GameObject* hand = nullptr;
         Engine::GameObject* arrow = nullptr;
+        Mooncap::Scenes::Wiggle::Settings notYet;          // how a locked item rocks when touched
+        Mooncap::Scenes::Wiggle::Settings notYetCharacter; // how the character rocks on its feet when touched
     };
     explicit DressUpTutorial(Setup setup) : m_Setup(setup) {}
 
     void OnEvent(Corvane::Dressup::Events::CostumeStateEvent record) override;
+    void OnEvent(Corvane::Dressup::Events::LockedCostumeTouchEvent record) override;
+    void OnEvent(Corvane::Dressup::Events::DetectBodyPart record) override;
 
     DressUpTutorialStep CurrentStep() const { return m_CurrentStep; }
     bool IgnoreStep() const { return m_IgnoreStep; }
@@ -101,6 +112,7 @@ private:
     void StopHandAnimation();
     void PlayVOAlongWithHandAnimation(std::string clipName);
     void StopVOAlongWithHandAnimation();
+    void ShowTheWayAgain();
     Engine::Routine TutorialRoutine();
     Engine::Routine RepeatInstruction(std::string clipName);
     void PlayVoiceOver(const std::string& clip, std::function<void()> done);
@@ -114,6 +126,7 @@ private:
     DressUpTutorialStep m_CurrentStep = DressUpTutorialStep::Step1;
     bool m_IgnoreStep = false;
     Engine::Anim::TweenHandle m_HandAnimation;
+    Engine::Vector3 m_HandStart, m_HandEnd; // of the hand's current move
     Engine::RoutineHandle m_InstructionRoutine;
     std::vector<std::string> m_TutorialStartVOList;
     std::vector<std::string> m_TutorialEndVOList;

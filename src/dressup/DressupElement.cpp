@@ -139,6 +139,11 @@ void DressupElement::GoToCharacterPlace(Engine::Vector3 charPosition) {
     Engine::Log::Info(ItemName(m_DressupItemData) + " leaves the character");
 }
 
+void DressupElement::TouchedWhileLocked(Engine::Vector3) {
+    LockedCostumeTouchEvent::Trigger(m_DressupItemData.MainCostumeType, m_DressupItemData.SubCostumePartType,
+                                     &gameObject());
+}
+
 void DressupElement::WearByCharacter() {
     CostumeStateEvent::Trigger(CostumeState::WearCostume, m_DressupItemData.MainCostumeType,
                                m_DressupItemData.SubCostumePartType);

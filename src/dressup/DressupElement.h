@@ -41,6 +41,8 @@ public:
     void Dragging(Engine::Vector3 mousePos) override;
     void DragEnded(Engine::Vector3 mousePos) override;
     void ResetAtInitialPlace() override;
+    // Tells whoever listens (the tutorial) which item answered "not yet".
+    void TouchedWhileLocked(Engine::Vector3 mousePos) override;
 
     bool Enabled() const { return m_IsEnabled; }
     DressupItemData GetDressupItemData() const override { return m_DressupItemData; }

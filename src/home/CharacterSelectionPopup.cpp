@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "home/CharacterUIComponent.h"
 #include "input/InputManager.h"
@@ -49,6 +50,8 @@ void CharacterSelectionPopup::Init() {
         const int type = static_cast<int>(record.CharacterType);
         button->Init(record.CharacterType, record.CharacterImage, record.CharacterName,
                      [this, type] { OnClickCharacter(type); });
+        if (Engine::UI::Button* pressable = button->Button())
+            pressable->OnLockedPress().AddListener([this, type = record.CharacterType] { OnLockedCharacter(type); });
         m_CharacterComponents.push_back(button);
     }
     if (!m_CharacterComponents.empty()) m_SelectedCharacterType = m_CharacterComponents.front()->GetCharacherType();
@@ -173,6 +176,18 @@ void CharacterSelectionPopup::OnClickCharacter(int character) {
     Managers::PreloadScene(m_SelectedScene);
     if (auto* fader = FadeScreen::FadeInFadeOut::Instance) fader->FadeInScreen(m_SelectedScene);
     if (auto* loading = Corvane::LoadingManager::Loading::Instance) loading->Show();
+}
+
+void CharacterSelectionPopup::OnLockedCharacter(CharacterType character) {
+    CharacterUIComponent* button = GetCharacterUIComponent(character);
+    if (!button || !IsPopupOpned()) return;
+    Scenes::Wiggle::AnswerNotYet(button->gameObject(), m_References.notYet,
+                                 std::string(ToString(character)) + "'s button");
+    // Shown again, the hand starts its pointing animation afresh at Pipkin's button.
+    if (IsHandShown()) {
+        ShowHand(false);
+        PlayHandClick(m_References.characterButtonPosition);
+    }
 }
 
 void CharacterSelectionPopup::Hide() {

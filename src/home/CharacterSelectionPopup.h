@@ -8,6 +8,7 @@
 #include "core/SceneName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "uikit/Wiggle.h"
 
 namespace Engine {
 class GameObject;
@@ -35,8 +36,10 @@ enum class PopupStatus : int32_t {
 // catalogue's selection list. The pick becomes the game's selected character, then the screen fades towards
 // the activity's scene under the loading overlay. Until an activity's tutorial is completed the popup is that
 // tutorial's first step: only Pipkin can be picked, after a voice-over asking for it (repeated), with a hand
-// pointing at Pipkin's button. Its panel's own active flag tells whether it is open; once closed, the panel
-// stays on screen only for its closing animation and no longer counts as open.
+// pointing at Pipkin's button; a press on a button that cannot be picked yet rocks it with a soft "not yet"
+// and, once the hand is showing, points it at Pipkin's button afresh. Its panel's own active flag tells whether
+// it is open; once closed, the panel stays on screen only for its closing animation and no longer counts as
+// open.
 class CharacterSelectionPopup : public Engine::Component {
 public:
     static constexpr const char* SHOW_POPUP = "Show";
@@ -62,6 +65,7 @@ public:
         Engine::GameObject* hand = nullptr;
         Engine::Vector2 characterButtonPosition; // canvas units, where the hand points in the tutorial
         Corvane::Inputs::InputManager* inputManager = nullptr;
+        Mooncap::Scenes::Wiggle::Settings notYet; // how a locked button rocks when pressed
     };
 
     explicit CharacterSelectionPopup(References references);
@@ -71,6 +75,8 @@ public:
     void OnBack() { Hide(); }
     bool IsPopupOpned() const;
     void OnClickCharacter(int character);
+    // A press on the button of `character` while it cannot be picked.
+    void OnLockedCharacter(Character::CharacterType character);
     // Exactly one button of the type, or nullptr after the log line "CharacterUIComponent <failure>".
     CharacterUIComponent* GetCharacterUIComponent(Character::CharacterType type) const;
 

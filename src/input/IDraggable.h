@@ -18,6 +18,8 @@ public:
     virtual void DragStarted(Engine::Vector3 mousePos) = 0;
     virtual void Dragging(Engine::Vector3 mousePos) = 0;
     virtual void DragEnded(Engine::Vector3 mousePos) = 0;
+    // A touch began on it while it is not draggable; by default nothing answers.
+    virtual void TouchedWhileLocked(Engine::Vector3 /*mousePos*/) {}
     // Not called by the input code; the object returns to where it rests.
     virtual void ResetAtInitialPlace() = 0;
 };

@@ -51,7 +51,11 @@ InputType InputManager::ClassifyTouch(Engine::Vector2 screenPosition) {
     m_Touchable.Set(touchable);
 
     // A draggable object decides alone, even when it is tappable too.
-    if (draggable) return draggable->IsDraggable() ? InputType::DraggingElement : InputType::None;
+    if (draggable) {
+        if (draggable->IsDraggable()) return InputType::DraggingElement;
+        draggable->TouchedWhileLocked({screenPosition.x, screenPosition.y, 0});
+        return InputType::None;
+    }
     if (touchable) return touchable->IsTapable() ? InputType::TappedElement : InputType::None;
     return InputType::None;
 }

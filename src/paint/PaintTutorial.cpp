@@ -10,10 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/texpaint/PaintSettings.h"
+#include "engine/texpaint/PaintSurface.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Mooncap::Paint {
@@ -56,6 +60,18 @@ PaintTutorial::PaintTutorial(Setup setup) : m_Setup(setup) {}
 PaintTutorial::~PaintTutorial() { *m_Alive = false; }
 
 void PaintTutorial::Start() {
+    // Each cover answers a press: it is a button that is never interactable, so presses reach no palette.
+    for (Engine::GameObject* cover : {m_Setup.colorBlackOverlay, m_Setup.stampBlackOverlay, m_Setup.glitterBlackOverlay,
+                                      m_Setup.maskBlackOverlay}) {
+        if (!cover) continue;
+        auto* button = cover->GetComponent<Engine::UI::Button>();
+        if (!button) button = cover->AddComponent<Engine::UI::Button>();
+        button->SetTargetGraphic(nullptr);
+        button->SetInteractable(false);
+        button->OnLockedPress().AddListener([this, cover, alive = m_Alive] {
+            if (*alive) OnLockedTouch(*cover, m_Setup.notYet, cover->Name());
+        });
+    }
     const bool done = GameDataContainer::IsPaintTutorialCompleted();
     SetShown(m_Setup.backButton, done);
     if (done) {
@@ -125,6 +141,9 @@ void PaintTutorial::StopHandClickAnimation() {
 
 void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition) {
     if (!m_Setup.hand) return;
+    m_HandAnimation.Kill(false);
+    m_StrokeStart = startPosition;
+    m_StrokeEnd = endPosition;
     ShowHand(true);
     m_Setup.hand->SetAnimation(HAND_IDLE);
     m_Setup.hand->PointAt(ToCanvas(startPosition));
@@ -133,6 +152,37 @@ void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vec
     m_HandAnimation.OnComplete([this, alive = m_Alive, startPosition, endPosition] {
         if (*alive) PlayHandAnimation(startPosition, endPosition);
     });
+}
+
+void PaintTutorial::OnLockedTouch(Engine::GameObject& touched, Scenes::Wiggle::Settings rock, const std::string& what) {
+    Scenes::Wiggle::AnswerNotYet(touched, rock, what);
+    // The hand, when it is showing the way, starts its tap or its stroke again.
+    if (!gameObject().ActiveInHierarchy() || !m_Setup.hand || !m_Setup.hand->gameObject().ActiveSelf()) return;
+    if (m_HandAnimation.IsActive())
+        PlayHandAnimation(m_StrokeStart, m_StrokeEnd);
+    else if (m_Setup.hand->Tapping())
+        m_Setup.hand->SetAnimation(HAND_CLICK);
+}
+
+void PaintTutorial::Update() {
+    // A finger put on the face while painting is off (before the colour is chosen, during step 2's lines, from
+    // step 4 on) paints nothing; it is answered like a covered palette.
+    if (PaintSettings::PaintingInputEnabled() || !m_Setup.characterFacePosition || Engine::Input::TouchCount() == 0)
+        return;
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    if (touch.phase != Engine::TouchPhase::Began || Engine::UI::EventSystem::IsPointerOverUI(touch.position)) return;
+    if (OnFace(touch.position)) OnLockedTouch(*m_Setup.characterFacePosition, m_Setup.notYetFace, "face");
+}
+
+bool PaintTutorial::OnFace(Engine::Vector2 screenPoint) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    auto* face = m_Setup.characterFacePosition->GetComponentInChildren<Engine::TexPaint::PaintSurface>();
+    if (!camera || !face || !face->HasSource()) return false;
+    const Engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 10.0f});
+    const Engine::Vector2 pixel = face->WorldToPixel(world);
+    const Engine::Image& picture = face->SourceImage();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(picture.Width()) &&
+           pixel.y < static_cast<float>(picture.Height());
 }
 
 void PaintTutorial::StopHandAnimation() {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "paint/PaintTutorialStep.h"
+#include "uikit/Wiggle.h"
 
 namespace Engine {
 class GameObject;
@@ -43,7 +44,9 @@ private:
 
 // The first painting, guided: pick a colour, paint the face, pick a mask. Darkens the palettes that are not yet
 // to be used (the covers take their taps), shows the hand where to act, repeats the spoken instruction every
-// 6 seconds until the child acts, lets the head react, and at the end stores that the tutorial is done.
+// 6 seconds until the child acts, lets the head react, and at the end stores that the tutorial is done. A touch
+// on a cover, or on the face while painting is off, rocks it with a soft "not yet" and starts the hand's tap
+// or stroke again where the voice asks.
 class PaintTutorial : public Engine::Component,
                       public Corvane::EventsManager::EventListener<SelectMaskEvent>,
                       public Corvane::EventsManager::EventListener<SelectColorEvent>,
@@ -70,6 +73,8 @@ public:
         Engine::GameObject* glitterBlackOverlay = nullptr;
         Engine::GameObject* maskBlackOverlay = nullptr;
         Engine::GameObject* backButton = nullptr;
+        Mooncap::Scenes::Wiggle::Settings notYet;     // how a cover rocks when touched
+        Mooncap::Scenes::Wiggle::Settings notYetFace; // how the head rocks when touched while painting is off
     };
 
     explicit PaintTutorial(Setup setup);
@@ -84,6 +89,8 @@ public:
     void StopHandAnimation();
     void PlayVOWithHandAnimation(const std::string& audioName, bool delayAtStart);
     void StopVO();
+    // A finger went down on `touched` (a cover, the face) that cannot be used now.
+    void OnLockedTouch(Engine::GameObject& touched, Mooncap::Scenes::Wiggle::Settings rock, const std::string& what);
 
     PaintTutorialStep CurrentStep() const { return m_CurrentStep; }
     bool IgnoreStep() const { return m_IgnoreStep; }
@@ -94,6 +101,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -103,10 +111,13 @@ private:
     void PlayLine(const std::string& name, std::function<void()> then = nullptr);
     Engine::Vector2 ToCanvas(Engine::Vector3 world) const;
     void ShowHand(bool shown);
+    // The screen point lies on the face's picture.
+    bool OnFace(Engine::Vector2 screenPoint) const;
 
     Setup m_Setup;
     PaintTutorialStep m_CurrentStep = PaintTutorialStep::None;
     Engine::Anim::TweenHandle m_HandAnimation;
+    Engine::Vector3 m_StrokeStart, m_StrokeEnd; // of the hand's current stroke
     Engine::RoutineHandle m_PlayVORoutine;
     Engine::RoutineHandle m_TutorialRoutine;
     bool m_IgnoreStep = false;

@@ -277,6 +277,8 @@ void BuildTutorial(const LayoutFile& layout, GameObject* characterParent,
     setup.hatOnPipkin = place("Hat", {0, 482});
     setup.pumpkinShoes = item(CostumePartType::Shoes);
     setup.shoesOnPipkin = place("Shoes", {0, 22});
+    setup.notYet = Scenes::Wiggle::FromLayout(tutorial.Section("NotYetWiggle"));
+    setup.notYetCharacter = Scenes::Wiggle::FromLayout(tutorial.Section("CharacterNotYetWiggle"));
 
     // The hand's fingertip is the hand object's origin.
     setup.hand = GameObject::Create("TutorialHand");

@@ -307,6 +307,7 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     refs.hand = &hand->gameObject();
     refs.characterButtonPosition = OptionalPoint(section, "HandPosition", cellPosition(0) + Vector2{40, -40});
     refs.inputManager = input;
+    refs.notYet = Scenes::Wiggle::FromLayout(section.Section("NotYetWiggle"));
     auto* popup = canvas->AddComponent<Home::CharacterSelectionPopup>(std::move(refs));
     const Vector2 back = OptionalPoint(section, "BackButtonPosition", {frameSize.x / 2 - 50, frameSize.y / 2 - 50});
     Corvane::Studio::MakeArtButton(frame, "BackButton", Art::BUTTON_CLOSE, back,

@@ -325,6 +325,8 @@ void BuildPaintScene() {
     tutorial.handOnMask = {onMask.x, onMask.y, 0};
     tutorial.characterFacePosition = setup.babyFaceParent;
     tutorial.backButton = &backImage->gameObject();
+    tutorial.notYet = Scenes::Wiggle::FromLayout(tutorialLayout.Section("NotYetWiggle"));
+    tutorial.notYetFace = Scenes::Wiggle::FromLayout(tutorialLayout.Section("FaceNotYetWiggle"));
     setup.tutorialInScene = true;
 
     auto* manager = GameObject::Create("PaintHUDManager")->AddComponent<PaintHUDManager>(std::move(setup));

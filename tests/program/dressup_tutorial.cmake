@@ -1,6 +1,7 @@
-# The first dress-up played headless from a fresh data folder: the hand shows each pumpkin part in turn, a part
-# let go halfway brings the hand back, the four parts are worn, the flag is stored and the wardrobe opens. A
-# second run shows no tutorial, the back button and every item.
+# The first dress-up played headless from a fresh data folder: a part tapped before its turn and the character
+# answer "not yet", the hand shows each pumpkin part in turn, a part let go halfway brings the hand back, the
+# four parts are worn, the flag is stored and the wardrobe opens. A second run shows no tutorial, the back
+# button and every item.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
@@ -10,7 +11,8 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "first run: exit code ${code}\n${log}")
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/expect.cmake")
-foreach(line "Dress up tutorial started" "Event listenining DropCostume Shirt" "Costume item Pumpkin Shirt is worn" "Costume item Pumpkin Pant is worn"
+foreach(line "Dress up tutorial started" "Not yet: Pumpkin Pant" "Not yet: the character's"
+             "Event listenining DropCostume Shirt" "Costume item Pumpkin Shirt is worn" "Costume item Pumpkin Pant is worn"
              "Costume item Pumpkin Hat is worn" "Costume item Pumpkin Shoes is worn" "Dress up tutorial completed"
              "Scene opened: MainMenuScene")
   expect_in("${log}" "${line}")

@@ -1,7 +1,7 @@
 # The home screen played by scripts, headless:
 #  1. start, reach the home screen, tap the jukebox (JukeboxStarted; the dance looks different from the idle; a
 #     tap on the dress-up item during the dance opens nothing), wait for the end, tap the dress-up item, pick
-#     Pipkin in the tutorial popup: DressUpScene opens with CharacterType Pipkin, and the loading overlay spins
+#     Pipkin in the tutorial popup (Mabble's button, pressed first, only answers "not yet"): DressUpScene opens with CharacterType Pipkin, and the loading overlay spins
 #     over the faded screen meanwhile;
 #  2. the same start with a saved pumpkin costume for Pipkin: Pipkin's box on the screen differs, the rest not;
 #  3. a tap on the door does not quit, a held finger does; the back key asks, with the character selection or
@@ -34,6 +34,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/differing.cmake")
 set(JUKEBOX "960 640")
 set(DRESS_UP "395 630")
 set(PIPKIN_BUTTON "450 660")
+set(MABBLE_BUTTON "790 660")
 set(PARENT_BUTTON "1804 964")
 set(PIPKIN_BOX 795 30 945 290)
 
@@ -47,7 +48,9 @@ wait 0.5
 screenshot ${WORK}/dance_after_tap.png
 wait 9
 tap ${DRESS_UP}
-wait 7.5
+wait 1
+tap ${MABBLE_BUTTON}
+wait 6.5
 screenshot ${WORK}/popup.png
 tap ${PIPKIN_BUTTON}
 wait 0.0166
@@ -65,6 +68,8 @@ wait 1
 expect_line(flow "${log}" "Scene opened: MainMenuScene")
 expect_line(flow "${log}" "JukeboxStarted")
 expect_line(flow "${log}" "JukeboxStopped")
+# Mabble's button, pressed while only Pipkin may be picked, answers "not yet" and picks nothing.
+expect_line(flow "${log}" "Not yet: Mabble's button")
 expect_line(flow "${log}" "Opening DressUpScene with CharacterType Pipkin")
 expect_line(flow "${log}" "Scene opened: DressUpScene")
 # Exactly one opening of the selection: the tap during the dance opened nothing.

@@ -8,6 +8,12 @@ execute_process(COMMAND "${PROGRAM}" --headless --scene PaintScene --character K
 if(NOT code EQUAL 0 OR NOT err MATCHES "Completed paint tutorial")
   message(FATAL_ERROR "tutorial: exit code ${code}, not completed\n${err}")
 endif()
+# The covered stamp of step 1, the covered colour and the face of step 4 answered "not yet", and the tutorial
+# went on.
+if(NOT err MATCHES "Not yet: StampsCover.*Completed paint tutorial" OR NOT err MATCHES "Not yet: ColorsCover"
+   OR NOT err MATCHES "Not yet: face")
+  message(FATAL_ERROR "tutorial: a covered palette did not answer a tap\n${err}")
+endif()
 foreach(step step1 step3 step4 done)
   if(NOT EXISTS "${WORK}/tutorial_${step}.png")
     message(FATAL_ERROR "tutorial: no screenshot of ${step}")

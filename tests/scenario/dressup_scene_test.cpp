@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "character/CastCatalogues.h"
 #include "character/CharacterBehavior.h"
@@ -36,6 +39,7 @@
 #include "services/AdvertisementManager.h"
 #include "support/HeadlessFixture.h"
 #include "support/TempFolder.h"
+#include "uikit/Wiggle.h"
 
 namespace {
 
@@ -473,6 +477,119 @@ TEST_F(DressupSceneTest, TheTutorialWaitsThroughWrongMovesAndCompletesAfterTheRi
         if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) {
             EXPECT_TRUE(item->IsDraggable());
         }
+}
+
+// Before its turn a pumpkin part does not follow the finger, but it is never silent and still: it rocks with a
+// soft sound, and when the hand is showing the way it starts again from the part the voice asks for. So does
+// the character, whose own taps wait for the end of the tutorial.
+TEST_F(DressupSceneTest, APartTouchedBeforeItsTurnRocksWithASoundAndTheHandShowsTheWayAgain) {
+    using Step = Mooncap::Dressup::DressUpTutorialStep;
+    GameDataContainer::SetIsDressUpTutorialCompleted(false);
+    Corvane::Sound::CreateSoundManager();
+    DressupManager* manager = Open(CharacterType::Pipkin);
+    auto* tutorial = Engine::GameObject::Find("DressUpTutorial")->GetComponent<Mooncap::Dressup::DressUpTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->Parts().hand);
+    Engine::GameObject* hand = tutorial->Parts().hand;
+    DressupElement* shirt = Item(manager, CostumeType::Pumpkin, CostumePartType::Shirt);
+    DressupElement* pant = Item(manager, CostumeType::Pumpkin, CostumePartType::Pant);
+    ASSERT_TRUE(shirt && pant);
+    auto notYets = [this] {
+        return std::count_if(Sounds().begin(), Sounds().end(), [](const Played& p) { return p.name == "NotYetSFX"; });
+    };
+
+    // During the greeting nothing can be taken: the top rocks and sounds, and the hand is not shown early.
+    RunSeconds(1.0);
+    const Engine::Vector3 hanging = shirt->transform().Position();
+    Press(Screen(hanging));
+    Release(Screen(hanging));
+    EXPECT_EQ(notYets(), 1);
+    EXPECT_TRUE(Logs().Contains("Not yet: Pumpkin Shirt"));
+    auto* rock = shirt->GetComponent<Mooncap::Scenes::Wiggle>();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_TRUE(rock->IsWiggling());
+    EXPECT_NE(shirt->transform().LocalRotation(), 0.0f);
+    EXPECT_FALSE(hand->ActiveSelf());
+    RunSeconds(0.5);
+    EXPECT_FALSE(rock->IsWiggling());
+    EXPECT_FLOAT_EQ(shirt->transform().LocalRotation(), 0.0f);
+    EXPECT_NEAR(shirt->transform().Position().x, hanging.x, 1e-4f) << "a rock does not move the part off its hanger";
+
+    // The hand on its way from the top to the character; the skirt is touched: the hand starts again at the top.
+    for (int i = 0; i < 60 * 12 && tutorial->CurrentStep() != Step::Step3; ++i) RunFrames(1);
+    ASSERT_EQ(tutorial->CurrentStep(), Step::Step3);
+    RunSeconds(1.2);
+    ASSERT_TRUE(hand->ActiveSelf());
+    const Engine::Vector3 start = shirt->GetInitialPosition();
+    ASSERT_GT(std::abs(hand->transform().Position().y - start.y), 0.5f) << "the hand is on its way";
+    Press(Screen(pant->transform().Position()));
+    EXPECT_EQ(notYets(), 2);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_LT(std::abs(hand->transform().Position().y - start.y), 0.1f) << "the hand starts again at the top";
+    MoveTo({960, 300});
+    Release({960, 300});
+    EXPECT_TRUE(pant->gameObject().ActiveSelf()) << "the skirt is not worn before its turn";
+    EXPECT_EQ(tutorial->CurrentStep(), Step::Step3);
+    // The character itself, whose taps wait for the end of the tutorial, rocks on its feet.
+    ASSERT_TRUE(TapBodyPart(CostumePartType::Shirt));
+    EXPECT_EQ(notYets(), 3);
+    auto* character = Engine::GameObject::Find("CharacterParent")->GetComponent<Mooncap::Scenes::Wiggle>();
+    EXPECT_TRUE(character && character->IsWiggling());
+
+    // And the tutorial goes on in its order: the top worn, praise, then the skirt's turn.
+    DragItem(shirt, {960, 300});
+    EXPECT_FALSE(shirt->gameObject().ActiveSelf());
+    for (int i = 0; i < 60 * 8 && tutorial->CurrentStep() != Step::Step6; ++i) RunFrames(1);
+    EXPECT_EQ(tutorial->CurrentStep(), Step::Step6);
+    EXPECT_EQ(notYets(), 3);
+}
+
+// The tutorial's lines are said for whichever character is dressed: none of them names another one.
+TEST_F(DressupSceneTest, NoLineOfTheTutorialNamesAnotherCharacterThanTheOneDressed) {
+    using Step = Mooncap::Dressup::DressUpTutorialStep;
+    std::ifstream script(std::string(MOONCAP_SOURCE_ASSETS_DIR) + "/audio/voice_lines.json");
+    const nlohmann::json lines = nlohmann::json::parse(script, nullptr, false);
+    ASSERT_TRUE(lines.contains("lines"));
+    auto words = [&](const std::string& clip) -> std::string {
+        const auto& line = lines["lines"].value(clip, nlohmann::json{});
+        return line.is_string() ? line.get<std::string>() : line.value("words", std::string{});
+    };
+    const auto* names = Mooncap::Character::SharedCastCatalogues().characters->GetCharacterSelectionDatas();
+    ASSERT_TRUE(names && !names->empty());
+
+    for (CharacterType dressed : {CharacterType::Mabble, CharacterType::Kitten}) {
+        SCOPED_TRACE(std::string(ToString(dressed)));
+        ResetWorld();
+        GameDataContainer::SetIsDressUpTutorialCompleted(false);
+        Corvane::Sound::CreateSoundManager();
+        DressupManager* manager = Open(dressed);
+        auto* tutorial = Engine::GameObject::Find("DressUpTutorial")->GetComponent<Mooncap::Dressup::DressUpTutorial>();
+        ASSERT_NE(tutorial, nullptr);
+        const std::pair<CostumePartType, Step> turns[] = {{CostumePartType::Shirt, Step::Step3},
+                                                          {CostumePartType::Pant, Step::Step6},
+                                                          {CostumePartType::Hat, Step::Step8},
+                                                          {CostumePartType::Shoes, Step::Step10}};
+        for (auto [part, step] : turns) {
+            for (int i = 0; i < 60 * 12 && tutorial->CurrentStep() != step; ++i) RunFrames(1);
+            ASSERT_EQ(tutorial->CurrentStep(), step) << ToString(part);
+            DragItem(Item(manager, CostumeType::Pumpkin, part), {960, 300});
+        }
+        RunSeconds(12);
+        ASSERT_TRUE(GameDataContainer::IsDressUpTutorialCompleted());
+
+        size_t spoken = 0;
+        for (const Played& played : Sounds()) {
+            if (played.channel != Corvane::Sound::SoundChannel::VoiceOver) continue;
+            const std::string said = words(played.name);
+            EXPECT_FALSE(said.empty()) << played.name << " has no words";
+            ++spoken;
+            for (const auto& other : *names) {
+                if (other.CharacterType == dressed) continue;
+                EXPECT_EQ(said.find(other.CharacterName), std::string::npos)
+                    << played.name << " says \"" << said << "\" while " << ToString(dressed) << " is dressed";
+            }
+        }
+        EXPECT_GE(spoken, 10u) << "the greeting, four instructions, the praise and the closing lines";
+    }
 }
 
 TEST_F(DressupSceneTest, WithTheTutorialDoneOrNoPumpkinToTeachWithTheWardrobeIsOpenAtOnce) {

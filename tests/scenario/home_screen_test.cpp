@@ -38,6 +38,7 @@
 #include "studio/ParentalLock.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "uikit/Wiggle.h"
 
 using namespace Mooncap;
 using Home::CharacterSelectionPopup;
@@ -234,6 +235,47 @@ TEST_F(HomeScreenTest, TheFirstDressUpPicksOnlyPipkinAfterThePrompt) {
         EXPECT_TRUE(button->Button()->Interactable());
     popup->GetCharacterUIComponent(Character::CharacterType::Frog)->Button()->Click();
     EXPECT_EQ(GameDataContainer::CharacterType, Character::CharacterType::Frog);
+}
+
+// In the selection's tutorial a button that cannot be picked yet is never silent and still: pressed, it rocks
+// with a soft sound; once the hand shows Pipkin's button it is shown afresh; nothing is picked.
+TEST_F(HomeScreenTest, ABlockedCharacterButtonRocksWithASoundAndPicksNothing) {
+    hud->OpenPaintScene();
+    RunFrames(1);
+    ASSERT_TRUE(popup->IsPopupOpned());
+    Home::CharacterUIComponent* frog = popup->GetCharacterUIComponent(Character::CharacterType::Frog);
+    Home::CharacterUIComponent* pipkin = popup->GetCharacterUIComponent(Character::CharacterType::Pipkin);
+    ASSERT_TRUE(frog && pipkin);
+    auto press = [](Home::CharacterUIComponent* button) {
+        button->Button()->OnPointerDown({});
+        button->Button()->OnPointerUp({});
+        button->Button()->OnPointerClick({});
+    };
+    auto rocking = [](Home::CharacterUIComponent* button) {
+        auto* wiggle = button->GetComponent<Scenes::Wiggle>();
+        return wiggle && wiggle->IsWiggling();
+    };
+
+    // While the first prompt is said, even Pipkin's button only rocks; the hand waits for the prompt's end.
+    press(pipkin);
+    EXPECT_TRUE(rocking(pipkin));
+    EXPECT_TRUE(Heard("NotYetSFX"));
+    EXPECT_FALSE(popup->IsHandShown());
+    RunSeconds(4);
+    ASSERT_TRUE(popup->IsHandShown());
+    press(frog);
+    EXPECT_TRUE(rocking(frog));
+    EXPECT_TRUE(Heard("NotYetSFX"));
+    EXPECT_TRUE(popup->IsHandShown());
+    EXPECT_TRUE(popup->IsPopupOpned()) << "nothing was picked";
+    EXPECT_EQ(popup->SelectedCharacterType(), Character::CharacterType::Pipkin);
+    RunSeconds(0.5);
+    EXPECT_FALSE(rocking(frog));
+    EXPECT_FLOAT_EQ(frog->transform().LocalRotation(), 0.0f);
+
+    // The tutorial still goes on: Pipkin's button picks Pipkin.
+    press(pipkin);
+    EXPECT_EQ(GameDataContainer::CharacterType, Character::CharacterType::Pipkin);
 }
 
 TEST_F(HomeScreenTest, TheGateFlagOutlivesTheGatesAnswerUntilTheEndOfThatFrame) {

@@ -2,6 +2,7 @@
 // every step. Runs on the built assets beside the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "scenes/PersistentObjects.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "uikit/Wiggle.h"
 
 namespace {
 
@@ -234,6 +236,58 @@ TEST_F(PaintTutorialTest, AFingerRestingOnTheFaceWhenPaintingSwitchesOnIsNoStrok
     EXPECT_TRUE(
         std::equal(clean.Bytes().begin(), clean.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
     // A real stroke moves the tutorial on.
+    Drag(FACE_LEFT, FACE_RIGHT);
+    EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
+}
+
+// A palette not yet to be used, or the face before painting is on, never ignores a finger: it rocks with a soft
+// sound, the hand starts its tap or its stroke again where the voice asks, and the tutorial goes on in order.
+TEST_F(PaintTutorialTest, ACoveredPaletteOrTheUnpaintableFaceAnswersATouchAndTheHandShowsTheWayAgain) {
+    Corvane::Sound::SoundCapture heard;
+    auto notYets = [&heard] {
+        return std::count_if(heard.Sounds().begin(), heard.Sounds().end(),
+                             [](const auto& played) { return played.name == "NotYetSFX"; });
+    };
+    auto rocking = [](const char* cover) {
+        auto* wiggle = Engine::GameObject::Find(cover)->GetComponent<Mooncap::Scenes::Wiggle>();
+        return wiggle && wiggle->IsWiggling();
+    };
+    Open();
+    ASSERT_NE(m_Tutorial, nullptr);
+    Tap(FIRST_STAMP); // before the first step: everything is covered, and still it answers
+    EXPECT_EQ(notYets(), 1);
+    EXPECT_TRUE(rocking("StampsCover"));
+    EXPECT_FALSE(Shown("TutorialHand")) << "the hand comes in its own time";
+
+    ASSERT_TRUE(WaitFor(PaintTutorialStep::Step1, 2));
+    RunSeconds(0.4);
+    Tap(FIRST_MASK);
+    EXPECT_EQ(notYets(), 2);
+    EXPECT_TRUE(rocking("MasksCover"));
+    auto* hand = Engine::GameObject::Find("TutorialHand")->GetComponent<Mooncap::Paint::TutorialHand>();
+    EXPECT_TRUE(hand->Tapping());
+    EXPECT_NEAR(HandAt().x, FIRST_COLOUR.x, 2) << "the hand stays on the colours";
+    RunSeconds(0.5);
+    EXPECT_FALSE(rocking("MasksCover"));
+    EXPECT_FLOAT_EQ(Engine::GameObject::Find("MasksCover")->transform().LocalRotation(), 0.0f);
+    EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step1);
+    // The face, before painting is on, shakes its head gently.
+    Tap({490, 540});
+    EXPECT_EQ(notYets(), 3);
+    EXPECT_TRUE(rocking("BabyFaceParent"));
+    EXPECT_FALSE(m_Screen->AskToSave()) << "nothing painted";
+
+    Tap({FIRST_COLOUR.x + 150, FIRST_COLOUR.y});
+    ASSERT_TRUE(WaitFor(PaintTutorialStep::Step3, 15));
+    RunSeconds(0.6); // the hand halfway down its stroke
+    auto* rect = hand->gameObject().GetComponent<Engine::UI::RectTransform>();
+    const Engine::Vector2 top = HandAt();
+    const float down = std::abs(rect->PositionInParent().y - top.y);
+    ASSERT_GT(down, 100.0f);
+    Tap(FIRST_GLITTER);
+    EXPECT_EQ(notYets(), 4);
+    EXPECT_LT(std::abs(rect->PositionInParent().y - top.y), down / 4) << "the stroke starts again at its top";
+    EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step3);
     Drag(FACE_LEFT, FACE_RIGHT);
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
 }

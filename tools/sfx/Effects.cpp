@@ -576,6 +576,27 @@ Buffer StartAgain() {
     Sparkle(b, 0.4f, 84, 4, 3, 0.06f, 0.5f);
     return b;
 }
+// A gentle "uh-uh": two soft, rounded notes stepping down, quiet enough to hear over a voice-over.
+Buffer NotYet() {
+    Buffer b;
+    AddTone(b, 0,
+            {.wave = Wave::Triangle,
+             .startHz = 523,
+             .endHz = 500,
+             .seconds = 0.12f,
+             .attack = 0.01f,
+             .decay = 0.06f,
+             .gain = 0.45f});
+    AddTone(b, 0.14f,
+            {.wave = Wave::Triangle,
+             .startHz = 415,
+             .endHz = 392,
+             .seconds = 0.16f,
+             .attack = 0.01f,
+             .decay = 0.09f,
+             .gain = 0.4f});
+    return b;
+}
 Buffer CloseParent() {
     Buffer b;
     Whoosh(b, 0, 0.2f, false, 0.5f);
@@ -640,6 +661,8 @@ std::vector<Recipe> EffectRecipes() {
         {"UndoSFX", "quick rewind: a small falling whoosh and two bloops stepping down", Kind::Effect, Undo},
         {"NothingToUndoSFX", "one soft low bloop: nothing left to take back", Kind::Effect, NothingToUndo},
         {"StartAgainSFX", "a wipe, up and back, and four bells of a clean sparkle", Kind::Effect, StartAgain},
+        {"NotYetSFX", "two soft triangle notes stepping down, a gentle \"not yet\" for a touch on something locked",
+         Kind::Effect, NotYet},
     };
 }
 

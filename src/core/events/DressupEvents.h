@@ -11,6 +11,10 @@
 #include "core/events/EventManager.h"
 #include "engine/core/Math.h"
 
+namespace Engine {
+class GameObject;
+}
+
 // Records of the dress-up scene, its costume items, rig and tutorial.
 // Raisers call Trigger; listeners implement Corvane::EventsManager::EventListener<T>.
 //
@@ -77,6 +81,17 @@ struct EnableInteraction {
 
     static EnableInteraction m_EnableInteractiion;
     static void Trigger(bool enable);
+};
+
+// A finger went down on a costume item that cannot be dragged now; Item is that item's object.
+struct LockedCostumeTouchEvent {
+    Mooncap::Character::CostumeType CostumeType = Mooncap::Character::CostumeType::None;
+    Mooncap::Character::CostumePartType CostumePartType = Mooncap::Character::CostumePartType::None;
+    Engine::GameObject* Item = nullptr;
+
+    static LockedCostumeTouchEvent m_LockedCostumeTouchEvent;
+    static void Trigger(Mooncap::Character::CostumeType costumeType,
+                        Mooncap::Character::CostumePartType costumePartType, Engine::GameObject* item);
 };
 
 // Makes one costume item draggable or not.
@@ -177,6 +192,16 @@ inline EnableInteraction EnableInteraction::m_EnableInteractiion{};
 inline void EnableInteraction::Trigger(bool enable) {
     m_EnableInteractiion.Enable = enable;
     EventsManager::EventManager::TriggerEvent<EnableInteraction>(m_EnableInteractiion);
+}
+
+inline LockedCostumeTouchEvent LockedCostumeTouchEvent::m_LockedCostumeTouchEvent{};
+inline void LockedCostumeTouchEvent::Trigger(Mooncap::Character::CostumeType costumeType,
+                                             Mooncap::Character::CostumePartType costumePartType,
+                                             Engine::GameObject* item) {
+    m_LockedCostumeTouchEvent.CostumeType = costumeType;
+    m_LockedCostumeTouchEvent.CostumePartType = costumePartType;
+    m_LockedCostumeTouchEvent.Item = item;
+    EventsManager::EventManager::TriggerEvent<LockedCostumeTouchEvent>(m_LockedCostumeTouchEvent);
 }
 
 inline DragableElementsEvent DragableElementsEvent::m_DragableElementsEvent{};

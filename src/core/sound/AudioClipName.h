@@ -95,13 +95,15 @@ public:
     static constexpr const char* UndoSFX = "UndoSFX";
     static constexpr const char* NothingToUndoSFX = "NothingToUndoSFX";
     static constexpr const char* StartAgainSFX = "StartAgainSFX";
+    // A touch, during a tutorial, on something the tutorial has not opened yet.
+    static constexpr const char* NotYetSFX = "NotYetSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 73> ALL{
+    static constexpr std::array<const char*, 74> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -175,6 +177,7 @@ public:
         UndoSFX,
         NothingToUndoSFX,
         StartAgainSFX,
+        NotYetSFX,
     };
 };
 
