@@ -3,8 +3,8 @@
 // The page is served from 127.0.0.1 alone, from a fresh browser profile. It checks that the loading bar, the
 // splash and the home screen appear (screenshots in --out), that the home screen looks like the desktop's
 // headless picture of the same moment (--reference, see TOLERANCE), that touches open the character
-// selection, pick Pipkin, put the pumpkin shirt on him in the dress-up scene and go back, that after a reload
-// the shirt is still worn, that time and sound stand still while the page is hidden, that no request leaves
+// selection, pick Pipkin, dress him in the pumpkin costume in the dress-up scene and go back, that after a reload
+// the costume is still worn, that time and sound stand still while the page is hidden, that no request leaves
 // 127.0.0.1 and the console shows no error. It ends with the game's frame figures and "N passed, N failed".
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -23,14 +23,16 @@ fs.mkdirSync(options.out, {recursive: true});
 const here = path.dirname(new URL(import.meta.url).pathname);
 const WIDTH = 1280, HEIGHT = 720;
 // The home screen against the desktop's picture of the same moment, both cut into 48x27 blocks: the mean
-// colour difference of the blocks must stay under 12 (of 255) and at most 12% of the blocks may differ by
-// more than 48. The characters dance in real time in the browser but by fixed steps on the desktop, so their
-// poses differ a little, and WebGL filters scaled pictures a little differently from our software drawing;
-// a missing layer, a wrong colour order or a misplaced picture moves both figures far beyond that.
-const TOLERANCE = {meanDifference: 12, farShare: 0.12};
+// colour difference of the blocks must stay under 3 (of 255) and at most 2% of the blocks may differ by more
+// than 48. Measured on 2 January: 0.28 and 0% (two browser runs differ from each other by 0.09). The margin
+// is for what legitimately differs: the characters move in real time in the browser but by fixed steps on the
+// desktop, and WebGL filters scaled pictures a little differently from our software drawing. A missing
+// layer, a wrong colour order or a misplaced picture moves both figures far beyond it.
+const TOLERANCE = {meanDifference: 3, farShare: 0.02};
 // Places on the game's 1920x1080 screen, origin at the bottom left (as in the desktop's scripts).
 const DRESS_UP = [395, 630], PIPKIN_BUTTON = [450, 660], BACK = [120, 960];
-const SHIRT = [625, 550], PIPKIN_CHEST = [960, 300];
+const HANGER_ROW = 550, PIPKIN_CHEST = [960, 300];
+const PUMPKIN_PARTS = [['Shirt', 625], ['Pant', 1295], ['Hat', 1470], ['Shoes', 1645]];
 
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
@@ -196,21 +198,37 @@ try {
   }
   check(selected !== null, 'a tap picks Pipkin');
   check(await waitForLine(/Scene opened: DressUpScene/, 30000, t) !== null, 'the dress-up scene opens');
-  let worn = null;
-  t = Date.now();
-  for (let i = 0; i < 10 && !worn; i++) {
-    await sleep(1500);
-    await drag(SHIRT, PIPKIN_CHEST, 0.6);
-    worn = await waitForLine(/Costume item Pumpkin Shirt is worn/, 1500, t);
+  // The tutorial greets and explains first (until about 9 s); it follows the child's hands after that. The
+  // top let go halfway first flies back, and the hand shows the way again (as in the desktop's tutorial test).
+  await sleep(10000);
+  await drag([PUMPKIN_PARTS[0][1], HANGER_ROW], [700, 480], 0.4);
+  // Each part is dropped once its voice-over has ended (the tutorial loses its place when the drop comes while
+  // the voice-over still speaks).
+  await waitForLine(/Voice-over: VOTakePumpkinTop/, 15000, Date.now());
+  await sleep(4000);
+  // The first dress-up is the tutorial: the four pumpkin parts one after another, then the back button shows.
+  for (const [name, x] of PUMPKIN_PARTS) {
+    let worn = null;
+    t = Date.now();
+    if (name !== 'Shirt') {
+      await waitForLine(new RegExp(`Voice-over: VOTakePumpkin`), 15000, t);
+      await sleep(4000);
+    }
+    for (let i = 0; i < 10 && !worn; i++) {
+      if (i > 0) await sleep(1000);
+      await drag([x, HANGER_ROW], PIPKIN_CHEST, 0.6);
+      worn = await waitForLine(new RegExp(`Costume item Pumpkin ${name} is worn`), 1500, t);
+    }
+    check(worn !== null, `the pumpkin ${name.toLowerCase()} dragged onto Pipkin is worn`);
+    if (name === 'Shirt') await shot('4_dressed');
   }
-  check(worn !== null, 'the pumpkin shirt dragged onto Pipkin is worn');
-  await sleep(1000);
-  await shot('4_dressed');
+  check(await waitForLine(/Dress up tutorial completed/, 10000) !== null, 'the dress-up tutorial is completed');
   t = Date.now();
   let back = null;
-  for (let i = 0; i < 5 && !back; i++) {
+  for (let i = 0; i < 20 && !back; i++) {
+    await sleep(1000);
     await tap(BACK);
-    back = await waitForLine(/Scene opened: MainMenuScene/, 4000, t);
+    back = await waitForLine(/Scene opened: MainMenuScene/, 500, t);
   }
   check(back !== null, 'the back button goes back to the home screen');
   await sleep(1500);
@@ -241,7 +259,7 @@ try {
     return out;
   };
   const pipkin = compare(region(home), region(reloaded), 8, 14, 48);
-  check(pipkin.farShare > 0.05, 'after a reload Pipkin wears the shirt on the home screen',
+  check(pipkin.farShare > 0.05, 'after a reload Pipkin wears the pumpkin costume on the home screen',
         `${(100 * pipkin.farShare).toFixed(0)}% of his box changed`);
 
   check(outside.length === 0, 'no request left 127.0.0.1', outside.slice(0, 3).join(', '));
