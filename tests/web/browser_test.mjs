@@ -121,6 +121,19 @@ async function drag(from, to, seconds) {
   }
   await touch('touchEnd', toPage(to));
 }
+// Taps once a second (the first tap after a second) until a console line matches; the line or null.
+async function tapUntil(at, pattern, tries, since) {
+  for (let i = 0; i < tries; i++) {
+    await sleep(1000);
+    await tap(at);
+    const line = await waitForLine(pattern, 500, since);
+    if (line) return line;
+  }
+  return null;
+}
+const savedPreferences = () => page.evaluate(() => {
+  try { return FS.readFile('/data/preferences.json', {encoding: 'utf8'}); } catch (e) { return ''; }
+});
 async function shot(name) {
   const file = path.join(options.out, `${name}.png`);
   await page.screenshot({path: file});
@@ -190,20 +203,13 @@ try {
   let t = Date.now();
   await tap(DRESS_UP);
   check(await waitForLine(/Character selection opened/, 10000, t) !== null, 'a tap on the dress-up item opens the character selection');
-  let selected = null;
-  for (let i = 0; i < 12 && !selected; i++) {
-    await sleep(1000);
-    await tap(PIPKIN_BUTTON);
-    selected = await waitForLine(/Character selected: Pipkin/, 500, t);
-  }
-  check(selected !== null, 'a tap picks Pipkin');
+  check(await tapUntil(PIPKIN_BUTTON, /Character selected: Pipkin/, 12, t) !== null, 'a tap picks Pipkin');
   check(await waitForLine(/Scene opened: DressUpScene/, 30000, t) !== null, 'the dress-up scene opens');
   // The tutorial greets and explains first (until about 9 s); it follows the child's hands after that. The
   // top let go halfway first flies back, and the hand shows the way again (as in the desktop's tutorial test).
   await sleep(10000);
   await drag([PUMPKIN_PARTS[0][1], HANGER_ROW], [700, 480], 0.4);
-  // Each part is dropped once its voice-over has ended (the tutorial loses its place when the drop comes while
-  // the voice-over still speaks).
+  // Each part is dropped once its instruction has been spoken, as a child following the hand would.
   await waitForLine(/Voice-over: VOTakePumpkinTop/, 15000, Date.now());
   await sleep(4000);
   // The first dress-up is the tutorial: the four pumpkin parts one after another, then the back button shows.
@@ -223,16 +229,10 @@ try {
     if (name === 'Shirt') await shot('4_dressed');
   }
   check(await waitForLine(/Dress up tutorial completed/, 10000) !== null, 'the dress-up tutorial is completed');
-  t = Date.now();
-  let back = null;
-  for (let i = 0; i < 20 && !back; i++) {
-    await sleep(1000);
-    await tap(BACK);
-    back = await waitForLine(/Scene opened: MainMenuScene/, 500, t);
-  }
-  check(back !== null, 'the back button goes back to the home screen');
+  check(await tapUntil(BACK, /Scene opened: MainMenuScene/, 20, Date.now()) !== null,
+        'the back button goes back to the home screen');
   await sleep(1500);
-  const saved = await page.evaluate(() => { try { return FS.readFile('/data/preferences.json', {encoding: 'utf8'}); } catch (e) { return ''; } });
+  const saved = await savedPreferences();
   check(/Pumpkin_Shirt/.test(saved), 'the costume is saved', 'preferences.json');
   const synced = await page.evaluate(() => Module.mooncapSync.done);
   check(synced > 0, 'the saves went to the browser\'s storage', `${synced} writes`);
@@ -248,7 +248,7 @@ try {
   check(again !== null, 'after a reload the home screen opens again');
   await sleep(4000);
   const reloaded = await shot('5_home_after_reload');
-  const savedAgain = await page.evaluate(() => { try { return FS.readFile('/data/preferences.json', {encoding: 'utf8'}); } catch (e) { return ''; } });
+  const savedAgain = await savedPreferences();
   check(/Pumpkin_Shirt/.test(savedAgain), 'after a reload the saved costume is read back from the browser\'s storage');
   // Pipkin's box on the home screen (origin bottom left: 795..945 x 30..290) against the first visit's.
   const region = (picture) => {
