@@ -20,7 +20,7 @@ run_suite() { # name, build dir, extra cmake flags...
 # The benchmarks are compiled here too (not run), so they cannot rot unnoticed.
 run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOONCAP_BENCH=ON || status=1
 # Every system package the plain build used must come from scripts/packages*.txt, so a fresh machine builds too.
-echo "== packages"; "$root/scripts/check-packages" "$root/build/test" || { echo "!! package check failed: add the package(s) named above to scripts/packages.txt or scripts/packages-test.txt"; status=1; }
+echo "== packages"; "$root/scripts/check-packages" "$root/build/test" "$root/scripts/packages.txt" "$root/scripts/packages-test.txt" || { echo "!! package check failed: add the package(s) named above to scripts/packages.txt or scripts/packages-test.txt"; status=1; }
 # The sanitizer run opens no display: SDL's dummy video driver, and the headless platform draws in memory.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,6 +22,11 @@ namespace Engine {
 namespace {
 
 std::atomic<int> g_Decodes{0};
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+std::atomic<bool> g_UseWorker{false};
+#else
+std::atomic<bool> g_UseWorker{true};
+#endif
 
 std::optional<Image> Decode(const std::string& path) {
     ++g_Decodes;
@@ -59,7 +65,7 @@ struct Loader {
     ~Loader() { Stop(); }
 
     void Start() {
-        if (worker.joinable()) return;
+        if (worker.joinable() || !g_UseWorker) return;
         stopping = false;
         worker = std::thread([this] { Work(); });
     }
@@ -83,23 +89,30 @@ struct Loader {
         while (true) {
             changed.wait(lock, [&] { return stopping || !waiting.empty() || !jobs.empty(); });
             if (stopping) return;
-            if (!jobs.empty() && waiting.empty()) {
-                std::function<void()> job = std::move(jobs.front());
-                jobs.pop_front();
-                lock.unlock();
-                job();
-                lock.lock();
-                continue;
-            }
-            const std::string path = waiting.front();
-            waiting.pop_front();
-            lock.unlock();
-            Decoded result = DecodeHoldingLines(path);
-            lock.lock();
-            done[path] = std::move(result);
-            underway.erase(path);
-            changed.notify_all();
+            DoOne(lock);
         }
+    }
+
+    // The next picture, else the next job; false when neither waits. Called and returns with the lock held.
+    bool DoOne(std::unique_lock<std::mutex>& lock) {
+        if (waiting.empty()) {
+            if (jobs.empty()) return false;
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+            return true;
+        }
+        const std::string path = waiting.front();
+        waiting.pop_front();
+        lock.unlock();
+        Decoded result = DecodeHoldingLines(path);
+        lock.lock();
+        done[path] = std::move(result);
+        underway.erase(path);
+        changed.notify_all();
+        return true;
     }
 };
 
@@ -236,6 +249,17 @@ void TextureCache::RunOnLoader(std::function<void()> job) {
         loader.Start();
     }
     loader.changed.notify_all();
+}
+
+void TextureCache::UseWorkerThread(bool use) { g_UseWorker = use; }
+
+bool TextureCache::WorkHere(double seconds) {
+    Loader& loader = TheLoader();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::unique_lock lock(loader.mutex);
+    while (loader.DoOne(lock) && std::chrono::steady_clock::now() < until) {
+    }
+    return !loader.waiting.empty() || !loader.jobs.empty();
 }
 
 } // namespace Engine

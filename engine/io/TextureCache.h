@@ -52,6 +52,15 @@ public:
     // main thread, and may run the job itself when it needs the result before the worker got to it. Jobs not
     // started when the worker stops are dropped.
     static void RunOnLoader(std::function<void()> job);
+
+    // Whether Preload and RunOnLoader start the worker thread. Without one (a browser page without threads) the
+    // queue waits for WorkHere, and anything a scene asks for before that is decoded when it asks. Set it
+    // before the first Preload; on by default where the program is built with threads.
+    static void UseWorkerThread(bool use);
+    // Does the worker's work on the calling thread (the main thread's spare time in each frame, when there is
+    // no worker): queued pictures first, then jobs, one after another until the queue is empty or `seconds`
+    // have passed (at least one is done when any waits). True when work is left.
+    static bool WorkHere(double seconds);
 };
 
 } // namespace Engine

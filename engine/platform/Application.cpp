@@ -122,21 +122,24 @@ bool Application::WriteScreenshot(const std::string& file) {
 }
 
 int Application::Run() {
-    while (!g_QuitRequested) {
-        const auto start = std::chrono::steady_clock::now();
-        RunFrame();
-        if (m_Settings.keepFrameStats) {
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            m_Stats.Add(ms);
-            if (ms > LONG_FRAME_MS)
-                Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " +
-                          std::to_string(static_cast<int>(ms)) + " ms");
-        }
-        m_Platform.WaitForNextFrame();
-        if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) break;
-    }
+    m_Platform.RunFrames([this] { return RunTimedFrame(); });
     return 0;
+}
+
+bool Application::RunTimedFrame() {
+    if (g_QuitRequested) return false;
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame();
+    if (m_Settings.keepFrameStats) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        m_Stats.Add(ms);
+        if (ms > LONG_FRAME_MS)
+            Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " +
+                      std::to_string(static_cast<int>(ms)) + " ms");
+    }
+    m_Platform.WaitForNextFrame();
+    if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) return false;
+    return !g_QuitRequested;
 }
 
 } // namespace Engine

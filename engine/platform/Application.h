@@ -62,6 +62,8 @@ public:
     const std::vector<std::string>& FailedScreenshots() const { return m_FailedScreenshots; }
 
 private:
+    // One frame of Run with its figures; false when the run should end.
+    bool RunTimedFrame();
     void TakeScreenshotIfDue();
     bool WriteScreenshot(const std::string& file);
 

@@ -59,6 +59,12 @@ public:
     // Called between frames: waits out the rest of the display's refresh interval when presenting does not
     // wait for it (so a window does not spin a processor core drawing frames nobody sees).
     virtual void WaitForNextFrame() {}
+    // Runs `frame` again and again until it answers false. A browser page hands it to the browser's animation
+    // frames instead and returns at once, never to come back.
+    virtual void RunFrames(const std::function<bool()>& frame) {
+        while (frame()) {
+        }
+    }
     // Runtime permissions by their system name (e.g. "android.permission.WRITE_EXTERNAL_STORAGE"). A desktop
     // grants everything, so the base answers true and a request does nothing; a mobile backend asks the user,
     // and the answer shows in later calls of IsPermissionGranted.

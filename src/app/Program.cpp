@@ -35,6 +35,7 @@
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/WebPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
@@ -171,6 +172,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
                                    : "No window could be opened; run with --headless to play without one");
             return 1;
         }
+#ifdef __EMSCRIPTEN__
+        platform = std::make_unique<Engine::WebPlatform>(std::move(platform));
+#endif
         Engine::AudioSystem::UseDevice(); // headless runs stay silent
         // A window in the back holds the game: its time stands still (the frame loop) and so does its sound.
         platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
@@ -200,6 +204,9 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.
     Corvane::Studio::InstallStudioServices(!platform->IsHeadless());
+#ifdef __EMSCRIPTEN__
+    Engine::InstallWebServices(); // the page's own network state and share sheet, no sockets
+#endif
 
     Engine::ApplicationSettings settings;
     settings.fixedStep = options.headless || options.stepSeconds.has_value();
@@ -236,11 +243,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     }
     Engine::SceneManager::LoadSceneAsync(first);
     const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
-    const int code = app.Run();
-    // The way out has begun: a second Ctrl+C or a signal repeated by the desktop must not cut the saves below short.
-    for (const int quitSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitSignal, SIG_IGN);
-    const uint64_t framesRun = Engine::Time::FrameCount();
-    if (options.stats) {
+    const auto reportStats = [&app, cpuAtStart] {
         const Engine::FrameStats& stats = app.Stats();
         Engine::Log::Info(
             stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
@@ -251,7 +254,16 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
             std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
             Engine::Log::Info(line);
         }
-    }
+    };
+#ifdef __EMSCRIPTEN__
+    // A page never returns from Run: the page asks for the figures when it wants them.
+    if (options.stats) Engine::WebPlatform::SetStatsReporter(reportStats);
+#endif
+    const int code = app.Run();
+    // The way out has begun: a second Ctrl+C or a signal repeated by the desktop must not cut the saves below short.
+    for (const int quitSignal : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitSignal, SIG_IGN);
+    const uint64_t framesRun = Engine::Time::FrameCount();
+    if (options.stats) reportStats();
     if (monkey) {
         const auto& n = monkey->Played();
         Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +

@@ -161,3 +161,30 @@ TEST_F(TextureCacheTest, TheMainThreadDecodesQueuedPicturesOneACallWhileTheWorke
 }
 
 } // namespace
+
+// A page without threads: nothing is decoded until the main thread works on the queue in its spare time, and a
+// scene that asks first decodes the picture itself.
+TEST_F(TextureCacheTest, WithoutAWorkerTheQueueWaitsForWorkHere) {
+    TextureCache::UseWorkerThread(false);
+    const std::string a = WritePicture("owl.png", {0.5f, 0.4f, 0.1f, 1}), b = WritePicture("rat.png", {0, 1, 0, 1});
+    const std::string c = WritePicture("elf.png", {1, 0, 1, 1});
+    const int before = TextureCache::DecodeCount();
+    bool jobRan = false;
+    TextureCache::Preload(a);
+    TextureCache::Preload(b);
+    TextureCache::Preload(c);
+    TextureCache::RunOnLoader([&] { jobRan = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(TextureCache::DecodeCount(), before) << "no thread decodes behind the main thread's back";
+
+    EXPECT_TRUE(TextureCache::WorkHere(0)) << "one picture per zero-length slice, the rest waits";
+    EXPECT_TRUE(TextureCache::IsReady(a));
+    EXPECT_FALSE(TextureCache::IsReady(b));
+    ASSERT_NE(TextureCache::Get(c, "elf"), nullptr) << "asked before its turn: decoded at once";
+    EXPECT_FALSE(TextureCache::WorkHere(10)) << "the picture left, then the job";
+    EXPECT_TRUE(jobRan);
+    EXPECT_TRUE(TextureCache::IsReady(b));
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 3);
+    EXPECT_FALSE(TextureCache::WorkHere(10)) << "nothing waits";
+    TextureCache::UseWorkerThread(true);
+}

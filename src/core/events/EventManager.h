@@ -14,7 +14,13 @@ class EventManager;
 // is in the registry while this list is non-empty; removing the last listener removes the key.
 class EventTypeSlot {
 public:
+#if defined(__cpp_lib_constexpr_vector)
     constexpr EventTypeSlot() noexcept : m_Listeners() {}
+#else
+    // A C++ library without compile-time vectors (the browser build's): the slots are made while statics are
+    // initialised, before main, where nothing listens yet.
+    EventTypeSlot() noexcept : m_Listeners() {}
+#endif
     // Never destroyed, so listeners may still leave while static objects are destroyed at exit.
     ~EventTypeSlot() {}
     EventTypeSlot(const EventTypeSlot&) = delete;
@@ -74,7 +80,11 @@ public:
 private:
     // The registry: record type -> its slot, resolved at compile time, so a raise finds its list
     // without hashing. Constant-initialised, hence usable before and after every other static.
+#if defined(__cpp_lib_constexpr_vector)
     template <typename T> static inline constinit EventTypeSlot _subscribersList{};
+#else
+    template <typename T> static inline EventTypeSlot _subscribersList{};
+#endif
 
     static void AddToList(EventTypeSlot& slot, EventListenerBase* listener);
     static void RemoveFromList(EventTypeSlot& slot, const EventListenerBase* listener) noexcept;
