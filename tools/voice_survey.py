@@ -50,10 +50,10 @@ speech recogniser pocketsphinx (US English model) gets back, 1 - word edit dista
 minute of speech with the silence at both ends cut; the pitch is the median of the voiced frames of three short
 lines. The recogniser knows none of the characters' names, so every voice loses those words alike. espeak-ng's
 lines came back as other words (its negative figures: more words inserted than the lines hold). The game speaks
-with festival's HTS voice slowed to about 145 words a minute (rate 0.75), within the pace of speech to young
-children: it is as clear as the best voice at its own faster pace, and the only clear one with a natural female
-pitch (flite's rms is a low male voice). Slowing it further, to the 128 words a minute of the old voice, cost
-several points, so the few lines that were slower on purpose keep their own slower rate.
+with festival's HTS voice slowed to about 150 words a minute (rate 0.75), within the pace of speech to young
+children: it stays within five points of the clearest voice, which is flite's rms, a low male voice at almost 180
+words a minute, and it is the only clear one with a natural female pitch. Slowing it further, to the 128 words a
+minute of the old voice, costs a little more, so the few lines that were slower on purpose keep their own rate.
 Loudness is levelled after synthesis as before (-16 dBFS RMS).
 """
 
