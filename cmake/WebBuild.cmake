@@ -23,6 +23,13 @@ find_package(SDL2_ttf REQUIRED CONFIG)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
 
+# No fontconfig in a browser: the page packages the two Comic Neue faces at their Debian paths (below), and the
+# font library opens those files directly.
+add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
+set(MOONCAP_FONT_DIR /usr/share/fonts/opentype/comic-neue)
+add_compile_definitions(MOONCAP_PACKAGED_FONT_REGULAR="${MOONCAP_FONT_DIR}/ComicNeue-Regular.otf"
+                        MOONCAP_PACKAGED_FONT_BOLD="${MOONCAP_FONT_DIR}/ComicNeue-Bold.otf")
+
 set(MOONCAP_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(MOONCAP_TESTS OFF CACHE BOOL "" FORCE)
 

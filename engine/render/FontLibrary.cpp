@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#ifndef MOONCAP_PACKAGED_FONT_REGULAR
 #include <fontconfig/fontconfig.h>
+#endif
 #include <strings.h>
 
 #include <map>
@@ -27,6 +29,7 @@ State& Library() {
     return state;
 }
 
+#ifndef MOONCAP_PACKAGED_FONT_REGULAR
 // The file fontconfig gives for the family at that weight, and the family it really is (fontconfig always
 // answers with some font, the closest it has).
 struct Match {
@@ -71,6 +74,7 @@ std::string PickFontFile(FcConfig* config, bool bold) {
                  used.file + ")");
     return used.file;
 }
+#endif
 } // namespace
 
 bool FontLibrary::Acquire() {
@@ -95,6 +99,13 @@ void FontLibrary::Release() {
 
 bool FontLibrary::IsReady() { return Library().users > 0; }
 
+#ifdef MOONCAP_PACKAGED_FONT_REGULAR
+// A build without fontconfig (the browser's) ships the game's two faces with its files.
+const std::string& FontLibrary::DefaultFontFile(bool bold) {
+    static const std::string regular = MOONCAP_PACKAGED_FONT_REGULAR, boldFace = MOONCAP_PACKAGED_FONT_BOLD;
+    return bold ? boldFace : regular;
+}
+#else
 const std::string& FontLibrary::DefaultFontFile(bool bold) {
     // A configuration of our own, freed once both files are known: fontconfig's font list is a megabyte the
     // game has no more use for.
@@ -106,6 +117,7 @@ const std::string& FontLibrary::DefaultFontFile(bool bold) {
     }();
     return bold ? files.second : files.first;
 }
+#endif
 
 TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize) {
     State& s = Library();
