@@ -40,6 +40,7 @@
 #include "home/HomeArt.h"
 #include "home/HomeScreenDecorItem.h"
 #include "home/HomeScreenMenuItem.h"
+#include "home/IdleBounce.h"
 #include "home/JukeBox.h"
 #include "home/LeaveGameQuestion.h"
 #include "home/MainMenuHUDManager.h"
@@ -205,6 +206,17 @@ void BuildMenuItems(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
             "Picture", type == Home::SceneType::DressUp ? Home::Art::MENU_DRESS_UP : Home::Art::MENU_FACE_PAINT)));
         AddTouchArea(object, entry, {3.0f, 3.0f}, {0, 0}, "InteractableElements");
         object->AddComponent<Home::HomeScreenMenuItem>(type, hud);
+        if (entry.Has("Bounce")) {
+            const LayoutFile bounce = entry.Section("Bounce");
+            Home::IdleBounce::Settings settings;
+            settings.period = bounce.Number("Period", settings.period);
+            settings.hopSeconds = bounce.Number("HopSeconds", settings.hopSeconds);
+            settings.hops = bounce.Integer("Hops", settings.hops);
+            settings.height = bounce.Number("Height", settings.height);
+            settings.stretch = bounce.Number("Stretch", settings.stretch);
+            settings.delay = bounce.Number("Delay", settings.delay);
+            object->AddComponent<Home::IdleBounce>(settings);
+        }
     }
 }
 

@@ -177,6 +177,8 @@ TEST_F(HomeScreenTest, DecorationsAnswerATapByTheirAction) {
     // Stage, for some time: the click loops for 3 s, then the idle.
     auto* stage = Find<Home::HomeScreenDecorItem>("Stage");
     stage->OnTap({});
+    RunFrames(1);
+    EXPECT_TRUE(Heard("StageSFX")) << "the stage answers aloud";
     RunSeconds(2.0);
     EXPECT_EQ(Playing(&stage->gameObject()), "Click");
     RunSeconds(1.1);
@@ -407,4 +409,22 @@ TEST_F(HomeScreenTest, TheSelectionPopupAnimatesAwayWhenClosed) {
     EXPECT_TRUE(popup->IsPopupOpned());
     EXPECT_FLOAT_EQ(frame->transform().LocalScale().x, 1.0f);
     EXPECT_EQ(log.Count("Animator"), 0u);
+}
+
+// The two activities hop now and then to invite a touch, and come back to where the layout put them.
+TEST_F(HomeScreenTest, TheActivityButtonsBounceNowAndThen) {
+    for (const char* name : {"DressUpItem", "FacePaintItem"}) {
+        Engine::GameObject* item = Engine::GameObject::Find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const float rest = item->transform().LocalPosition().y;
+        float highest = rest;
+        float lowest = rest;
+        for (int frame = 0; frame < 60 * 7; ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, item->transform().LocalPosition().y);
+            lowest = std::min(lowest, item->transform().LocalPosition().y);
+        }
+        EXPECT_GT(highest - rest, 0.15f) << name << " hops";
+        EXPECT_EQ(lowest, rest) << name << " never sinks below its place";
+    }
 }

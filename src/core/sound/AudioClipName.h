@@ -90,13 +90,16 @@ public:
     // The home screen's door: under a held finger, and the wiggle of a short tap.
     static constexpr const char* DoorHoldSFX = "DoorHoldSFX";
     static constexpr const char* DoorWiggleSFX = "DoorWiggleSFX";
+    // The home stage's show when it is tapped, and a costume part taken off a character.
+    static constexpr const char* StageSFX = "StageSFX";
+    static constexpr const char* CostumeOffSFX = "CostumeOffSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 69> ALL{
+    static constexpr std::array<const char*, 71> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -166,6 +169,8 @@ public:
         SuperheroParticlesSFX,
         DoorHoldSFX,
         DoorWiggleSFX,
+        StageSFX,
+        CostumeOffSFX,
     };
 };
 
