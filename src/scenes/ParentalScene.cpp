@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/LayoutFile.h"
@@ -15,6 +16,7 @@
 #include "studio/AboutUsPage.h"
 #include "studio/StudioObjects.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/ButtonColumn.h"
 
 // The parent section, the one screen with words (for adults): a calm card with the music and sound switches
 // on the left and the rate, share, other-apps and about-us buttons on the right; the back button top left.
@@ -125,6 +127,11 @@ void BuildParentalScene() {
     Engine::UI::Button* share = MakeWideButton(canvas, buttons, "Share", "Share the game", 15);
     Engine::UI::Button* otherApps = MakeWideButton(canvas, buttons, "OtherApps", "Our other apps", -135);
     Engine::UI::Button* aboutUs = MakeWideButton(canvas, buttons, "AboutUs", "About us", -285);
+    // Top to bottom; the rating button is hidden once the parent has rated, and the others close up.
+    std::vector<Engine::UI::RectTransform*> column;
+    for (Engine::UI::Button* button : {rateUs, share, otherApps, aboutUs})
+        column.push_back(button->gameObject().GetComponent<Engine::UI::RectTransform>());
+    canvas->AddComponent<ButtonColumn>(std::move(column));
 
     const LayoutFile back = layout.Section("BackButton");
     Engine::UI::Image* backArt =
