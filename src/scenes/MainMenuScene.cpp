@@ -277,6 +277,7 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     const Vector2 buttonSize = section.Point("ButtonSize", {300, 330});
     const Vector2 gridOrigin = section.Point("GridOrigin", {-495, 185});
     const std::string buttonArt = section.Text("ButtonPicture", Home::Art::CHARACTER_BUTTON);
+    const Vector2 namePosition = section.Point("NamePosition", {0, -125}); // the name pill's middle in a button
     auto cellPosition = [=](int index) {
         return Vector2{gridOrigin.x + static_cast<float>(index % columns) * cell.x,
                        gridOrigin.y - static_cast<float>(index / columns) * cell.y};
@@ -293,7 +294,7 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
         Engine::UI::Image* picture =
             MakePanel(&background->gameObject(), "CharacterImage", {0, 30}, {240, 240}, Engine::Color::White());
         picture->SetRaycastTarget(false);
-        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", {0, -125}, 44, OUTLINE_PLUM);
+        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", namePosition, 44, OUTLINE_PLUM);
         name->rectTransform().SetSizeDelta({buttonSize.x, 60});
         name->SetBold(true);
         name->SetRaycastTarget(false);
