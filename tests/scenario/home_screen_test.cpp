@@ -34,6 +34,7 @@
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"
 #include "support/EngineFixture.h"
+#include "support/SoundsHeard.h"
 #include "support/TempFolder.h"
 
 using namespace Mooncap;
@@ -51,18 +52,6 @@ std::string Playing(Engine::GameObject* object) {
     auto* rig = object ? object->GetComponent<Engine::Skeleton::SkeletonAnimation>() : nullptr;
     auto entry = rig && rig->GetAnimationState() ? rig->GetAnimationState()->GetCurrent(0) : nullptr;
     return entry ? entry->AnimationName() : "";
-}
-
-std::vector<std::string> SoundsPlaying() {
-    std::vector<std::string> names;
-    for (Engine::AudioSource* source : Corvane::Sound::SoundManager::Instance->SFXAudioSources())
-        if (source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->Name());
-    return names;
-}
-
-bool Heard(const std::string& clip) {
-    const auto names = SoundsPlaying();
-    return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
 // A finger down in one frame and lifted in the next, at a screen pixel (origin at the bottom left).
