@@ -148,8 +148,8 @@ screenshot ${shot}_gate.png
     world(x y ${stage} ${wx} ${wy})
     expect_colour("${W}x${H} dress-up rail or window ring at ${wx},${wy}" ${shot}_dressup.png C8611A ${x} ${y} 2 50)
   endforeach()
-  foreach(wx -450 450)
-    world(x y ${stage} ${wx} -410)
+  foreach(wx -130 130) # between the live pumpkins and the feet (the wardrobes hide the rug's ends)
+    world(x y ${stage} ${wx} -385)
     expect_colour("${W}x${H} dress-up rug at ${wx}" ${shot}_dressup.png F28C28 ${x} ${y} 4 60)
   endforeach()
 
