@@ -15,4 +15,5 @@ inline constexpr const char* SCROLL_TRACK = "art/paint/ui/scroll_track.png";    
 inline constexpr const char* SCROLL_HANDLE = "art/paint/ui/scroll_handle.png";                   // 16x26
 inline constexpr const char* SCROLL_HANDLE_CAP_LEFT = "art/paint/ui/scroll_handle_cap_left.png";   // 13x26
 inline constexpr const char* SCROLL_HANDLE_CAP_RIGHT = "art/paint/ui/scroll_handle_cap_right.png"; // 13x26
+inline constexpr const char* PALETTE_COVER = "art/paint/ui/palette_cover.png"; // 996x246, white, tinted
 } // namespace Mooncap::Paint::Art

@@ -312,9 +312,12 @@ void BuildPaintScene() {
         const float y = section.Number("Y", rows[i].y);
         const LayoutFile cover = tutorialLayout.Section(std::string(rows[i].name) + "Cover", true);
         const Vector2 position = cover.Point("Position", {palettes.Number("CentreX", 430), y - 20});
+        // As wide as the shelf and rounded like it, so no corner reaches over the face's frame.
         const Vector2 size =
-            cover.Point("Size", {palettes.Number("Width", 960) + 60, palettes.Number("Height", 176) + 70});
-        UI::Image* panel = MakePanel(tutorialCanvas, std::string(rows[i].name) + "Cover", position, size, COVER_NIGHT);
+            cover.Point("Size", {palettes.Number("Width", 960) + 36, palettes.Number("Height", 176) + 70});
+        UI::Image* panel = MakeArtPanel(tutorialCanvas, std::string(rows[i].name) + "Cover",
+                                        art.Text("TutorialCover", Paint::Art::PALETTE_COVER), position, size, COVER_NIGHT);
+        panel->SetColor(COVER_NIGHT);
         *covers[i] = &panel->gameObject();
         panel->gameObject().SetActive(false);
     }
