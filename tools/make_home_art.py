@@ -315,8 +315,15 @@ def stage():
     anims = [
         {"name": "Idle", "duration": 2, "slots": bulbs(2, 2, "80"),
          "bones": [{"bone": "floor", "scale": keys("translate", (0, 1, 1), (2, 1, 1))}]},
+        # A tap is answered at a glance: the boards hop and squash, and a wave of swelling bulbs runs across.
         {"name": "Click", "duration": 0.6, "slots": bulbs(0.6, 6, "30"),
-         "bones": [{"bone": "floor", "translate": keys("translate", (0, 0, 0), (0.15, 0, 10), (0.3, 0, 0), (0.45, 0, 10), (0.6, 0, 0))}]},
+         "bones": [{"bone": "floor",
+                    "translate": keys("translate", (0, 0, 0), (0.12, 0, 26), (0.3, 0, 0), (0.42, 0, 14), (0.6, 0, 0)),
+                    "scale": keys("translate", (0, 1.06, 0.92), (0.12, 0.97, 1.05), (0.3, 1.05, 0.94), (0.42, 1, 1),
+                                  (0.6, 1, 1))}]
+                  + [{"bone": f"bulb{i}", "scale": keys("translate", *([(0, 1, 1)] if i else []), (i * 0.035, 1, 1),
+                                                        (i * 0.035 + 0.1, 1.7, 1.7), (i * 0.035 + 0.24, 1, 1), (0.6, 1, 1))}
+                     for i in range(count)]},
         {"name": "Dance", "duration": 1.2, "slots": bulbs(1.2, 8, "40"),
          "bones": [{"bone": "floor", "scale": keys("translate", (0, 1, 1), (0.3, 1.02, 0.96), (0.6, 1, 1), (0.9, 1.02, 0.96), (1.2, 1, 1))}]},
     ]

@@ -197,6 +197,8 @@ void CharacterBehavior::Apply(WearingOutcome outcome) {
         positions.push_back(GetRemovingCostumePlace(item.from));
     }
     RemoveCostumePartsEvent::Trigger(costumes, parts, positions);
+    // Heard over the new part's drop: what came off flies back to its hanger.
+    if (!costumes.empty()) PlaySound(AudioClipName::CostumeOffSFX);
     m_MyCurrentCostumeData = std::move(outcome.costume);
     ApplySkinsToCharacter();
 }

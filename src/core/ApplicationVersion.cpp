@@ -1,5 +1,8 @@
 #include "core/ApplicationVersion.h"
 
+#include "core/SceneName.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +14,18 @@ void ApplicationVersion::Awake() {
     Instance = this;
     Engine::Object::DontDestroyOnLoad(&gameObject());
     if (m_VersionText) m_VersionText->SetText("Build Version " + Engine::Platform::Current().AppVersion());
+    ShowForScene();
+}
+
+// Checked every frame (a string compare) so that the label follows whichever way a scene was opened.
+void ApplicationVersion::LateUpdate() { ShowForScene(); }
+
+void ApplicationVersion::ShowForScene() {
+    if (!m_VersionText) return;
+    const bool parentSection = Engine::SceneManager::ActiveSceneName() ==
+                               Mooncap::Helper::ToString(Mooncap::Helper::SceneName::ParentalScene);
+    Engine::GameObject& label = m_VersionText->gameObject();
+    if (label.ActiveSelf() != parentSection) label.SetActive(parentSection);
 }
 
 void ApplicationVersion::OnDestroy() {

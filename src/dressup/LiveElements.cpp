@@ -53,6 +53,7 @@ void LiveElements::OnTap(Engine::Vector3) {
     }
     if (m_Settings.elementType == LiveElementType::SinglePumpkin) PlaySound(AudioClipName::PumpkinSFX);
     if (m_Settings.elementType == LiveElementType::DoublePumpkin) PlaySound(AudioClipName::DoublePumpkinSFX);
+    if (m_Settings.elementType == LiveElementType::Ghost) PlaySound(AudioClipName::GhostSFX); // as the home ghosts
     m_ReactionRoutine = StartRoutine(BackToIdle(reaction));
 }
 

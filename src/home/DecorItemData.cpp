@@ -32,6 +32,7 @@ void DecorItemData::PlayClickAnimation(bool loop) {
     using Mooncap::AudioClipNames::AudioClipName;
     if (ElementType == DecoreElement::Ghost) PlaySound(AudioClipName::GhostSFX);
     if (ElementType == DecoreElement::Skull) PlaySound(AudioClipName::SkullSFX);
+    if (ElementType == DecoreElement::Stage) PlaySound(AudioClipName::StageSFX);
 }
 
 void DecorItemData::PlayRandomClickAnimation() {

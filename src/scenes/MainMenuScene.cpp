@@ -42,6 +42,7 @@
 #include "home/HomeArt.h"
 #include "home/HomeScreenDecorItem.h"
 #include "home/HomeScreenMenuItem.h"
+#include "home/IdleBounce.h"
 #include "home/JukeBox.h"
 #include "home/LeaveGameQuestion.h"
 #include "home/MainMenuHUDManager.h"
@@ -207,6 +208,17 @@ void BuildMenuItems(const LayoutFile& layout, Home::MainMenuHUDManager* hud) {
             "Picture", type == Home::SceneType::DressUp ? Home::Art::MENU_DRESS_UP : Home::Art::MENU_FACE_PAINT)));
         AddTouchArea(object, entry, {3.0f, 3.0f}, {0, 0}, "InteractableElements");
         object->AddComponent<Home::HomeScreenMenuItem>(type, hud);
+        if (entry.Has("Bounce")) {
+            const LayoutFile bounce = entry.Section("Bounce");
+            Home::IdleBounce::Settings settings;
+            settings.period = bounce.Number("Period", settings.period);
+            settings.hopSeconds = bounce.Number("HopSeconds", settings.hopSeconds);
+            settings.hops = bounce.Integer("Hops", settings.hops);
+            settings.height = bounce.Number("Height", settings.height);
+            settings.stretch = bounce.Number("Stretch", settings.stretch);
+            settings.delay = bounce.Number("Delay", settings.delay);
+            object->AddComponent<Home::IdleBounce>(settings);
+        }
     }
 }
 
@@ -267,6 +279,7 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
     const Vector2 buttonSize = section.Point("ButtonSize", {300, 330});
     const Vector2 gridOrigin = section.Point("GridOrigin", {-495, 185});
     const std::string buttonArt = section.Text("ButtonPicture", Home::Art::CHARACTER_BUTTON);
+    const Vector2 namePosition = section.Point("NamePosition", {0, -125}); // the name pill's middle in a button
     auto cellPosition = [=](int index) {
         return Vector2{gridOrigin.x + static_cast<float>(index % columns) * cell.x,
                        gridOrigin.y - static_cast<float>(index / columns) * cell.y};
@@ -283,7 +296,7 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
         Engine::UI::Image* picture =
             MakePanel(&background->gameObject(), "CharacterImage", {0, 30}, {240, 240}, Engine::Color::White());
         picture->SetRaycastTarget(false);
-        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", {0, -125}, 44, OUTLINE_PLUM);
+        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", namePosition, 44, OUTLINE_PLUM);
         name->rectTransform().SetSizeDelta({buttonSize.x, 60});
         name->SetBold(true);
         name->SetRaycastTarget(false);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/CastCatalogues.h"
@@ -109,9 +110,24 @@ Palette MakePalette(GameObject* canvas, const LayoutFile& layout, const std::str
     content->SetAnchoredPosition({0, PaintHUDManager::PAINT_TOOL_PARENT_POSITION_Y});
     scroll->SetContent(content);
 
-    UI::Image* track = MakePanel(canvas, name + "Scrollbar", {x, y - height / 2 - gap - barHeight / 2},
-                                 {width - 80, barHeight}, OUTLINE_PLUM);
-    UI::Image* handle = MakePanel(&track->gameObject(), "Handle", {0, 0}, {0, 0}, MOON_CREAM);
+    UI::Image* track = MakeArtPanel(canvas, name + "Scrollbar", Paint::Art::SCROLL_TRACK,
+                                    {x, y - height / 2 - gap - barHeight / 2}, {width - 80, barHeight}, OUTLINE_PLUM);
+    // The handle's round ends sit just outside its rectangle (as the loading bar's), so the rectangle runs in an
+    // area inset by one end's width and the ends stay inside the groove at both extremes.
+    const float capWidth = barHeight / 2;
+    UI::Image* handleArea = MakePanel(&track->gameObject(), "HandleArea", {0, 0}, {width - 80 - 2 * capWidth, barHeight},
+                                      Color{1, 1, 1, 0});
+    handleArea->SetRaycastTarget(false);
+    UI::Image* handle =
+        MakeArtPanel(&handleArea->gameObject(), "Handle", Paint::Art::SCROLL_HANDLE, {0, 0}, {0, 0}, MOON_CREAM);
+    for (const auto& [capName, capArt, side] :
+         {std::tuple{"LeftCap", Paint::Art::SCROLL_HANDLE_CAP_LEFT, 0.0f},
+          std::tuple{"RightCap", Paint::Art::SCROLL_HANDLE_CAP_RIGHT, 1.0f}}) {
+        UI::Image* cap = MakeArtPanel(&handle->gameObject(), capName, capArt, {0, 0}, {capWidth, barHeight}, MOON_CREAM);
+        cap->rectTransform().SetAnchors({side, 0.5f}, {side, 0.5f});
+        cap->rectTransform().SetPivot({1 - side, 0.5f});
+        cap->SetRaycastTarget(false); // the handle and the groove take the touches
+    }
     auto* bar = track->gameObject().AddComponent<UI::Scrollbar>();
     bar->SetHandleRect(&handle->rectTransform());
     bar->SetTargetGraphic(handle);
@@ -306,9 +322,12 @@ void BuildPaintScene() {
         const float y = section.Number("Y", rows[i].y);
         const LayoutFile cover = tutorialLayout.Section(std::string(rows[i].name) + "Cover", true);
         const Vector2 position = cover.Point("Position", {palettes.Number("CentreX", 430), y - 20});
+        // As wide as the shelf and rounded like it, so no corner reaches over the face's frame.
         const Vector2 size =
-            cover.Point("Size", {palettes.Number("Width", 960) + 60, palettes.Number("Height", 176) + 70});
-        UI::Image* panel = MakePanel(tutorialCanvas, std::string(rows[i].name) + "Cover", position, size, COVER_NIGHT);
+            cover.Point("Size", {palettes.Number("Width", 960) + 36, palettes.Number("Height", 176) + 70});
+        UI::Image* panel = MakeArtPanel(tutorialCanvas, std::string(rows[i].name) + "Cover",
+                                        art.Text("TutorialCover", Paint::Art::PALETTE_COVER), position, size, COVER_NIGHT);
+        panel->SetColor(COVER_NIGHT);
         *covers[i] = &panel->gameObject();
         panel->gameObject().SetActive(false);
     }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/LayoutFile.h"
@@ -17,6 +18,7 @@
 #include "studio/AboutUsPage.h"
 #include "studio/StudioObjects.h"
 #include "studio/StudioWidgets.h"
+#include "uikit/ButtonColumn.h"
 
 // The parent section, the one screen with words (for adults): a calm card with the music and sound switches
 // on the left with the button that saves pictures of the characters for the family under them, and the rate,
@@ -144,6 +146,11 @@ void BuildParentalScene() {
     const LayoutFile pictures = layout.Section("SavePictures");
     Engine::UI::Button* savePictures =
         MakeWideButton(canvas, buttons, pictures, "SavePictures", "Save pictures", -305);
+    // Top to bottom; the rating button is hidden once the parent has rated, and the others close up.
+    std::vector<Engine::UI::RectTransform*> column;
+    for (Engine::UI::Button* button : {rateUs, share, otherApps, aboutUs})
+        column.push_back(button->gameObject().GetComponent<Engine::UI::RectTransform>());
+    canvas->AddComponent<ButtonColumn>(std::move(column));
 
     const LayoutFile back = layout.Section("BackButton");
     Engine::UI::Image* backArt =

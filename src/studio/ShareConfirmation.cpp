@@ -10,8 +10,10 @@
 namespace Corvane::NativeShare {
 
 namespace {
-constexpr Engine::Vector2 PANEL_SIZE{900, 110};
-constexpr float BOTTOM_INSET = 140; // canvas units above the bottom edge
+// Under the parent section's card (whose lowest edge is 140 canvas units above the bottom), so the line never
+// covers a button.
+constexpr Engine::Vector2 PANEL_SIZE{900, 96};
+constexpr float BOTTOM_INSET = 26; // canvas units above the bottom edge
 } // namespace
 
 ShareConfirmation& ShareConfirmation::Get() {

@@ -38,6 +38,7 @@
 #include "scenes/GameScenes.h"
 #include "services/AdvertisementManager.h"
 #include "support/HeadlessFixture.h"
+#include "support/SoundsHeard.h"
 #include "support/TempFolder.h"
 #include "uikit/Wiggle.h"
 
@@ -305,6 +306,7 @@ TEST_F(DressupSceneTest, AnItemLetGoAwayFromTheCharacterFliesBackToItsHanger) {
 }
 
 TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
+    Corvane::Sound::CreateSoundManager();
     DressupManager* manager = Open(CharacterType::Pipkin);
     RunSeconds(0.2);
     DressupElement* hat = Item(manager, CostumeType::Pumpkin, CostumePartType::Hat);
@@ -319,6 +321,7 @@ TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
     Press(head);
     Release(head);
     EXPECT_TRUE(hat->gameObject().ActiveSelf());
+    EXPECT_TRUE(Heard("CostumeOffSFX")) << "the hat is heard coming off";
     RunSeconds(0.4);
     EXPECT_TRUE(hat->IsDraggable());
     EXPECT_NEAR(hat->transform().Position().y, (from.y - 540) / 100, 1e-3);
@@ -380,6 +383,7 @@ TEST_F(DressupSceneTest, EveryItemIsOnItsHangerOrOnTheCharacterWhateverTheChildD
 // The figures idle from the start, take taps from the first EnableInteraction on (whatever it says), and
 // come back to idle after their reaction: the spider's animation length, a pumpkin's configured range.
 TEST_F(DressupSceneTest, LiveFiguresReactToTapsOnceInteractionIsOn) {
+    Corvane::Sound::CreateSoundManager();
     Open(CharacterType::Quenby);
     auto* spider = Engine::GameObject::Find("Spider")->GetComponent<Mooncap::Elements::LiveElements>();
     auto* pumpkin = Engine::GameObject::Find("SinglePumpkin")->GetComponent<Mooncap::Elements::LiveElements>();
@@ -406,6 +410,11 @@ TEST_F(DressupSceneTest, LiveFiguresReactToTapsOnceInteractionIsOn) {
     RunSeconds(0.15);
     EXPECT_TRUE(spider->IsTapable());
     EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->AnimationName(), "Idle");
+
+    auto* ghost = Engine::GameObject::Find("Ghost")->GetComponent<Mooncap::Elements::LiveElements>();
+    ghost->OnTap({});
+    RunFrames(1);
+    EXPECT_TRUE(Heard("GhostSFX")) << "the ghost answers aloud";
 
     pumpkin->OnTap({});
     EXPECT_FALSE(pumpkin->IsTapable());

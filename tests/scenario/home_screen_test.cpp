@@ -37,6 +37,7 @@
 #include "studio/ParentalGateManager.h"
 #include "studio/ParentalLock.h"
 #include "support/EngineFixture.h"
+#include "support/SoundsHeard.h"
 #include "support/TempFolder.h"
 #include "uikit/Wiggle.h"
 
@@ -55,18 +56,6 @@ std::string Playing(Engine::GameObject* object) {
     auto* rig = object ? object->GetComponent<Engine::Skeleton::SkeletonAnimation>() : nullptr;
     auto entry = rig && rig->GetAnimationState() ? rig->GetAnimationState()->GetCurrent(0) : nullptr;
     return entry ? entry->AnimationName() : "";
-}
-
-std::vector<std::string> SoundsPlaying() {
-    std::vector<std::string> names;
-    for (Engine::AudioSource* source : Corvane::Sound::SoundManager::Instance->SFXAudioSources())
-        if (source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->Name());
-    return names;
-}
-
-bool Heard(const std::string& clip) {
-    const auto names = SoundsPlaying();
-    return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
 // A finger down in one frame and lifted in the next, at a screen pixel (origin at the bottom left).
@@ -182,6 +171,8 @@ TEST_F(HomeScreenTest, DecorationsAnswerATapByTheirAction) {
     // Stage, for some time: the click loops for 3 s, then the idle.
     auto* stage = Find<Home::HomeScreenDecorItem>("Stage");
     stage->OnTap({});
+    RunFrames(1);
+    EXPECT_TRUE(Heard("StageSFX")) << "the stage answers aloud";
     RunSeconds(2.0);
     EXPECT_EQ(Playing(&stage->gameObject()), "Click");
     RunSeconds(1.1);
@@ -477,5 +468,23 @@ TEST_F(HomeScreenTest, ComingBackHomeDecodesNoPictureAndTheKeepGoesOnceHomeIsBui
         open(SceneName::MainMenuScene);
         EXPECT_EQ(Engine::TextureCache::DecodeCount(), decodes) << "the home screen was built from what was kept";
         EXPECT_EQ(Managers::KeptCount(), 0u);
+    }
+}
+
+// The two activities hop now and then to invite a touch, and come back to where the layout put them.
+TEST_F(HomeScreenTest, TheActivityButtonsBounceNowAndThen) {
+    for (const char* name : {"DressUpItem", "FacePaintItem"}) {
+        Engine::GameObject* item = Engine::GameObject::Find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const float rest = item->transform().LocalPosition().y;
+        float highest = rest;
+        float lowest = rest;
+        for (int frame = 0; frame < 60 * 7; ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, item->transform().LocalPosition().y);
+            lowest = std::min(lowest, item->transform().LocalPosition().y);
+        }
+        EXPECT_GT(highest - rest, 0.15f) << name << " hops";
+        EXPECT_EQ(lowest, rest) << name << " never sinks below its place";
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/ShareService.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "parents/ParentalHUDManager.h"
@@ -334,6 +335,45 @@ TEST_F(ParentSectionTest, AllowingAsksTheSystemAndOtherAppsOfflineShowTheNetwork
     EXPECT_EQ(m_Share.Texts()[0].rfind(ParentalHUDManager::SHARE_MESSAGE, 0), 0u);
     EXPECT_NE(m_Share.Texts()[0].find("\nAndroid Link : https://"), std::string::npos);
     EXPECT_TRUE(Corvane::NativeShare::ShareConfirmation::Get().IsShown());
+}
+
+// Once the parent has rated, the buttons left close up, evenly spaced around the column's middle; the line
+// saying the game was copied stays clear of every button.
+TEST_F(ParentSectionTest, WithoutTheRatingButtonTheOthersCloseUpAndTheCopiedLineCoversNone) {
+    auto rect = [](const char* name) {
+        Engine::GameObject* button = Child("ParentalCanvas", name);
+        return button ? button->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    };
+    const char* shown[] = {"ShareButton", "OtherAppsButton", "AboutUsButton"};
+    float middle = 0; // of the whole column, measured while all four are shown
+    for (const bool rated : {false, true}) {
+        SCOPED_TRACE(rated ? "rated" : "not rated");
+        ParentalHUDManager::SetDontShowRateUsAgain(rated);
+        Open(SceneName::ParentalScene);
+        RefuseEveryBox();
+        ASSERT_EQ(RateUsButtonShown(), !rated);
+        std::vector<float> ys;
+        for (const char* name : shown) ys.push_back(rect(name)->AnchoredPosition().y);
+        EXPECT_FLOAT_EQ(ys[0] - ys[1], ys[1] - ys[2]) << "even spacing";
+        if (!rated) middle = (rect("RateUsButton")->AnchoredPosition().y + ys[2]) / 2;
+        if (rated) {
+            EXPECT_FLOAT_EQ((ys[0] + ys[2]) / 2, middle) << "centred on the column's middle: no gap";
+        }
+        Open(SceneName::MainMenuScene);
+    }
+
+    Open(SceneName::ParentalScene);
+    RefuseEveryBox();
+    Hud()->OnShareButtonClicked();
+    RunFrames(1);
+    Engine::GameObject* line = Engine::GameObject::Find("ConfirmationPanel");
+    ASSERT_NE(line, nullptr);
+    const Engine::Rect confirmation = line->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    for (const char* name : {"RateUsButton", "ShareButton", "OtherAppsButton", "AboutUsButton"}) {
+        const Engine::Rect button = rect(name)->ScreenRect();
+        EXPECT_TRUE(confirmation.y + confirmation.height <= button.y || button.y + button.height <= confirmation.y)
+            << name;
+    }
 }
 
 TEST(ParentSectionSeries, FibonacciSeriesAndItsEdges) {

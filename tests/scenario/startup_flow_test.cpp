@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
@@ -220,6 +222,23 @@ TEST_F(StartupFlowTest, SplashThenLoadingBarThenMainMenu) {
     EXPECT_NE(ApplicationVersion::Instance, nullptr) << "the version label survives every change";
 }
 
+// While the bar is still short the screen moves: the title sways and a pumpkin rolls at the bar's end.
+TEST_F(StartupFlowTest, TheLoadingScreenMovesWhileTheBarGrows) {
+    if (!UseBuiltAssets()) GTEST_SKIP() << "no built assets";
+    SceneManager::LoadSceneAsync("LoadingScene");
+    RunFrames(2);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    GameObject* title = GameObject::Find("TitleGroup");
+    GameObject* rider = GameObject::Find("Rider");
+    ASSERT_TRUE(title && rider);
+    auto titleY = [&] { return title->GetComponent<UI::RectTransform>()->AnchoredPosition().y; };
+    const float titleBefore = titleY();
+    const float riderBefore = rider->transform().LocalRotation();
+    RunFrames(15); // a quarter of a second
+    EXPECT_GT(std::abs(titleY() - titleBefore), 2.0f);
+    EXPECT_GT(std::abs(rider->transform().LocalRotation() - riderBefore), 30.0f);
+}
+
 TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow) {
     const std::string previousAssets = AssetFolder::Path();
     const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
@@ -361,9 +380,20 @@ TEST_F(StartupFlowTest, TheMainMenuIsAskedForOnlyOnceEveryLoadingStepHasRun) {
     EXPECT_EQ(bar->Width(), 1038.0f);
 }
 
-TEST_F(StartupFlowTest, VersionLabelNamesTheBuild) {
+// The version is a grown-up's detail: shown behind the gate, hidden on the child's screens.
+TEST_F(StartupFlowTest, VersionLabelNamesTheBuildOnlyInTheParentSection) {
     Mooncap::Scenes::CreatePersistentObjects();
-    GameObject* label = GameObject::Find("VersionText");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<UI::Text>()->GetText(), "Build Version " + Platform::Current().AppVersion());
+    EXPECT_EQ(GameObject::Find("VersionText"), nullptr) << "hidden before any scene";
+    for (const char* scene : {"MainMenuScene", "ParentalScene", "DressUpScene"}) {
+        SceneManager::LoadSceneAsync(scene);
+        RunFrames(2);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
+        GameObject* label = GameObject::Find("VersionText");
+        if (std::string(scene) != "ParentalScene") {
+            EXPECT_EQ(label, nullptr) << scene;
+            continue;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<UI::Text>()->GetText(), "Build Version " + Platform::Current().AppVersion());
+    }
 }

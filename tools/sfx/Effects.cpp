@@ -615,6 +615,21 @@ Buffer SuperheroCostume() {
 
 } // namespace
 
+Buffer StageShow() {
+    // The home stage lighting up: a short drum run on the boards, then bells going up.
+    Buffer b;
+    for (int i = 0; i < 4; ++i) Thump(b, i * 0.07f, 150 + i * 12, 0.55f);
+    Sparkle(b, 0.3f, 79, 4, 4, 0.07f, 0.5f);
+    return b;
+}
+Buffer CostumeOff() {
+    // A costume part lifted off a character: a soft upward swish and a light pop, not the drop's thump.
+    Buffer b;
+    Whoosh(b, 0, 0.18f, true, 0.5f);
+    Pop(b, 0.12f, 880, 0.6f);
+    return b;
+}
+
 std::vector<Recipe> EffectRecipes() {
     return {
         {"EnterNumbersSFX", "soft keypad blip, high sine over a triangle an octave down", Kind::Effect, EnterNumbers},
@@ -663,6 +678,8 @@ std::vector<Recipe> EffectRecipes() {
         {"StartAgainSFX", "a wipe, up and back, and four bells of a clean sparkle", Kind::Effect, StartAgain},
         {"NotYetSFX", "two soft triangle notes stepping down, a gentle \"not yet\" for a touch on something locked",
          Kind::Effect, NotYet},
+        {"StageSFX", "four quick drum thumps on the boards, then four bells going up", Kind::Effect, StageShow},
+        {"CostumeOffSFX", "soft upward swish and a light pop of a costume part lifted off", Kind::Effect, CostumeOff},
     };
 }
 

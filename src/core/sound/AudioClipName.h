@@ -97,13 +97,16 @@ public:
     static constexpr const char* StartAgainSFX = "StartAgainSFX";
     // A touch, during a tutorial, on something the tutorial has not opened yet.
     static constexpr const char* NotYetSFX = "NotYetSFX";
+    // The home stage's show when it is tapped, and a costume part taken off a character.
+    static constexpr const char* StageSFX = "StageSFX";
+    static constexpr const char* CostumeOffSFX = "CostumeOffSFX";
 
     // Background-music volumes, 0..1, that scenes set: the home screen and the dress-up scene.
     static constexpr float MainSceneBGVolume = 0.3f;
     static constexpr float DressUpBGVolume = 0.2f;
 
     // Every name above, for checks that the data binds each one.
-    static constexpr std::array<const char*, 74> ALL{
+    static constexpr std::array<const char*, 76> ALL{
         BGMusic,
         DressupBGMusic,
         FacePaintBGMusic,
@@ -178,6 +181,8 @@ public:
         NothingToUndoSFX,
         StartAgainSFX,
         NotYetSFX,
+        StageSFX,
+        CostumeOffSFX,
     };
 };
 
