@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
+#endif
 
 namespace Engine {
 
+#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 using SuspendFunction = void (*)(Display*, Bool);
 
@@ -23,5 +26,9 @@ void FreeX11ScreenSaver(SDL_Window* window) {
     static const SuspendFunction suspend = LoadSuspend();
     if (suspend) suspend(info.info.x11.display, False);
 }
+#else
+// An SDL without X11 (the browser's) has no X server to free.
+void FreeX11ScreenSaver(SDL_Window*) {}
+#endif
 
 } // namespace Engine
