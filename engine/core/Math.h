@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -57,6 +58,18 @@ struct Rect {
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The smallest upright rectangle holding every point, e.g. a turned quad's four corners; empty at the origin
+// for no points.
+constexpr Rect BoundsOf(std::span<const Vector2> points) {
+    if (points.empty()) return {};
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Vector2& p : points) {
+        minX = p.x < minX ? p.x : minX, maxX = maxX < p.x ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY, maxY = maxY < p.y ? p.y : maxY;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
 constexpr float DEG_TO_RAD = 3.14159265358979323846f / 180.0f;
 

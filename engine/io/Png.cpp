@@ -162,12 +162,11 @@ bool SavePngFile(const std::string& path, const Image& image) {
     return false;
 }
 
-std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
+std::optional<std::pair<int, int>> ReadPngSize(std::span<const uint8_t> bytes) {
     // The signature, then the first chunk, which is always the header: length, "IHDR", width, height.
     static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    uint8_t head[24];
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (bytes.size() < 24) return std::nullopt;
+    const uint8_t* head = bytes.data();
     if (std::memcmp(head, SIGNATURE, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
     auto bigEndian = [&](int at) {
         return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
@@ -176,6 +175,13 @@ std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
     const uint32_t width = bigEndian(16), height = bigEndian(20);
     if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return std::nullopt;
     return std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
+    uint8_t head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    return ReadPngSize(std::span<const uint8_t>(head));
 }
 
 } // namespace Engine

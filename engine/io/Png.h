@@ -30,8 +30,10 @@ std::optional<std::vector<uint8_t>> EncodePng(const Image& image, const PngLimit
 // As above, for files. The log line names the file. Saving replaces the file atomically.
 std::optional<Image> LoadPngFile(const std::string& path, const PngLimits& limits = {});
 bool SavePngFile(const std::string& path, const Image& image);
-// Width and height from a PNG file's header (its first 24 bytes) without decoding it; none when the file
-// cannot be read or does not start as a PNG does. No log line: for guessing what a decode will cost.
+// Width and height from a PNG's header (its first 24 bytes: signature, then the IHDR chunk) without
+// decoding it; none when the bytes or the file do not start as a PNG does or declare a size of 0 or beyond
+// INT_MAX. No log line: for checking a size or guessing what a decode will cost.
+std::optional<std::pair<int, int>> ReadPngSize(std::span<const uint8_t> bytes);
 std::optional<std::pair<int, int>> ReadPngSize(const std::string& path);
 
 } // namespace Engine

@@ -34,15 +34,7 @@ std::array<Vector2, 4> SpriteRenderer::WorldCorners() const {
     return {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
 }
 
-Rect SpriteRenderer::WorldBounds() const {
-    const auto corners = WorldCorners();
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect SpriteRenderer::WorldBounds() const { return BoundsOf(WorldCorners()); }
 
 void SpriteRenderer::Draw(RenderContext& context) {
     if (!m_Sprite || !(m_Color.a > 0)) return;

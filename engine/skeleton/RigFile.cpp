@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/io/Png.h"
 #include "engine/io/SafeFile.h"
 #include "engine/io/TextureCache.h"
@@ -78,10 +77,10 @@ int PreloadRigPictures(const std::string& path, const std::string& pictureFolder
     // Quiet: a file that cannot be read or parsed here is reported by LoadRigFile, which reads it again.
     const auto bytes = ReadWholeFile(path, nullptr, MAX_RIG_FILE_BYTES);
     if (!bytes) return 0;
-    const nlohmann::json root = nlohmann::json::parse(AsText(*bytes), nullptr, false);
-    if (!root.is_object()) return 0;
+    const auto document = JsonDocument::Parse(AsText(*bytes), path, {MAX_RIG_FILE_BYTES, MAX_RIG_NESTING});
+    if (!document || !document->Root().is_object()) return 0;
     std::set<std::string> names;
-    CollectPictureNames(root, names);
+    CollectPictureNames(document->Root(), names);
     const std::string folder = PictureFolderOf(path, pictureFolder);
     int queued = 0;
     for (const std::string& name : names) {

@@ -385,7 +385,7 @@ private:
 std::shared_ptr<SkeletonData> ParseRig(std::string_view text, const std::string& sourceName,
                                        const PictureLookup& pictures) {
     std::string error;
-    const auto document = JsonDocument::Parse(text, sourceName, {MAX_RIG_FILE_BYTES, 32}, &error);
+    const auto document = JsonDocument::Parse(text, sourceName, {MAX_RIG_FILE_BYTES, MAX_RIG_NESTING}, &error);
     auto data = std::make_shared<SkeletonData>();
     data->sourceFile = sourceName;
     if (document && document->Read([&](const json& root) { Reader(pictures, *data).Read(root); }, &error)) return data;

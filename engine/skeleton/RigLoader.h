@@ -13,8 +13,9 @@ namespace Engine::Skeleton {
 // per distinct name. A material without a texture is allowed (the attachment then needs explicit sizes).
 using PictureLookup = std::function<std::shared_ptr<Material>(const std::string& pictureName)>;
 
-// Rig files larger than this are refused before parsing.
+// Rig files larger or nested deeper (levels of lists and objects) than this are refused before parsing.
 inline constexpr size_t MAX_RIG_FILE_BYTES = 16 * 1024 * 1024;
+inline constexpr size_t MAX_RIG_NESTING = 32;
 
 // Reads a rig (docs/rig-format.md). A malformed rig logs one error naming sourceName, the place in the file
 // and what was expected there, and gives nullptr: nothing of it is loaded.

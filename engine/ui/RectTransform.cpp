@@ -17,15 +17,7 @@ std::array<Vector2, 4> UIFrame::ScreenCorners() const {
     return {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
 }
 
-Rect UIFrame::ScreenRect() const {
-    const auto corners = ScreenCorners();
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect UIFrame::ScreenRect() const { return BoundsOf(ScreenCorners()); }
 
 bool UIFrame::Contains(Vector2 screenPoint) const {
     const float det = toScreen.a * toScreen.d - toScreen.b * toScreen.c;

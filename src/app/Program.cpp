@@ -40,9 +40,9 @@
 #include "parents/ParentalHUDManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/SceneKit.h"
 #include "services/AdvertisementManager.h"
 #include "studio/StudioServices.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::App {
 

@@ -1,9 +1,7 @@
 #include "character/CharacterTemplates.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,8 @@
 #include "core/Constants.h"
 #include "core/data/DataFileReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
+#include "engine/io/Png.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Attachment.h"
@@ -157,21 +157,6 @@ CharacterTemplates CharacterTemplates::Load(const std::string& path, const std::
     return result;
 }
 
-namespace {
-// Width and height a PNG file declares in its header, or {0, 0}.
-std::array<int, 2> PngFileSize(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
-    if (header[0] != 0x89 || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
-    auto word = [&](int at) {
-        return static_cast<int>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
-                                (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]});
-    };
-    return {word(16), word(20)};
-}
-} // namespace
-
 std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templateName,
                                                        const std::string& slotName) const {
     // Read from the rig file and the picture's PNG header only: nothing is decoded and no texture is made, so
@@ -183,9 +168,10 @@ std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templa
         const std::filesystem::path rigPath = std::filesystem::path(m_AssetFolder) / t->Rig;
         auto& rig = m_RigFiles[rigPath.string()];
         if (rig.is_null()) {
-            std::ifstream in(rigPath);
-            rig = nlohmann::json::parse(in, nullptr, false);
-            if (rig.is_discarded()) rig = nlohmann::json::object();
+            // Quiet: a rig that cannot be read or parsed is reported when the character is built from it.
+            const auto document = Engine::JsonDocument::Load(
+                rigPath.string(), {Engine::Skeleton::MAX_RIG_FILE_BYTES, Engine::Skeleton::MAX_RIG_NESTING});
+            rig = document ? document->Root() : nlohmann::json::object();
         }
         std::string attachment;
         if (rig.contains("slots") && rig["slots"].is_array())
@@ -203,7 +189,8 @@ std::array<int, 2> CharacterTemplates::SlotPictureSize(const std::string& templa
                         if (a.value("slot", "") == slotName && a.value("name", "") == attachment)
                             picture = a.value("picture", "");
         if (picture.empty()) return {0, 0};
-        return PngFileSize(std::filesystem::path(m_AssetFolder) / (picture + ".png"));
+        const auto size = Engine::ReadPngSize((std::filesystem::path(m_AssetFolder) / (picture + ".png")).string());
+        return size ? std::array<int, 2>{size->first, size->second} : std::array<int, 2>{0, 0};
     } catch (const std::exception&) {
         return {0, 0};
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <string>
 
 #include "core/FileManager.h"
@@ -69,21 +68,14 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
         const size_t maxBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 5 + 64 * 1024;
         const std::optional<std::vector<uint8_t>> bytes = FileManager::ReadFile(filePath, maxBytes);
         if (!bytes) return nullptr;
-        static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        // Signature, then the IHDR chunk: length (4), "IHDR" (4), width (4, big-endian), height (4).
-        if (bytes->size() < 24 || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes->begin()) ||
-            !std::equal(bytes->begin() + 12, bytes->begin() + 16, "IHDR")) {
+        const std::optional<std::pair<int, int>> declared = Engine::ReadPngSize(*bytes);
+        if (!declared) {
             Engine::Log::Error("LoadSprite '" + filePath + "' is no PNG file");
             return nullptr;
         }
-        auto word = [&](size_t at) {
-            return (uint32_t{(*bytes)[at]} << 24) | (uint32_t{(*bytes)[at + 1]} << 16) |
-                   (uint32_t{(*bytes)[at + 2]} << 8) | uint32_t{(*bytes)[at + 3]};
-        };
-        const uint32_t declaredWidth = word(16), declaredHeight = word(20);
-        if (declaredWidth != static_cast<uint32_t>(width) || declaredHeight != static_cast<uint32_t>(height)) {
-            Engine::Log::Error("LoadSprite '" + filePath + "' is " + std::to_string(declaredWidth) + "x" +
-                               std::to_string(declaredHeight) + " pixels, not the face picture's " +
+        if (declared->first != width || declared->second != height) {
+            Engine::Log::Error("LoadSprite '" + filePath + "' is " + std::to_string(declared->first) + "x" +
+                               std::to_string(declared->second) + " pixels, not the face picture's " +
                                std::to_string(width) + "x" + std::to_string(height));
             return nullptr;
         }

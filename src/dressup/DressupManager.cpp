@@ -95,6 +95,7 @@ void DressupManager::OnBackButtonClicked() {
 
 void DressupManager::ShowInterestitialAd() {
     if (GameDataContainer::DressUpOpenCounter < Helper::Constants::SCENE_OPEN_COUNT_FOR_INTERSTITIAL) return;
+    // Spelt as the catalogue of log lines has it ("interestitialad", "derss"): readers of the log match it.
     Engine::Log::Info("Show interestitialad from derss up");
     Services::AdvertisementManager::ShowInterstitial();
 }

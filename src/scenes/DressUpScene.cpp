@@ -38,8 +38,8 @@
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
-#include "scenes/SceneKit.h"
 #include "uikit/FitStageToScreen.h"
+#include "uikit/UiKit.h"
 
 // The dress-up scene: the room, the chosen character in the middle, hangers with every costume item the
 // character can wear to both sides, four live figures, and the back button. Places and tuning come from

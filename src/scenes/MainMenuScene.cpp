@@ -50,11 +50,11 @@
 #include "input/InputManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
-#include "scenes/SceneKit.h"
 #include "studio/PanelAnimator.h"
 #include "studio/PanelAnimatorSetup.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/FitStageToScreen.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Scenes {
 

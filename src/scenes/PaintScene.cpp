@@ -34,10 +34,10 @@
 #include "paint/PaintTutorial.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
-#include "scenes/SceneKit.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/FitStageToScreen.h"
 #include "uikit/PictureEdges.h"
+#include "uikit/UiKit.h"
 
 // The paint screen: the chosen character's head on the left, four palettes on the right, the eraser and the
 // delete-mask buttons under the head, the back button in the top left corner. Positions and sizes come from

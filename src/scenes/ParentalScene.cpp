@@ -13,12 +13,12 @@
 #include "parents/RateUsManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PreloadNamedArt.h"
-#include "scenes/SceneKit.h"
 #include "studio/AboutUsManager.h"
 #include "studio/AboutUsPage.h"
 #include "studio/StudioObjects.h"
 #include "studio/StudioWidgets.h"
 #include "uikit/ButtonColumn.h"
+#include "uikit/UiKit.h"
 
 // The parent section, the one screen with words (for adults): a calm card with the music and sound switches
 // on the left with the button that saves pictures of the characters for the family under them, and the rate,

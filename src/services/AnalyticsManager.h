@@ -14,6 +14,8 @@ struct AnalyticsEvent {
     ProgressionStatus status = ProgressionStatus::Start;
     std::vector<std::string> names;
     double gameSeconds = 0;
+    // The same report when status and names agree; the time it came at is left out, so that an expected list
+    // of events can be written without knowing the clock.
     bool operator==(const AnalyticsEvent& other) const { return status == other.status && names == other.names; }
 };
 

@@ -3,7 +3,7 @@
 namespace Mooncap::Services {
 
 // Listener of full-screen adverts, registered with AdvertisementManager::AddInterstitialCallback while its
-// owner is enabled. Every report comes on the main thread.
+// owner is enabled. Every report comes on the main thread. "Interestitial" is spelt as the catalogue names it.
 class IInterstitialAd {
 public:
     virtual ~IInterstitialAd() = default;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/sound/ClipBinderData.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
-#include "src/core/sound/ClipBinderData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetSink([](Engine::LogLevel, const std::string&) {});

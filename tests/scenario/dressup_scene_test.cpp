@@ -70,7 +70,8 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         m_Built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-        if (!fs::is_directory(m_Built / "rigs/dressup")) GTEST_SKIP() << "no built assets in " << m_Built;
+        ASSERT_TRUE(fs::is_directory(m_Built / "rigs/dressup"))
+            << "no built assets in " << m_Built << " (the build makes them)";
         m_PreviousAssets = Engine::AssetFolder::Path();
         Engine::AssetFolder::Set(m_Built.string());
         Engine::PreferencesStore::Instance().Open((m_Data.Path() / "preferences.json").string());

@@ -11,14 +11,14 @@
 
 #include "character/CastCatalogues.h"
 #include "core/ApplicationVersion.h"
-#include "core/GameDataContainer.h"
 #include "core/FadeInFadeOut.h"
+#include "core/GameDataContainer.h"
+#include "core/LoadingScreen.h"
 #include "core/SceneLoadManager.h"
 #include "core/SceneName.h"
 #include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/events/FadeEvents.h"
-#include "core/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -34,9 +34,9 @@
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/SceneKit.h"
 #include "support/HeadlessFixture.h"
 #include "support/TempFolder.h"
+#include "uikit/UiKit.h"
 
 using namespace Engine;
 using Mooncap::FadeScreen::FadeInCompleted;
@@ -242,7 +242,7 @@ TEST_F(StartupFlowTest, TheLoadingScreenMovesWhileTheBarGrows) {
 TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow) {
     const std::string previousAssets = AssetFolder::Path();
     const std::string built = std::string(MOONCAP_TEST_BINARY_DIR) + "/src/assets";
-    if (!std::filesystem::exists(built)) GTEST_SKIP() << "the built assets are needed";
+    ASSERT_TRUE(std::filesystem::exists(built)) << "the built assets are needed; the build makes them";
     AssetFolder::Set(built);
     Mooncap::Character::ForgetSharedCastCatalogues();
     // The loader is held up until the main menu is open: the main thread decodes what it needs itself.
@@ -269,7 +269,7 @@ TEST_F(StartupFlowTest, TheMainMenuOpensWithItsPicturesWhenTheLoaderThreadIsSlow
 }
 
 TEST_F(StartupFlowTest, TheSplashShowsAtOnceAndItsBackgroundOnceTheLoaderHasIt) {
-    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    ASSERT_TRUE(UseBuiltAssets()) << "the built assets are needed; the build makes them";
     HeldUpLoader loader;
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
     RunFrames(1);
@@ -290,7 +290,7 @@ TEST_F(StartupFlowTest, TheSplashShowsAtOnceAndItsBackgroundOnceTheLoaderHasIt) 
 }
 
 TEST_F(StartupFlowTest, TheSplashBackgroundDecodedBeforeTheSplashWaitsForTheThirdFrame) {
-    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    ASSERT_TRUE(UseBuiltAssets()) << "the built assets are needed; the build makes them";
     const std::string path = AssetFolder::Resolve(Mooncap::Scenes::Art::SPLASH_BACKGROUND);
     TextureCache::Preload(path); // as the program does before making its window
     for (int wait = 0; wait < 5000 && !TextureCache::IsReady(path); ++wait)
@@ -303,7 +303,7 @@ TEST_F(StartupFlowTest, TheSplashBackgroundDecodedBeforeTheSplashWaitsForTheThir
 }
 
 TEST_F(StartupFlowTest, TheSplashEndsShowingItsBackgroundWhenTheLoaderNeverGetsToIt) {
-    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    ASSERT_TRUE(UseBuiltAssets()) << "the built assets are needed; the build makes them";
     HeldUpLoader loader;
     SceneManager::LoadSceneAsync(Mooncap::Scenes::SPLASH_SCENE);
     RunFrames(2);
@@ -324,7 +324,7 @@ TEST_F(StartupFlowTest, TheSplashEndsShowingItsBackgroundWhenTheLoaderNeverGetsT
 // An activity picked on the home screen queues its pictures on the loader; however far the loader got, the
 // scene opens with the same pictures as one opened without any preload.
 TEST_F(StartupFlowTest, AnActivityPreloadedWhileTheLoaderIsHeldUpShowsEveryPicture) {
-    if (!UseBuiltAssets()) GTEST_SKIP() << "the built assets are needed";
+    ASSERT_TRUE(UseBuiltAssets()) << "the built assets are needed; the build makes them";
     using Mooncap::Character::CharacterType;
     using Mooncap::Utilities::GameDataContainer;
     SceneManager::Register("Empty", [] {});

@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/Png.h"
-#include "scenes/SceneKit.h"
 #include "support/TempFolder.h"
+#include "uikit/UiKit.h"
 
 namespace Mooncap::Helper {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(AssetCheckTest, TheCommandAlsoChecksTheCast) {
 
 TEST(BuiltAssetsTest, TheBuiltAssetFolderPassesTheCheck) {
     const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    ASSERT_TRUE(fs::is_directory(built)) << "no built assets in " << built << " (the build makes them)";
     Engine::LogCapture log;
     const std::string previous = Engine::AssetFolder::Path();
     Engine::AssetFolder::Set(built.string());
@@ -171,7 +171,7 @@ TEST(BuiltAssetsTest, TheBuiltAssetFolderPassesTheCheck) {
 // the check fails and names the file.
 TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
     const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    ASSERT_TRUE(fs::is_directory(built)) << "no built assets in " << built << " (the build makes them)";
     const auto readJson = [](const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); };
     const auto cut = [](const fs::path& path, uintmax_t less) { fs::resize_file(path, fs::file_size(path) - less); };
     const std::string wav = readJson(built / "data/audio_clips.json")["m_ClipBindings"][0]["audioClip"];

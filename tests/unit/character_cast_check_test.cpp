@@ -26,7 +26,8 @@ class CastCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-        if (!fs::is_directory(built / "rigs/characters")) GTEST_SKIP() << "no built cast in " << built;
+        ASSERT_TRUE(fs::is_directory(built / "rigs/characters"))
+            << "no built cast in " << built << " (the build makes them)";
         for (const char* part : {"data", "rigs", "art/characters", "art/paint"}) {
             fs::create_directories(Root() / part);
             fs::copy(built / part, Root() / part, fs::copy_options::recursive);

@@ -25,7 +25,8 @@ class CharacterLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-        if (!fs::is_directory(built / "rigs/characters")) GTEST_SKIP() << "no built cast in " << built;
+        ASSERT_TRUE(fs::is_directory(built / "rigs/characters"))
+            << "no built cast in " << built << " (the build makes them)";
         m_Cast = LoadCastCatalogues(built.string());
         auto rig = CharacterTemplates::LoadRig(built.string(), "rigs/characters/cast.json");
         ASSERT_TRUE(rig);

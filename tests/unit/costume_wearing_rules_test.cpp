@@ -107,7 +107,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-        if (!fs::is_directory(built / "rigs/characters")) GTEST_SKIP() << "no built cast in " << built;
+        ASSERT_TRUE(fs::is_directory(built / "rigs/characters"))
+            << "no built cast in " << built << " (the build makes them)";
         m_Cast = LoadCastCatalogues(built.string());
     }
     const CharacterDressupData& Wardrobe(CharacterType type) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/DressupEvents.h"
@@ -147,14 +148,18 @@ TEST(EventRecords, RecordsWithoutFieldsAreDelivered) {
     ExpectDeliveredOnce<JukeboxStopped>();
     ExpectDeliveredOnce<StartDressUpTutorial>();
     ExpectDeliveredOnce<CompleteDressUpTutorial>();
-    // Their static instances carry the names the raisers use.
-    (void)&Mooncap::FadeScreen::FadeOutCompleted::m_FadeOut;
-    (void)&::SelectColorEvent::m_SelectColorEvent;
-    (void)&::SelectMaskEvent::m_SelectMaskEvent;
-    (void)&JukeboxStopped::m_JukeboxStopped;
-    (void)&StartDressUpTutorial::m_StartDressUptutorial;
-    (void)&CompleteDressUpTutorial::m_CompleteDressUpTutorial;
 }
+
+// The static instances that Trigger sends carry the catalogue's names, spelling included.
+template <typename Record, typename Instance> constexpr bool IsInstanceOf(const Instance&) {
+    return std::is_same_v<Record, Instance>;
+}
+static_assert(IsInstanceOf<Mooncap::FadeScreen::FadeOutCompleted>(Mooncap::FadeScreen::FadeOutCompleted::m_FadeOut));
+static_assert(IsInstanceOf<::SelectColorEvent>(::SelectColorEvent::m_SelectColorEvent));
+static_assert(IsInstanceOf<::SelectMaskEvent>(::SelectMaskEvent::m_SelectMaskEvent));
+static_assert(IsInstanceOf<JukeboxStopped>(JukeboxStopped::m_JukeboxStopped));
+static_assert(IsInstanceOf<StartDressUpTutorial>(StartDressUpTutorial::m_StartDressUptutorial));
+static_assert(IsInstanceOf<CompleteDressUpTutorial>(CompleteDressUpTutorial::m_CompleteDressUpTutorial));
 
 TEST(EventRecords, FadeOutCompletedWithNobodyListeningDoesNothing) {
     Mooncap::FadeScreen::FadeOutCompleted::Trigger();

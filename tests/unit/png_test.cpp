@@ -183,6 +183,30 @@ TEST(PngTest, SizeLimitsAreCheckedBeforeDecoding) {
     EXPECT_TRUE(log.Contains("wider or taller than 8192"));
 }
 
+TEST(PngTest, ReadPngSizeTrustsOnlyAWholeHeader) {
+    const std::vector<uint8_t> good = HeaderClaiming(300, 20);
+    auto with = [&](size_t at, uint8_t value) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<std::pair<int, int>> size;
+    };
+    const Case cases[] = {
+        {"whole header", good, std::pair<int, int>{300, 20}},
+        {"cut inside the height", std::vector<uint8_t>(good.begin(), good.begin() + 23), std::nullopt},
+        {"last signature byte wrong", with(7, 'x'), std::nullopt},
+        {"first chunk no header", with(12, 'i'), std::nullopt},
+        {"no width", HeaderClaiming(0, 20), std::nullopt},
+        {"width beyond an int", HeaderClaiming(0x80000000u, 20), std::nullopt},
+        {"height beyond an int", HeaderClaiming(300, 0xFFFFFFFFu), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadPngSize(c.bytes), c.size) << c.name;
+}
+
 TEST(PngTest, EncodeRefusesEmptyAndOversizedImages) {
     LogCapture log;
     EXPECT_FALSE(EncodePng(Image()).has_value());

@@ -21,7 +21,7 @@ namespace {
 // components leave at exit.
 TEST(ProgramExitTest, EveryReturnPathLeavesAnEmptyWorld) {
     const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-    if (!fs::is_directory(built)) GTEST_SKIP() << "no built assets in " << built;
+    ASSERT_TRUE(fs::is_directory(built)) << "no built assets in " << built << " (the build makes them)";
     TempFolder work;
     const std::string data = (work.Path() / "data").string();
     const std::string assets = built.string();

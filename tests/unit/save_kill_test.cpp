@@ -38,7 +38,8 @@ class SaveKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path built = fs::path(MOONCAP_TEST_BINARY_DIR) / "src/assets";
-        if (!fs::is_directory(built / "rigs/characters")) GTEST_SKIP() << "no built cast in " << built;
+        ASSERT_TRUE(fs::is_directory(built / "rigs/characters"))
+            << "no built cast in " << built << " (the build makes them)";
         m_Store = (m_Folder.Path() / "preferences.json").string();
         m_Face = (m_Folder.Path() / "KittenPaintedFace.png").string();
         Engine::PreferencesStore::Instance().Open(m_Store);

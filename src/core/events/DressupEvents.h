@@ -21,6 +21,8 @@ class GameObject;
 // List fields point at the raiser's own vectors, never at copies: listeners read (and may change)
 // the very lists the raiser passed. Trigger takes them by non-const reference so a temporary
 // cannot be passed; the raiser keeps them alive at least for the raise.
+// The static instances' names are the catalogue's, spelling slips included ("m_EnableInteractiion",
+// "m_PlayCharacteAnimation", "m_StartDressUptutorial").
 namespace Corvane::Dressup::Events {
 
 // What just happened to a costume item.

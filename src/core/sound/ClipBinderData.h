@@ -23,7 +23,7 @@ namespace Corvane::Sound {
 //                 exactly (case-sensitive, character for character);
 //   "audioClip"   required: a WAV file's path relative to the assets folder, with '/' between folders,
 //                 neither absolute nor climbing out with "..": or "" (or null) for a binding without a sound;
-//   "Discription" optional free text for people; the game never reads it.
+//   "Discription" optional free text for people; the game never reads it (spelt so in the stored files).
 // No other keys are accepted, so a misspelt key is reported instead of being ignored.
 struct ClipBinderEntry {
     std::string Name;

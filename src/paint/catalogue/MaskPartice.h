@@ -6,7 +6,7 @@
 
 namespace Mooncap::Paint {
 
-// Which of the paint screen's two mask particle effects plays.
+// Which of the paint screen's two mask particle effects plays. Spelt "Partice" as the catalogue names it.
 enum class MaskPartice : int32_t {
     Appear = 0,
     Disappear = 1,
