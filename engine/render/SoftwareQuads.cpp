@@ -167,18 +167,28 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     // Rows and columns that would read only transparent texels are not walked: the octagon around what shows
     // of the texel rectangle bounds the rows too, each of its sides a line in pixels through the mapping.
     if (texels.generation != 0) {
-        const TexelBounds b = BoundsOf(texels, quad);
-        const TexelTrim* trim = TrimOf(texels, b.left, b.top, b.right, b.bottom);
+        const TexelBounds box = BoundsOf(texels, quad);
+        const TexelTrim* trim = TrimOf(texels, box.left, box.top, box.right, box.bottom);
         if (trim && trim->empty) return true;
         if (trim) {
-            // Inside where a u + b v + c >= 0 (texels), that is A x + B y + C >= 0 (pixels).
+            // Inside where a u + b v + c >= 0 (texels), that is A x + B y + C >= 0 (pixels). A side that cuts
+            // nothing off the texel rectangle is left out: each costs a bound on every row.
             const double m = TRIM_MARGIN;
+            const double l = box.left, t = box.top, r = box.right + 1.0, d = box.bottom + 1.0;
             const double sides[8][3] = {{1, 0, -(trim->left - m)},          {-1, 0, trim->right + m},
                                         {0, 1, -(trim->top - m)},           {0, -1, trim->bottom + m},
                                         {1, 1, -(trim->sumMin - 2 * m)},    {-1, -1, trim->sumMax + 2 * m},
                                         {1, -1, -(trim->diffMin - 2 * m)}, {-1, 1, trim->diffMax + 2 * m}};
             const double uAt00 = u.at0 - u.dx * u.x0 - u.dy * u.y0, vAt00 = v.at0 - v.dx * v.x0 - v.dy * v.y0;
+            // Whether a side keeps every corner of the texel rectangle.
+            auto keepsAll = [&](const double(&side)[3]) {
+                for (const double cu : {l, r})
+                    for (const double cv : {t, d})
+                        if (side[0] * cu + side[1] * cv + side[2] < 0) return false;
+                return true;
+            };
             for (const auto& side : sides) {
+                if (keepsAll(side)) continue;
                 const double a = side[0] * u.dx + side[1] * v.dx, b = side[0] * u.dy + side[1] * v.dy;
                 const double c = side[0] * uAt00 + side[1] * vAt00 + side[2];
                 if (a != 0) {

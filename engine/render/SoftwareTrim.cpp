@@ -50,28 +50,44 @@ TexelTrim Measure(const Texels& texels, int left, int top, int right, int bottom
 }
 
 struct Entry {
-    uint64_t generation = 0;
+    uint64_t generation = 0, used = 0;
     int left = 0, top = 0, right = -1, bottom = -1;
     TexelTrim trim;
 };
 
-// Direct-mapped: the rigs of a screen have a few hundred regions.
-constexpr size_t TABLE_SIZE = 1024;
+// Sets of WAYS entries, the least recently used of a set replaced: a screen's rigs have a few hundred
+// regions, and a region measured again every frame would cost more than trimming saves.
+constexpr size_t SETS = 512, WAYS = 4;
 
 } // namespace
 
 const TexelTrim* TrimOf(const Texels& texels, int left, int top, int right, int bottom) {
-    thread_local std::array<Entry, TABLE_SIZE> table;
+    thread_local std::array<Entry, SETS * WAYS> table;
+    thread_local uint64_t clock = 0;
     if (texels.generation == 0 || !texels.bytes) return nullptr;
-    uint64_t key = texels.generation * 0x9E3779B97F4A7C15ull;
-    key ^= (static_cast<uint64_t>(static_cast<uint32_t>(left)) << 32 | static_cast<uint32_t>(top)) * 0xC2B2AE3D27D4EB4Full;
-    key ^= (static_cast<uint64_t>(static_cast<uint32_t>(right)) << 32 | static_cast<uint32_t>(bottom)) * 0x165667B19E3779F9ull;
-    Entry& entry = table[(key ^ (key >> 29)) % TABLE_SIZE];
-    if (entry.generation != texels.generation || entry.left != left || entry.top != top || entry.right != right ||
-        entry.bottom != bottom) {
-        entry = {texels.generation, left, top, right, bottom, Measure(texels, left, top, right, bottom)};
+    // Every field mixed into every bit of the set's number (the rectangles of a sheet's cells are multiples
+    // of a power of two).
+    auto mix = [](uint64_t x) {
+        x ^= x >> 30, x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27, x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    };
+    const uint64_t key =
+        mix(mix(texels.generation) ^ (static_cast<uint64_t>(static_cast<uint32_t>(left)) << 32 | static_cast<uint32_t>(top))) ^
+        (static_cast<uint64_t>(static_cast<uint32_t>(right)) << 32 | static_cast<uint32_t>(bottom));
+    Entry* set = &table[(mix(key) % SETS) * WAYS];
+    Entry* oldest = set;
+    for (size_t way = 0; way < WAYS; ++way) {
+        Entry& entry = set[way];
+        if (entry.generation == texels.generation && entry.left == left && entry.top == top && entry.right == right &&
+            entry.bottom == bottom) {
+            entry.used = ++clock;
+            return &entry.trim;
+        }
+        if (entry.used < oldest->used) oldest = &entry;
     }
-    return &entry.trim;
+    *oldest = {texels.generation, ++clock, left, top, right, bottom, Measure(texels, left, top, right, bottom)};
+    return &oldest->trim;
 }
 
 } // namespace Engine::SoftwareFill
