@@ -1,7 +1,7 @@
 #include "engine/render/SoftwareTrim.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace Engine::SoftwareFill {
 
@@ -62,9 +62,11 @@ constexpr size_t SETS = 512, WAYS = 4;
 } // namespace
 
 const TexelTrim* TrimOf(const Texels& texels, int left, int top, int right, int bottom) {
-    thread_local std::array<Entry, SETS * WAYS> table;
+    // Made at a thread's first trim, not in every thread's own storage (about 200 KiB).
+    thread_local std::vector<Entry> table;
     thread_local uint64_t clock = 0;
     if (texels.generation == 0 || !texels.bytes) return nullptr;
+    if (table.empty()) table.resize(SETS * WAYS);
     // Every field mixed into every bit of the set's number (the rectangles of a sheet's cells are multiples
     // of a power of two).
     auto mix = [](uint64_t x) {
