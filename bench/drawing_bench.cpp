@@ -2,7 +2,7 @@
 // the one a window uses without graphics hardware): a full-screen background, eight rigs of 40 slots each
 // (one picture sheet per rig, the bones turned so most parts are drawn as triangles), 20 UI pictures and 10
 // texts. Measured against one full-screen copy of an opaque picture on the same renderer, the two taken in
-// turn many times; the figure is the ratio of the medians. Goal: at most 4x.
+// turn many times; the figure is the ratio of the medians. Goal: at most 3x.
 #include <SDL.h>
 
 #include <algorithm>
@@ -197,7 +197,7 @@ int main() {
     std::printf(
         "home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
         SLOTS, frameMs, drawCalls);
-    std::printf("frame / copy = %.2f (goal: at most 4)\n", frameMs / copyMs);
+    std::printf("frame / copy = %.2f (goal: at most 3)\n", frameMs / copyMs);
     if (const char* shot = std::getenv("DRAWING_BENCH_RIGS_SCREENSHOT")) {
         renderer->RenderFrame();
         if (auto pixels = renderer->ReadPixels()) SavePngFile(shot, *pixels);

@@ -145,7 +145,8 @@ bool RenderContext::FillOnTarget(Texture* texture, std::span<const RenderVertex>
     SDL_GetClipRect(m_Target, &sdlClip);
     SDL_SetClipRect(m_Target, nullptr);
     const bool drawn = DrawSoftwareTriangles(m_Target, viewport.x, viewport.y, clip.x, clip.y, clip.w, clip.h,
-                                             texture ? &texture->Pixels() : nullptr, m_Soft, indices);
+                                             texture ? &texture->Pixels() : nullptr, m_Soft, indices,
+                                             texture ? texture->Generation() : 0);
     SDL_SetClipRect(m_Target, &sdlClip);
     if (!drawn) return false;
     ++m_DrawCalls;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/SoftwareTexelRow.h"
+#include "engine/render/SoftwareTrim.h"
 
 namespace Engine::SoftwareFill {
 
@@ -18,6 +19,10 @@ constexpr size_t PREFETCH_BYTES = 32 * 1024;
 constexpr int PREFETCH_ROWS = 8;
 // Rows handed to the row kernel in one call.
 constexpr size_t RUN_BATCH = 32;
+// Texels a pixel may be from the trim's octagon and still be drawn: the fixed-point steps drift from the exact
+// position by well under a tenth of a texel across a quad, and a pixel centre inside the quad lies within 1/32
+// texel of its texture rectangle, so a pixel left out reads only transparent texels.
+constexpr double TRIM_MARGIN = 0.25;
 
 double Cross(const SoftwareVertex& o, const SoftwareVertex& a, const SoftwareVertex& b) {
     return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
@@ -143,7 +148,7 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
         bool left;
     };
     const double area = Cross(quad[0], quad[1], quad[2]) + Cross(quad[0], quad[2], quad[3]);
-    Edge edges[4];
+    Edge edges[12];
     int edgeCount = 0;
     double topLimit = -INFINITY, bottomLimit = INFINITY; // rows whose centres horizontal edges allow
     for (int i = 0; i < 4; ++i) {
@@ -156,6 +161,46 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
             topLimit = std::max(topLimit, double(s.y)); // inside below it
         } else if (b < 0) {
             bottomLimit = std::min(bottomLimit, double(s.y));
+        }
+    }
+
+    // Rows and columns that would read only transparent texels are not walked: the octagon around what shows
+    // of the texel rectangle bounds the rows too, each of its sides a line in pixels through the mapping.
+    if (texels.generation != 0) {
+        const TexelBounds box = BoundsOf(texels, quad);
+        const TexelTrim* trim = TrimOf(texels, box.left, box.top, box.right, box.bottom);
+        if (trim && trim->empty) return true;
+        if (trim) {
+            // Inside where a u + b v + c >= 0 (texels), that is A x + B y + C >= 0 (pixels). A side that cuts
+            // nothing off the texel rectangle is left out: each costs a bound on every row.
+            const double m = TRIM_MARGIN;
+            const double l = box.left, t = box.top, r = box.right + 1.0, d = box.bottom + 1.0;
+            const double sides[8][3] = {{1, 0, -(trim->left - m)},          {-1, 0, trim->right + m},
+                                        {0, 1, -(trim->top - m)},           {0, -1, trim->bottom + m},
+                                        {1, 1, -(trim->sumMin - 2 * m)},    {-1, -1, trim->sumMax + 2 * m},
+                                        {1, -1, -(trim->diffMin - 2 * m)}, {-1, 1, trim->diffMax + 2 * m}};
+            const double uAt00 = u.at0 - u.dx * u.x0 - u.dy * u.y0, vAt00 = v.at0 - v.dx * v.x0 - v.dy * v.y0;
+            // Whether a side keeps every corner of the texel rectangle.
+            auto keepsAll = [&](const double(&side)[3]) {
+                for (const double cu : {l, r})
+                    for (const double cv : {t, d})
+                        if (side[0] * cu + side[1] * cv + side[2] < 0) return false;
+                return true;
+            };
+            for (const auto& side : sides) {
+                if (keepsAll(side)) continue;
+                const double a = side[0] * u.dx + side[1] * v.dx, b = side[0] * u.dy + side[1] * v.dy;
+                const double c = side[0] * uAt00 + side[1] * vAt00 + side[2];
+                if (a != 0) {
+                    edges[edgeCount++] = {-b / a, -c / a, a > 0};
+                } else if (b > 0) {
+                    topLimit = std::max(topLimit, -c / b);
+                } else if (b < 0) {
+                    bottomLimit = std::min(bottomLimit, -c / b);
+                } else if (c < 0) {
+                    return true; // the whole quad lies outside
+                }
+            }
         }
     }
 
@@ -187,7 +232,7 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
         TexelStep step;
     };
     // Left and right bounds of the rows, as x = slope y + at0.
-    double leftSlope[4], leftAt0[4], rightSlope[4], rightAt0[4];
+    double leftSlope[12], leftAt0[12], rightSlope[12], rightAt0[12];
     int lefts = 0, rights = 0;
     for (int k = 0; k < edgeCount; ++k) {
         if (edges[k].left)

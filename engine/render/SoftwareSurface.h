@@ -51,10 +51,12 @@ struct Target {
     bool SwapRedBlue() const { return rShift == 16 && bShift == 0; }
 };
 
-// An RGBA8 picture, rows one after the other; bytes nullptr draws vertex colours only.
+// An RGBA8 picture, rows one after the other; bytes nullptr draws vertex colours only. `generation` names
+// these pixels (Texture::Generation) so that what is learnt of them can be kept; 0 when unknown.
 struct Texels {
     const uint8_t* bytes = nullptr;
     int width = 0, height = 0;
+    uint64_t generation = 0;
 };
 
 } // namespace Engine::SoftwareFill

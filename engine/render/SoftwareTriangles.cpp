@@ -187,7 +187,7 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
 
 bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
                            const Image* texture, std::span<const SoftwareVertex> vertices,
-                           std::span<const int> indices) {
+                           std::span<const int> indices, uint64_t generation) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (texture && (texture->Format() != PixelFormat::RGBA8 || texture->Empty())) return false;
     const SDL_PixelFormat& f = *surface->format;
@@ -207,7 +207,7 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
                   f.Amask != 0,
                   clip};
     Texels texels;
-    if (texture) texels = {texture->Bytes().data(), texture->Width(), texture->Height()};
+    if (texture) texels = {texture->Bytes().data(), texture->Width(), texture->Height(), generation};
     const int count = static_cast<int>(vertices.size());
     auto corner = [&](size_t i) {
         SoftwareVertex v = vertices[static_cast<size_t>(indices.empty() ? static_cast<int>(i) : indices[i])];

@@ -21,9 +21,11 @@ struct SoftwareVertex {
 // (left and top edges inclusive, so two triangles sharing an edge never both draw a pixel). Texture nullptr
 // fills with the vertex colours. Positions are offset by (originX, originY) and cut to `clip` (surface
 // pixels; a window's letterboxed picture is the renderer's viewport). Returns false (nothing drawn) for a
-// surface that is not 32 bits per pixel or an image that is not RGBA8.
+// surface that is not 32 bits per pixel or an image that is not RGBA8. `generation` names the image's pixels
+// (Texture::Generation): with it, what the filler learns of the image (where its regions are transparent) is
+// kept until it changes; 0 learns nothing.
 bool DrawSoftwareTriangles(SDL_Surface* target, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
                            const Image* texture, std::span<const SoftwareVertex> vertices,
-                           std::span<const int> indices);
+                           std::span<const int> indices, uint64_t generation = 0);
 
 } // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/render/SoftwareQuads.h"
 #include "engine/render/SoftwareTexelRow.h"
 #include "engine/render/SoftwareTriangles.h"
+#include "engine/render/SoftwareTrim.h"
 
 using namespace Engine;
 
@@ -151,6 +152,72 @@ TEST(SoftwareQuadsTest, AQuadDrawsThePixelsOfItsTwoTriangles) {
                 }
             }
     SoftwareFill::UseVectorRows(true);
+}
+
+// A picture with a generation has its regions' transparent borders and corners left out of the quads drawn
+// from it; that must not change a byte, for any turn, scale, mirroring or tint.
+TEST(SoftwareQuadsTest, TrimmingTransparentBordersChangesNoPixel) {
+    Image sheet = Sheet(96, 80);
+    // The region texels 16..80 x 8..72: its round shape inside a transparent frame of 5 texels. Outside it,
+    // transparent but for two opaque neighbours touching its left and top edges, which a pixel rounding across
+    // the edge reads.
+    uint8_t* bytes = sheet.Bytes().data();
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 96; ++x) {
+            uint8_t& alpha = bytes[(static_cast<size_t>(y) * 96 + static_cast<size_t>(x)) * 4 + 3];
+            const bool inRegion = x >= 16 && x < 80 && y >= 8 && y < 72;
+            const bool inFrame = x < 21 || x >= 75 || y < 13 || y >= 67;
+            const bool neighbour = (x < 16 && y >= 30 && y < 40) || (y < 8 && x >= 40 && x < 50);
+            if (inRegion && inFrame) alpha = 0;
+            if (!inRegion) alpha = neighbour ? 255 : 0;
+        }
+    const Rect region{16.0f / 96, 8.0f / 80, 64.0f / 96, 64.0f / 80};
+    const Rect clear{0.3f, 0.35f, 0.05f, 0.05f}; // texels inside the frame only
+    const SoftwareFill::TexelTrim* trim = SoftwareFill::TrimOf({bytes, 96, 80, 1}, 16, 8, 79, 71);
+    ASSERT_TRUE(trim && !trim->empty);
+    EXPECT_EQ(trim->left, 16); // the neighbours hold it out to the edge
+    EXPECT_EQ(trim->top, 8);
+    EXPECT_LE(trim->right, 75);
+    EXPECT_LE(trim->bottom, 67);
+    const Quad quads[] = {
+        {"upright, own size", {160.37f, 120.29f}, {64, 64}, 0, region},
+        {"upright, half size", {160.37f, 120.29f}, {32, 32}, 0, region},
+        {"turned 45 degrees", {160, 120}, {64, 64}, 45, region},
+        {"turned 33 degrees, enlarged 2.7x", {160, 120}, {173, 173}, 33, region},
+        {"turned 147 degrees, shrunk to 0.4x", {150, 110}, {25.6f, 25.6f}, 147, region},
+        {"a quarter turn, stretched", {160.3f, 120.2f}, {203.3f, 61.7f}, 90, region},
+        {"mirrored across, turned 20 degrees", {160, 120}, {90, 70}, 20, {80.0f / 96, 8.0f / 80, -64.0f / 96, 0.8f}},
+        {"mirrored both ways, turned -65 degrees", {170, 130}, {120, 80}, -65, {1, 1, -1, -1}},
+        {"the whole sheet, over a corner of the screen", {10, 5}, {160, 120}, 25, {0, 0, 1, 1}},
+        {"tinted, translucent, turned 200 degrees", {160, 120}, {110, 90}, 200, region, {255, 150, 40, 200}},
+        {"a transparent patch", {160, 120}, {80, 80}, 30, clear},
+    };
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    uint64_t generation = 1000;
+    for (bool vector : {true, false})
+        for (const Quad& q : quads) {
+            SoftwareFill::UseVectorRows(vector);
+            SCOPED_TRACE(std::string(q.what) + (vector ? ", vector rows" : ", plain rows"));
+            const std::vector<SoftwareVertex> corners = Corners(q);
+            SurfacePtr whole = Background(SDL_PIXELFORMAT_ARGB8888), trimmed = Background(SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_TRUE(DrawSoftwareTriangles(whole.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices, 0));
+            ASSERT_TRUE(
+                DrawSoftwareTriangles(trimmed.get(), 0, 0, 4, 4, W - 8, H - 8, &sheet, corners, indices, ++generation));
+            EXPECT_EQ(std::memcmp(whole->pixels, trimmed->pixels, size_t{W} * H * 4), 0);
+        }
+    SoftwareFill::UseVectorRows(true);
+
+    // Pixels that changed under a new generation are measured anew: the frame made opaque shows.
+    const Quad q{"upright", {160.37f, 120.29f}, {64, 64}, 0, region};
+    const std::vector<SoftwareVertex> corners = Corners(q);
+    SurfacePtr first = Background(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(DrawSoftwareTriangles(first.get(), 0, 0, 0, 0, W, H, &sheet, corners, indices, 5000));
+    for (size_t i = 3; i < sheet.Bytes().size(); i += 4) bytes[i] = 255;
+    SurfacePtr whole = Background(SDL_PIXELFORMAT_ARGB8888), trimmed = Background(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(DrawSoftwareTriangles(whole.get(), 0, 0, 0, 0, W, H, &sheet, corners, indices, 0));
+    ASSERT_TRUE(DrawSoftwareTriangles(trimmed.get(), 0, 0, 0, 0, W, H, &sheet, corners, indices, 5001));
+    EXPECT_EQ(std::memcmp(whole->pixels, trimmed->pixels, size_t{W} * H * 4), 0);
+    EXPECT_NE(std::memcmp(first->pixels, trimmed->pixels, size_t{W} * H * 4), 0);
 }
 
 TEST(SoftwareQuadsTest, OnlyTwoTrianglesSharingADiagonalOfAConvexQuadArePaired) {
