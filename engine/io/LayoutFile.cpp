@@ -143,8 +143,8 @@ std::vector<LayoutFile> LayoutFile::List(std::string_view key, bool optional) co
     // Each item becomes objects of the scene: a list of thousands is no layout.
     const size_t count = std::min(value->size(), LayoutRanges::MAX_OBJECTS);
     if (count < value->size())
-        Complain(JsonError(place, "a list of at most " + std::to_string(LayoutRanges::MAX_OBJECTS) + " objects, found " +
-                                      std::to_string(value->size())),
+        Complain(JsonError(place, "a list of at most " + std::to_string(LayoutRanges::MAX_OBJECTS) +
+                                      " objects, found " + std::to_string(value->size())),
                  "using the first ones");
     for (size_t i = 0; i < count; ++i) {
         const nlohmann::json& item = (*value)[i];
@@ -167,8 +167,8 @@ float LayoutFile::Number(std::string_view key, float fallback) const {
 int LayoutFile::Integer(std::string_view key, int fallback) const {
     return ReadField(key, "a whole number", fallback, [key](const nlohmann::json& value, const std::string& place) {
         const LayoutRanges::Range range = LayoutRanges::ForField(key);
-        return static_cast<int>(JsonRead::Integer(value, place, static_cast<long long>(range.low),
-                                                  static_cast<long long>(range.high)));
+        return static_cast<int>(
+            JsonRead::Integer(value, place, static_cast<long long>(range.low), static_cast<long long>(range.high)));
     });
 }
 

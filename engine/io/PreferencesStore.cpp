@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
-#include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -133,8 +133,8 @@ bool PreferencesStore::Open(const std::string& path) {
     // ones, so the file in place reads cleanly from now on (a failed save leaves it as it was).
     const std::string aside = FreeAsideName();
     if (!aside.empty()) std::filesystem::copy_file(m_Path, aside, ec);
-    const std::string kept = aside.empty() || ec ? "could not keep a copy of the file"
-                                                 : "the whole file is kept at '" + aside + "'";
+    const std::string kept =
+        aside.empty() || ec ? "could not keep a copy of the file" : "the whole file is kept at '" + aside + "'";
     for (const std::string& problem : dropped)
         Log::Warning("Preferences file '" + m_Path + "' " + problem + "; left that value out (" + kept + ")");
     Save();
@@ -228,8 +228,8 @@ void PreferencesStore::DeleteAll() { m_Values.clear(); }
 // Writes of one store, from the main thread and the loader's jobs, one at a time and in the order asked.
 struct PreferencesStore::Writes {
     std::mutex mutex;
-    uint64_t asked = 0;   // saves numbered in the order they were asked for
-    uint64_t written = 0; // the newest of them written or failed
+    uint64_t asked = 0;                   // saves numbered in the order they were asked for
+    uint64_t written = 0;                 // the newest of them written or failed
     std::string waitingPath, waitingText; // the newest background save, while asked > written
     std::vector<std::string> failures;    // lines for the main thread's log
 

@@ -182,7 +182,8 @@ std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
 }
 
 bool TextureCache::IsReady(const std::string& path) {
-    if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired()) return true;
+    if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired())
+        return true;
     Loader& loader = TheLoader();
     std::lock_guard lock(loader.mutex);
     return loader.done.count(path) > 0;
@@ -223,7 +224,7 @@ bool TextureCache::DecodeOneWaiting(uint64_t maxPixels) {
         std::unique_lock lock(loader.mutex);
         auto queued = std::find(loader.waiting.begin(), loader.waiting.end(), path);
         if (queued == loader.waiting.end()) continue; // the worker took it meanwhile
-        loader.waiting.erase(queued); // stays underway until its result is kept
+        loader.waiting.erase(queued);                 // stays underway until its result is kept
         lock.unlock();
         Decoded result = DecodeHoldingLines(path);
         lock.lock();
@@ -257,8 +258,7 @@ bool TextureCache::WorkHere(double seconds) {
     Loader& loader = TheLoader();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::unique_lock lock(loader.mutex);
-    while (loader.DoOne(lock) && std::chrono::steady_clock::now() < until) {
-    }
+    while (loader.DoOne(lock) && std::chrono::steady_clock::now() < until) {}
     return !loader.waiting.empty() || !loader.jobs.empty();
 }
 

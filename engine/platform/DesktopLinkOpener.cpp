@@ -27,7 +27,8 @@ bool DesktopLinkOpener::Open(const std::string& url, std::string& why, const cha
         if (done == pid) {
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
             why = std::string(opener) + " found no program to open it (" +
-                  (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : std::string("killed")) + ")";
+                  (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : std::string("killed")) +
+                  ")";
             return false;
         }
         if (done < 0) return true; // not ours to wait for (reaped elsewhere): nothing says it failed

@@ -62,8 +62,7 @@ public:
     // Runs `frame` again and again until it answers false. A browser page hands it to the browser's animation
     // frames instead and returns at once, never to come back.
     virtual void RunFrames(const std::function<bool()>& frame) {
-        while (frame()) {
-        }
+        while (frame()) {}
     }
     // Runtime permissions by their system name (e.g. "android.permission.WRITE_EXTERNAL_STORAGE"). A desktop
     // grants everything, so the base answers true and a request does nothing; a mobile backend asks the user,

@@ -116,7 +116,6 @@ private:
 
 // Opens the window; nullptr when it cannot, with the reason in *failure when given. A failure is logged as an
 // error, but for NoDisplay, which only gets an info line of SDL's detail: the caller says it to the user.
-std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings = {},
-                                            SdlOpenFailure* failure = nullptr);
+std::unique_ptr<Platform> CreateSdlPlatform(const SdlWindowSettings& settings = {}, SdlOpenFailure* failure = nullptr);
 
 } // namespace Engine

@@ -39,11 +39,11 @@ EM_JS(int, PageIsOnline, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(int, SharePageText, (const char* text), {
     const value = UTF8ToString(text);
     if (navigator.share) {
-        navigator.share({text : value}).catch(function() {});
+        navigator.share({text : value}).catch(function(){});
         return 2;
     }
     if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(value).catch(function() {});
+        navigator.clipboard.writeText(value).catch(function(){});
         return 1;
     }
     return 0;
@@ -94,8 +94,7 @@ bool WebPlatform::RunOneFrame() {
     if (!m_Frame()) return false;
     // The loader's work (pictures for the next scene, sounds) in what is left of the frame, and a little
     // even after a long frame so that it always moves on.
-    if (!IsPaused())
-        TextureCache::WorkHere(std::max(MIN_LOADER_SECONDS, FRAME_SECONDS - (RealTimeSeconds() - start)));
+    if (!IsPaused()) TextureCache::WorkHere(std::max(MIN_LOADER_SECONDS, FRAME_SECONDS - (RealTimeSeconds() - start)));
     return true;
 }
 
@@ -107,8 +106,7 @@ void WebPlatform::RunFrames(const std::function<bool()>& frame) {
     // (the program's objects) as it is; nothing after this call runs.
     emscripten_set_main_loop_arg(BrowserFrame, this, 0, 1);
 #else
-    while (RunOneFrame()) {
-    }
+    while (RunOneFrame()) {}
 #endif
 }
 

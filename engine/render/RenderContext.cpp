@@ -113,8 +113,7 @@ bool RenderContext::TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const {
     if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, m_Target->w, m_Target->h};
     clip = viewport;
     if (!m_Clipped) return true;
-    const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0,
-                          m_Clip.y1 - m_Clip.y0};
+    const SDL_Rect inside{viewport.x + m_Clip.x0, viewport.y + m_Clip.y0, m_Clip.x1 - m_Clip.x0, m_Clip.y1 - m_Clip.y0};
     return SDL_IntersectRect(&viewport, &inside, &clip);
 }
 
@@ -170,10 +169,17 @@ bool RenderContext::BlendColorOnTarget(const SDL_FRect& target, uint8_t r, uint8
                         std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
     const bool locked = SDL_MUSTLOCK(m_Target) && SDL_LockSurface(m_Target) == 0;
     if (SDL_MUSTLOCK(m_Target) && !locked) return false;
-    const SoftwareFill::Target surface{static_cast<uint8_t*>(m_Target->pixels), m_Target->pitch, f.Rshift, f.Gshift,
-                                       f.Bshift, f.Ashift, f.Amask != 0, clip};
-    const bool packed = f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0 && (!surface.alpha || f.Ashift % 8 == 0) &&
-                        f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && (!surface.alpha || f.Aloss == 0);
+    const SoftwareFill::Target surface{static_cast<uint8_t*>(m_Target->pixels),
+                                       m_Target->pitch,
+                                       f.Rshift,
+                                       f.Gshift,
+                                       f.Bshift,
+                                       f.Ashift,
+                                       f.Amask != 0,
+                                       clip};
+    const bool packed = f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0 &&
+                        (!surface.alpha || f.Ashift % 8 == 0) && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
+                        (!surface.alpha || f.Aloss == 0);
     if (packed) SoftwareFill::BlendColorRectangle(surface, rect, r, g, b, a);
     if (locked) SDL_UnlockSurface(m_Target);
     if (!packed) return false;

@@ -28,17 +28,16 @@ void BlendColorRectangle(const Target& target, SDL_Rect rect, uint8_t r, uint8_t
     place(target.gShift, Div255(uint32_t{g} * a), keep);
     place(target.bShift, Div255(uint32_t{b} * a), keep);
     if (target.alpha) place(target.aShift, a, keep);
-    // Without alpha the fourth byte keeps factor and addition 0.
+        // Without alpha the fourth byte keeps factor and addition 0.
 
 #ifdef MOONCAP_COLOR_FILL_X86
-    const __m128i factors = _mm_setr_epi16(static_cast<short>(factor[0]), static_cast<short>(factor[1]),
-                                           static_cast<short>(factor[2]), static_cast<short>(factor[3]),
-                                           static_cast<short>(factor[0]), static_cast<short>(factor[1]),
-                                           static_cast<short>(factor[2]), static_cast<short>(factor[3]));
-    const __m128i adds = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
-                                        static_cast<short>(add[2]), static_cast<short>(add[3]),
-                                        static_cast<short>(add[0]), static_cast<short>(add[1]),
-                                        static_cast<short>(add[2]), static_cast<short>(add[3]));
+    const __m128i factors =
+        _mm_setr_epi16(static_cast<short>(factor[0]), static_cast<short>(factor[1]), static_cast<short>(factor[2]),
+                       static_cast<short>(factor[3]), static_cast<short>(factor[0]), static_cast<short>(factor[1]),
+                       static_cast<short>(factor[2]), static_cast<short>(factor[3]));
+    const __m128i adds = _mm_setr_epi16(
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]),
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]));
     const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
     const __m128i zero = _mm_setzero_si128();
     auto words = [&](__m128i bytes) {
@@ -59,8 +58,7 @@ void BlendColorRectangle(const Target& target, SDL_Rect rect, uint8_t r, uint8_t
 #endif
         for (; x < area.w; ++x) {
             uint8_t* at = row + static_cast<ptrdiff_t>(x) * 4;
-            for (size_t k = 0; k < 4; ++k)
-                at[k] = static_cast<uint8_t>(Div255(uint32_t{at[k]} * factor[k]) + add[k]);
+            for (size_t k = 0; k < 4; ++k) at[k] = static_cast<uint8_t>(Div255(uint32_t{at[k]} * factor[k]) + add[k]);
         }
     }
 }

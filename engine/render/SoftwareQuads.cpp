@@ -175,9 +175,9 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
             // nothing off the texel rectangle is left out: each costs a bound on every row.
             const double m = TRIM_MARGIN;
             const double l = box.left, t = box.top, r = box.right + 1.0, d = box.bottom + 1.0;
-            const double sides[8][3] = {{1, 0, -(trim->left - m)},          {-1, 0, trim->right + m},
-                                        {0, 1, -(trim->top - m)},           {0, -1, trim->bottom + m},
-                                        {1, 1, -(trim->sumMin - 2 * m)},    {-1, -1, trim->sumMax + 2 * m},
+            const double sides[8][3] = {{1, 0, -(trim->left - m)},         {-1, 0, trim->right + m},
+                                        {0, 1, -(trim->top - m)},          {0, -1, trim->bottom + m},
+                                        {1, 1, -(trim->sumMin - 2 * m)},   {-1, -1, trim->sumMax + 2 * m},
                                         {1, -1, -(trim->diffMin - 2 * m)}, {-1, 1, trim->diffMax + 2 * m}};
             const double uAt00 = u.at0 - u.dx * u.x0 - u.dy * u.y0, vAt00 = v.at0 - v.dx * v.x0 - v.dy * v.y0;
             // Whether a side keeps every corner of the texel rectangle.

@@ -186,8 +186,8 @@ void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0,
 } // namespace
 
 bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
-                           const Image* texture, std::span<const SoftwareVertex> vertices,
-                           std::span<const int> indices, uint64_t generation) {
+                           const Image* texture, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
+                           uint64_t generation) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (texture && (texture->Format() != PixelFormat::RGBA8 || texture->Empty())) return false;
     const SDL_PixelFormat& f = *surface->format;

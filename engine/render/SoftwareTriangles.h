@@ -25,7 +25,7 @@ struct SoftwareVertex {
 // (Texture::Generation): with it, what the filler learns of the image (where its regions are transparent) is
 // kept until it changes; 0 learns nothing.
 bool DrawSoftwareTriangles(SDL_Surface* target, int originX, int originY, int clipX, int clipY, int clipW, int clipH,
-                           const Image* texture, std::span<const SoftwareVertex> vertices,
-                           std::span<const int> indices, uint64_t generation = 0);
+                           const Image* texture, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
+                           uint64_t generation = 0);
 
 } // namespace Engine

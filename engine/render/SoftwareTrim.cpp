@@ -20,7 +20,8 @@ void Include(TexelTrim& trim, double x0, double y0, double x1, double y1) {
 }
 
 bool Shows(const Texels& texels, int x, int y) {
-    return texels.bytes[(static_cast<size_t>(y) * static_cast<size_t>(texels.width) + static_cast<size_t>(x)) * 4 + 3] !=
+    return texels
+               .bytes[(static_cast<size_t>(y) * static_cast<size_t>(texels.width) + static_cast<size_t>(x)) * 4 + 3] !=
            0;
 }
 
@@ -74,9 +75,9 @@ const TexelTrim* TrimOf(const Texels& texels, int left, int top, int right, int 
         x ^= x >> 27, x *= 0x94D049BB133111EBull;
         return x ^ (x >> 31);
     };
-    const uint64_t key =
-        mix(mix(texels.generation) ^ (static_cast<uint64_t>(static_cast<uint32_t>(left)) << 32 | static_cast<uint32_t>(top))) ^
-        (static_cast<uint64_t>(static_cast<uint32_t>(right)) << 32 | static_cast<uint32_t>(bottom));
+    const uint64_t key = mix(mix(texels.generation) ^
+                             (static_cast<uint64_t>(static_cast<uint32_t>(left)) << 32 | static_cast<uint32_t>(top))) ^
+                         (static_cast<uint64_t>(static_cast<uint32_t>(right)) << 32 | static_cast<uint32_t>(bottom));
     Entry* set = &table[(mix(key) % SETS) * WAYS];
     Entry* oldest = set;
     for (size_t way = 0; way < WAYS; ++way) {

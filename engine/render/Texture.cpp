@@ -96,8 +96,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
     return std::shared_ptr<Texture>(new Texture(std::move(image), std::move(name)));
 }
 
-Texture::Texture(Image image, std::string name)
-    : m_Pixels(std::move(image)), m_Name(std::move(name)) {
+Texture::Texture(Image image, std::string name) : m_Pixels(std::move(image)), m_Name(std::move(name)) {
     NewGeneration();
     std::lock_guard lock(RegistryMutex());
     Registry().push_back(this);
@@ -425,7 +424,8 @@ void Texture::FreeIdleMovingCopies(uint64_t frame) {
 SDL_Texture* Texture::StretchMoving(SDL_Renderer* renderer, Rect source, int width, int height, uint64_t frame) {
     if (width * height > MOVING_COPY_MAX_PIXELS) return nullptr;
     auto& copies = MovingCopies();
-    auto found = std::find_if(copies.begin(), copies.end(), [&](const MovingCopy& c) { return c.renderer == renderer; });
+    auto found =
+        std::find_if(copies.begin(), copies.end(), [&](const MovingCopy& c) { return c.renderer == renderer; });
     MovingCopy& copy = found != copies.end() ? *found : copies.emplace_back();
     copy.renderer = renderer;
     copy.lastFrame = frame;
@@ -457,7 +457,8 @@ SDL_Texture* Texture::PrepareScaled(SDL_Renderer* renderer, Rect source, int wid
     if (m_Scaled && m_ScaledSource == source && m_ScaledW == width && m_ScaledH == height) return m_Scaled;
     // A size still moving: a copy made now would be thrown away at the next frame. The kept copy stays for
     // when the size comes back to it.
-    if (!firstRequest && m_RequestFrames < SCALED_SETTLE_FRAMES) return StretchMoving(renderer, source, width, height, frame);
+    if (!firstRequest && m_RequestFrames < SCALED_SETTLE_FRAMES)
+        return StretchMoving(renderer, source, width, height, frame);
     ReleaseScaled();
     m_Scaled = SDL_CreateTexture(renderer, m_NativeFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!m_Scaled || !StretchInto(m_Scaled, source, width, height)) {

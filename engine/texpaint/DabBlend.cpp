@@ -233,7 +233,8 @@ __attribute__((target("avx2"))) void EraseDabAvx2(const BrushDab& dab, const Dab
     const auto rowAt = [&](int r) {
         const int first = std::max(spans[r].first, clipFirst), end = std::min(spans[r].second, clipEnd);
         const size_t at = static_cast<size_t>(r) * pitch + static_cast<size_t>(first) * 4;
-        return EraseRow{picture + at, source + at, keep + static_cast<size_t>(r) * keepPitch + static_cast<size_t>(first) * 4,
+        return EraseRow{picture + at, source + at,
+                        keep + static_cast<size_t>(r) * keepPitch + static_cast<size_t>(first) * 4,
                         first < end ? static_cast<size_t>(end - first) * 4 : 0};
     };
     int r = 0;

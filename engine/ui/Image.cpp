@@ -63,8 +63,8 @@ void Image::Draw(RenderContext& context, const UIFrame& frame) {
                              : Rect{0, 0, 1, 1};
     switch (m_FillMethod) {
     case FillMethod::None:
-        DrawQuadClipped(context, texture, frame.ScreenCorners(), m_CropsToFrame ? CroppedTo(frame.rect, uv) : uv,
-                        color, ScreenClipRect());
+        DrawQuadClipped(context, texture, frame.ScreenCorners(), m_CropsToFrame ? CroppedTo(frame.rect, uv) : uv, color,
+                        ScreenClipRect());
         return;
     case FillMethod::Horizontal:
     case FillMethod::Vertical: DrawLinearFill(context, frame, texture, uv, color); return;

@@ -13,17 +13,17 @@ namespace Mooncap::App {
 //   <dir>/../share/games/mooncap/assets /usr/games/mooncap (the Debian package)
 // A folder counts only when it holds the game's settings file (data/studio_settings.json).
 struct AssetSearch {
-    std::filesystem::path programFile;            // absolute
-    std::optional<std::string> given;             // --assets
-    std::string installedRelative;                // from the install's program folder to its assets
-    std::optional<std::filesystem::path> sourceTree;   // developer builds only: the source tree's assets
+    std::filesystem::path programFile;                    // absolute
+    std::optional<std::string> given;                     // --assets
+    std::string installedRelative;                        // from the install's program folder to its assets
+    std::optional<std::filesystem::path> sourceTree;      // developer builds only: the source tree's assets
     std::optional<std::filesystem::path> buildProgramDir; // developer builds only: where the build put the program
 };
 
 struct AssetLocation {
-    std::string folder;       // empty when none was found
+    std::string folder; // empty when none was found
     bool fromSourceTree = false;
-    std::string error;        // one line when folder is empty
+    std::string error; // one line when folder is empty
 };
 
 AssetLocation LocateAssets(const AssetSearch& search);

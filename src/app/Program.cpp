@@ -99,7 +99,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     }
     Engine::AssetFolder::Set(assets.folder);
     if (assets.fromSourceTree)
-        Engine::Log::Warning("Assets from the source tree " + assets.folder + " (a developer build without built assets)");
+        Engine::Log::Warning("Assets from the source tree " + assets.folder +
+                             " (a developer build without built assets)");
     else
         Engine::Log::Info("Assets from " + assets.folder);
     if (options.checkAssets) return RunAssetCheck();

@@ -156,7 +156,9 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--monkey") {
             if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
             auto n = ParseNumber<uint32_t>(v);
-            if (!n) return {std::nullopt, "--monkey needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
+            if (!n)
+                return {std::nullopt,
+                        "--monkey needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
             o.monkeySeed = *n;
         } else if (arg == "--scene") {
             if (!value(v) || v.empty()) return {std::nullopt, "--scene needs a name: " + JoinedSceneNames()};
@@ -165,7 +167,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
                 return {std::nullopt,
                         "--scene needs one of " + JoinedSceneNames() + ", not '" + Engine::Excerpt(v) + "'"};
             o.scene = v;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" || arg == "--render-cast") {
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" ||
+                   arg == "--render-cast") {
             if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--assets") o.assetsDir = v;

@@ -79,8 +79,9 @@ std::vector<AssetProblem> CheckSceneLayouts() {
             if (++lines <= MOST_LINES_PER_SCENE) problems.push_back(FromLine(line.text));
         }
         if (lines > MOST_LINES_PER_SCENE)
-            problems.push_back({"data/scenes", "scene layout",
-                                std::to_string(lines - MOST_LINES_PER_SCENE) + " more warnings while building " + name});
+            problems.push_back(
+                {"data/scenes", "scene layout",
+                 std::to_string(lines - MOST_LINES_PER_SCENE) + " more warnings while building " + name});
         if (Engine::SceneManager::ActiveSceneName() != name)
             problems.push_back({"data/scenes", "scene layout", "the scene " + name + " did not open"});
     }

@@ -56,7 +56,8 @@ public:
     }
     // Where a rig stands in a cell: `origin` is the cell pixel of world (0, 0), y up; nothing leaves the cell.
     RigPlacement InCell(int cell, float originX, float originY) const {
-        return {{originX, originY}, 100.0f,
+        return {{originX, originY},
+                100.0f,
                 {static_cast<float>(CellX(cell)), static_cast<float>(CellY(cell)), static_cast<float>(m_CellW),
                  static_cast<float>(m_CellH)}};
     }

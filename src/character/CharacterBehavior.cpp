@@ -246,8 +246,7 @@ void CharacterBehavior::PlaySound(const char* clipName) {
 
 void CharacterBehavior::Update() {
     if (m_AnimationState == AnimationState::Default) m_InactiveTime += Engine::Time::DeltaTime();
-    if (TutorialDone() && m_AnimationState == AnimationState::Default &&
-        m_InactiveTime >= INACTIVE_DETECTION_DURATION)
+    if (TutorialDone() && m_AnimationState == AnimationState::Default && m_InactiveTime >= INACTIVE_DETECTION_DURATION)
         PlayAnimation(AnimationState::Inactive, AnimationClipName::None);
 }
 

@@ -37,7 +37,9 @@ public:
     CostumeDataPtr GetInnerCostumeData(CharacterType type, CostumePartType costumePartType) const;
     std::optional<CostumeDataList> GetCurrentCoustumeData(CharacterType type) const;
     // The catalogue's own dress-up record of the character (what the wearing rules read), or nullptr.
-    const CharacterDressupData* GetDressupData(CharacterType type) const { return FindDressup(type, "GetDressupData "); }
+    const CharacterDressupData* GetDressupData(CharacterType type) const {
+        return FindDressup(type, "GetDressupData ");
+    }
     // Slot i becomes costumeDatas[i] itself where both have the same part type; other slots stay.
     void SetCurrentCoustumeData(CharacterType type, const CostumeDataList& costumeDatas);
     // Three entries per slot, then one save of the store to disk.

@@ -103,9 +103,8 @@ private:
     void SendBack(const CostumeData& entry) {
         const HangerReturn item{entry.MainCostumeType, entry.SubCostumeType, entry.RemovingPlaceType};
         auto& back = m_Outcome.backToHangers;
-        if (std::none_of(back.begin(), back.end(), [&](const HangerReturn& b) {
-                return b.costume == item.costume && b.part == item.part;
-            }))
+        if (std::none_of(back.begin(), back.end(),
+                         [&](const HangerReturn& b) { return b.costume == item.costume && b.part == item.part; }))
             back.push_back(item);
     }
 
@@ -129,8 +128,7 @@ bool IsInnerGarment(CostumePartType type) {
            type == CostumePartType::InnerShoes || type == CostumePartType::InnerHoodie;
 }
 
-WearingOutcome PutOn(const CostumeDataList& current, const CharacterDressupData& wardrobe,
-                     const CostumeData& dropped) {
+WearingOutcome PutOn(const CostumeDataList& current, const CharacterDressupData& wardrobe, const CostumeData& dropped) {
     Move move(current, wardrobe);
     // A part the costume has no slot for cannot be worn: the item stays where it was released.
     if (!move.Slot(dropped.SubCostumeType)) return {};
@@ -146,8 +144,7 @@ WearingOutcome PutOn(const CostumeDataList& current, const CharacterDressupData&
     return move.Done();
 }
 
-WearingOutcome TakeOff(const CostumeDataList& current, const CharacterDressupData& wardrobe,
-                       CostumePartType tapped) {
+WearingOutcome TakeOff(const CostumeDataList& current, const CharacterDressupData& wardrobe, CostumePartType tapped) {
     Move move(current, wardrobe);
     CostumePartType target = tapped;
     if (tapped == CostumePartType::Pant || tapped == CostumePartType::Shirt) {
@@ -167,7 +164,8 @@ WearingOutcome TakeOff(const CostumeDataList& current, const CharacterDressupDat
     for (const CostumeDataPtr& own : wardrobe.DefaultCostumeData)
         if (own && own->SubCostumeType == costume->SubCostumeType && own->MainCostumeType == costume->MainCostumeType)
             return {};
-    for (CostumePartType a : costume->AddSubCostumeParts) Engine::Log::Info("removing type: " + std::string(ToString(a)));
+    for (CostumePartType a : costume->AddSubCostumeParts)
+        Engine::Log::Info("removing type: " + std::string(ToString(a)));
     // The catalogue's record decides the hanger, its marker and the companions, not what a save kept.
     CostumeData& worn = **move.Slot(target);
     const std::string skin = worn.SkinToWearType;

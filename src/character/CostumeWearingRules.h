@@ -44,12 +44,10 @@ struct WearingOutcome {
 namespace CostumeWearingRules {
 
 // `dropped` is the catalogue's entry of the item released over the character.
-WearingOutcome PutOn(const CostumeDataList& current, const CharacterDressupData& wardrobe,
-                     const CostumeData& dropped);
+WearingOutcome PutOn(const CostumeDataList& current, const CharacterDressupData& wardrobe, const CostumeData& dropped);
 // A tap on a body part: the part worn there comes off; a tap on the chest or legs of a child in a jumpsuit
 // with that slot empty takes the jumpsuit off.
-WearingOutcome TakeOff(const CostumeDataList& current, const CharacterDressupData& wardrobe,
-                       CostumePartType tapped);
+WearingOutcome TakeOff(const CostumeDataList& current, const CharacterDressupData& wardrobe, CostumePartType tapped);
 
 // An entry is worn when its skin is not "default" (an empty name counts as worn).
 bool IsWorn(const CostumeData& entry);

@@ -39,8 +39,12 @@ void DrawRigInto(Engine::Skeleton::SkeletonAnimation& rig, Engine::Image& pictur
     const int clipY1 = std::min(picture.Height(), static_cast<int>(std::ceil(clip.y + clip.height))) - 1;
     const auto& vertices = rig.Vertices();
     const auto& indices = rig.Indices();
-    auto px = [&](const Engine::RenderVertex& v) { return placement.origin.x + v.position.x * placement.pixelsPerUnit; };
-    auto py = [&](const Engine::RenderVertex& v) { return placement.origin.y - v.position.y * placement.pixelsPerUnit; };
+    auto px = [&](const Engine::RenderVertex& v) {
+        return placement.origin.x + v.position.x * placement.pixelsPerUnit;
+    };
+    auto py = [&](const Engine::RenderVertex& v) {
+        return placement.origin.y - v.position.y * placement.pixelsPerUnit;
+    };
     for (const auto& batch : rig.Batches()) {
         if (!batch.texture) continue;
         const Engine::Image& texels = batch.texture->Pixels();

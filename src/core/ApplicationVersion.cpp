@@ -22,8 +22,8 @@ void ApplicationVersion::LateUpdate() { ShowForScene(); }
 
 void ApplicationVersion::ShowForScene() {
     if (!m_VersionText) return;
-    const bool parentSection = Engine::SceneManager::ActiveSceneName() ==
-                               Mooncap::Helper::ToString(Mooncap::Helper::SceneName::ParentalScene);
+    const bool parentSection =
+        Engine::SceneManager::ActiveSceneName() == Mooncap::Helper::ToString(Mooncap::Helper::SceneName::ParentalScene);
     Engine::GameObject& label = m_VersionText->gameObject();
     if (label.ActiveSelf() != parentSection) label.SetActive(parentSection);
 }

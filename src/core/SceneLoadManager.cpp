@@ -33,7 +33,7 @@ void SceneLoadManager::LoadScene(Helper::SceneName scene, bool allowSceneActivat
 }
 
 Engine::Routine SceneLoadManager::WatchLoad(std::shared_ptr<Engine::AsyncOperation> operation,
-                                           Helper::SceneName scene) {
+                                            Helper::SceneName scene) {
     IsSceneLoading = true;
     co_await Engine::NextFrame{};
     while (true) {

@@ -61,11 +61,10 @@ constexpr std::string_view ToString(DressUpTutorialStep value) { return Helper::
 //
 // A touch on an item that is not yet to be taken, or on the character (whose taps are off), rocks it with a
 // soft "not yet" and starts the hand's move again from the item the voice asks for, when it shows one.
-class DressUpTutorial
-    : public Engine::Component,
-      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CostumeStateEvent>,
-      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::LockedCostumeTouchEvent>,
-      public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart> {
+class DressUpTutorial : public Engine::Component,
+                        public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::CostumeStateEvent>,
+                        public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::LockedCostumeTouchEvent>,
+                        public Corvane::EventsManager::EventListener<Corvane::Dressup::Events::DetectBodyPart> {
 public:
     static constexpr float TUTORIAL_START_DELAY = 0.5f;
     static constexpr float DELAY_OF_HI_ANIMATION = 2.0f;

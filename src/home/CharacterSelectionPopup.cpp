@@ -2,8 +2,8 @@
 
 #include "character/CharacterData.h"
 #include "core/FadeInFadeOut.h"
-#include "core/ScenePreloads.h"
 #include "core/GameDataContainer.h"
+#include "core/ScenePreloads.h"
 #include "core/data/SingleMatch.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/SoundManager.h"

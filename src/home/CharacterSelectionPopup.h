@@ -47,7 +47,7 @@ public:
     // The animator state its closing animation ends in, and how long the panel waits for it at most.
     static constexpr const char* HIDDEN_STATE = "Hidden";
     static constexpr float HIDE_ANIMATION_LIMIT = 1.0f; // seconds
-    static constexpr float VO_REPEAT_DELAY = 6.0f; // seconds after the prompt's end
+    static constexpr float VO_REPEAT_DELAY = 6.0f;      // seconds after the prompt's end
     static constexpr float DRESS_UP_PROMPT_LENGTH = 6.0f;
     static constexpr float PAINT_PROMPT_LENGTH = 2.5f;
 

@@ -32,8 +32,7 @@ void IdleBounce::Update() {
         }
     }
     const float up = m_Settings.stretch * (lift - landing);
-    transform().SetLocalPosition(
-        {m_RestPosition.x, m_RestPosition.y + m_Settings.height * lift, m_RestPosition.z});
+    transform().SetLocalPosition({m_RestPosition.x, m_RestPosition.y + m_Settings.height * lift, m_RestPosition.z});
     transform().SetLocalScale({m_RestScale.x * (1 - up), m_RestScale.y * (1 + up), m_RestScale.z});
 }
 

@@ -13,8 +13,8 @@ inline constexpr const char* START_AGAIN = "art/paint/ui/start_again.png";     /
 inline constexpr const char* COLOUR_WELL = "art/paint/ui/colour_well.png";     // 150x150, behind each colour
 inline constexpr const char* TUTORIAL_HAND = "art/paint/ui/tutorial_hand.png"; // 160x200, fingertip at (28, 14)
 // A palette's scroll bar: the groove, and the handle's middle (stretched sideways) between its round ends.
-inline constexpr const char* SCROLL_TRACK = "art/paint/ui/scroll_track.png";                     // 880x26
-inline constexpr const char* SCROLL_HANDLE = "art/paint/ui/scroll_handle.png";                   // 16x26
+inline constexpr const char* SCROLL_TRACK = "art/paint/ui/scroll_track.png";                       // 880x26
+inline constexpr const char* SCROLL_HANDLE = "art/paint/ui/scroll_handle.png";                     // 16x26
 inline constexpr const char* SCROLL_HANDLE_CAP_LEFT = "art/paint/ui/scroll_handle_cap_left.png";   // 13x26
 inline constexpr const char* SCROLL_HANDLE_CAP_RIGHT = "art/paint/ui/scroll_handle_cap_right.png"; // 13x26
 inline constexpr const char* PALETTE_COVER = "art/paint/ui/palette_cover.png"; // 996x246, white, tinted

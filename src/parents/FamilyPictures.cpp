@@ -39,7 +39,7 @@ using Engine::Color;
 using Engine::Image;
 using Engine::Vector2;
 
-constexpr float WORLD_PIXELS_PER_UNIT = 100; // the home screen's world at 1080 pixels high
+constexpr float WORLD_PIXELS_PER_UNIT = 100;  // the home screen's world at 1080 pixels high
 const Color NIGHT{0.106f, 0.122f, 0.294f, 1}; // behind everything when the garden picture is missing
 
 // The garden picture grown evenly until it covers a picture of this size (cropped at the sides, never
@@ -53,18 +53,23 @@ Image Covered(int w, int h, const Image* garden) {
     }
     const Image source = garden->ConvertTo(Engine::PixelFormat::RGBA8);
     const int gw = source.Width(), gh = source.Height();
-    const float scale = std::max(static_cast<float>(w) / static_cast<float>(gw), static_cast<float>(h) / static_cast<float>(gh));
+    const float scale =
+        std::max(static_cast<float>(w) / static_cast<float>(gw), static_cast<float>(h) / static_cast<float>(gh));
     const float offsetX = (static_cast<float>(gw) * scale - static_cast<float>(w)) / 2;
     const float offsetY = (static_cast<float>(gh) * scale - static_cast<float>(h)) / 2;
     const std::span<const uint8_t> in = source.Bytes();
     const std::span<uint8_t> out = picture.Bytes();
-    auto at = [gw](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x)) * 4; };
+    auto at = [gw](int x, int y) {
+        return (static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x)) * 4;
+    };
     for (int y = 0; y < h; ++y) {
-        const float gy = std::clamp((static_cast<float>(y) + 0.5f + offsetY) / scale - 0.5f, 0.0f, static_cast<float>(gh - 1));
+        const float gy =
+            std::clamp((static_cast<float>(y) + 0.5f + offsetY) / scale - 0.5f, 0.0f, static_cast<float>(gh - 1));
         const int y0 = static_cast<int>(gy), y1 = std::min(y0 + 1, gh - 1);
         const float fy = gy - static_cast<float>(y0);
         for (int x = 0; x < w; ++x) {
-            const float gx = std::clamp((static_cast<float>(x) + 0.5f + offsetX) / scale - 0.5f, 0.0f, static_cast<float>(gw - 1));
+            const float gx =
+                std::clamp((static_cast<float>(x) + 0.5f + offsetX) / scale - 0.5f, 0.0f, static_cast<float>(gw - 1));
             const int x0 = static_cast<int>(gx), x1 = std::min(x0 + 1, gw - 1);
             const float fx = gx - static_cast<float>(x0);
             const size_t a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
@@ -94,8 +99,8 @@ std::vector<Place> LineUpPlaces(const std::string& homeLayout) {
     for (const Engine::LayoutFile& entry : section.List("Places")) {
         const auto type = Helper::EnumFromName<Character::CharacterType>(entry.Text("CharacterType", "None"));
         if (!type || *type == Character::CharacterType::None) continue;
-        places.push_back({*type, entry.Point("Position", {0, -4.8f}),
-                          entry.Has("Scale") ? entry.Number("Scale", scale) : scale});
+        places.push_back(
+            {*type, entry.Point("Position", {0, -4.8f}), entry.Has("Scale") ? entry.Number("Scale", scale) : scale});
     }
     return places;
 }
@@ -152,7 +157,8 @@ std::optional<Engine::Rect> VisibleBounds(Engine::Skeleton::SkeletonAnimation& r
     for (const auto& batch : rig.Batches()) {
         if (!batch.texture) continue;
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const auto& v = rig.Vertices()[static_cast<size_t>(batch.firstVertex + rig.Indices()[static_cast<size_t>(i)])];
+            const auto& v =
+                rig.Vertices()[static_cast<size_t>(batch.firstVertex + rig.Indices()[static_cast<size_t>(i)])];
             if (v.color.a <= 0) continue;
             x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
@@ -204,7 +210,8 @@ std::vector<fs::path> FreeNames(const fs::path& folder, const std::vector<std::s
         std::vector<fs::path> names;
         bool free = true;
         for (const std::string& stem : stems) {
-            names.push_back(folder / (stem + " " + stamp + (attempt > 1 ? " " + std::to_string(attempt) : "") + ".png"));
+            names.push_back(folder /
+                            (stem + " " + stamp + (attempt > 1 ? " " + std::to_string(attempt) : "") + ".png"));
             std::error_code ec;
             if (fs::symlink_status(names.back(), ec).type() != fs::file_type::not_found) free = false;
         }
@@ -220,7 +227,8 @@ FamilyPicturesSettings FamilyPicturesSettings::From(const Engine::LayoutFile& se
     s.lineUpName = section.Text("LineUpName", s.lineUpName);
     s.background = section.Text("Background", s.background);
     s.homeLayout = section.Text("HomeLayout", s.homeLayout);
-    const Vector2 lineUp = section.Point("LineUpSize", {static_cast<float>(s.lineUpWidth), static_cast<float>(s.lineUpHeight)});
+    const Vector2 lineUp =
+        section.Point("LineUpSize", {static_cast<float>(s.lineUpWidth), static_cast<float>(s.lineUpHeight)});
     const Vector2 portrait =
         section.Point("PortraitSize", {static_cast<float>(s.portraitWidth), static_cast<float>(s.portraitHeight)});
     auto size = [](float value) { return std::clamp(static_cast<int>(value), 64, 4096); };
@@ -247,15 +255,17 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
     Image lineUp = Covered(settings.lineUpWidth, settings.lineUpHeight, garden ? &*garden : nullptr);
     const Image portraitGround = Covered(settings.portraitWidth, settings.portraitHeight, garden ? &*garden : nullptr);
     const float lineUpScale = static_cast<float>(settings.lineUpHeight) / (10.8f * WORLD_PIXELS_PER_UNIT);
-    const Character::RigPlacement onStage{{static_cast<float>(settings.lineUpWidth) / 2, static_cast<float>(settings.lineUpHeight) / 2},
-                                          WORLD_PIXELS_PER_UNIT * lineUpScale,
-                                          {0, 0, static_cast<float>(settings.lineUpWidth), static_cast<float>(settings.lineUpHeight)}};
+    const Character::RigPlacement onStage{
+        {static_cast<float>(settings.lineUpWidth) / 2, static_cast<float>(settings.lineUpHeight) / 2},
+        WORLD_PIXELS_PER_UNIT * lineUpScale,
+        {0, 0, static_cast<float>(settings.lineUpWidth), static_cast<float>(settings.lineUpHeight)}};
     std::vector<std::string> stems{settings.lineUpName};
     std::vector<Image> pictures;
     for (const Place& place : places) {
         PosedCharacter character(cast, place);
         if (!character.Rig()) {
-            result.problem = "the picture of " + std::string(ToString(place.type)) + " could not be drawn (see the log)";
+            result.problem =
+                "the picture of " + std::string(ToString(place.type)) + " could not be drawn (see the log)";
             return result;
         }
         Character::DrawRigInto(*character.Rig(), lineUp, onStage);
@@ -288,8 +298,8 @@ FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, 
 
 std::string FamilyPicturesMessage(const FamilyPicturesResult& result) {
     if (result.saved)
-        return "The " + std::to_string(result.files.size()) + " pictures of the characters are saved in this folder:\n" +
-               result.folder;
+        return "The " + std::to_string(result.files.size()) +
+               " pictures of the characters are saved in this folder:\n" + result.folder;
     // The whole path is in the log line; the box stays short enough for its frame.
     return "Sorry, the pictures could not be saved: " + result.problem + ".";
 }

@@ -12,12 +12,12 @@ namespace Mooncap::ParentSection {
 // painted faces, masks as saved) and each character alone, written as PNG files into a folder of the user's
 // pictures. Drawn without a screen, from the saved looks in the shared catalogues.
 struct FamilyPicturesSettings {
-    std::string subfolder = "Mooncap Halloween"; // made inside the pictures folder
+    std::string subfolder = "Mooncap Halloween";  // made inside the pictures folder
     std::string lineUpName = "Halloween friends"; // file name of the line-up, before the date
     std::string background = "art/backgrounds/home_background.png";
     std::string homeLayout = "data/scenes/main_menu.json"; // its "Characters" places and scale
-    int lineUpWidth = 1920, lineUpHeight = 1080;            // pixels; the world at 100 pixels a unit shown at 1080
-    int portraitWidth = 1080, portraitHeight = 1350;        // pixels
+    int lineUpWidth = 1920, lineUpHeight = 1080;           // pixels; the world at 100 pixels a unit shown at 1080
+    int portraitWidth = 1080, portraitHeight = 1350;       // pixels
     float portraitFill = 0.86f; // share of the portrait's height (or width) the character takes
 
     // From a layout section; what it leaves out keeps the values above.

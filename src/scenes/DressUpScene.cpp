@@ -86,7 +86,8 @@ std::vector<Elements::DressupItemData> HangerParts(Character::CharacterType type
 std::vector<int> TutorialHangerPlaces(const LayoutFile& layout, size_t placeCount) {
     std::vector<int> reserved;
     for (float value : layout.Section("Tutorial").NumberList("HangerPlaces", {})) {
-        if (value >= 0 && value < static_cast<float>(placeCount) && value == static_cast<float>(static_cast<int>(value)))
+        if (value >= 0 && value < static_cast<float>(placeCount) &&
+            value == static_cast<float>(static_cast<int>(value)))
             reserved.push_back(static_cast<int>(value));
         else
             Engine::Log::Warning("Layout " + layout.FileName() + ": Tutorial.HangerPlaces: " + std::to_string(value) +
@@ -124,9 +125,9 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
                              " places for " + std::to_string(parts.size()) +
                              " costume items; the last ones are left out");
     const bool tutorial = !Utilities::GameDataContainer::IsDressUpTutorialCompleted();
-    const std::vector<int> placeOf =
-        Dressup::AssignHangerPlaces(parts, places.size(), tutorial ? TutorialHangerPlaces(layout, places.size()) : std::vector<int>{},
-                                    tutorial ? CostumeType::Pumpkin : CostumeType::None);
+    const std::vector<int> placeOf = Dressup::AssignHangerPlaces(
+        parts, places.size(), tutorial ? TutorialHangerPlaces(layout, places.size()) : std::vector<int>{},
+        tutorial ? CostumeType::Pumpkin : CostumeType::None);
     const Dressup::CostumeItemPictures pictures =
         Dressup::LoadCostumeItemPictures(Engine::AssetFolder::Resolve(Dressup::Art::COSTUME_ITEMS_FILE));
 
@@ -323,8 +324,8 @@ public:
     }
     void Show(Vector2 viewHalf, Vector2 pictureHalf) {
         for (Piece& piece : m_Pieces) {
-            const bool needed = piece.side.x != 0 ? viewHalf.x > pictureHalf.x + 0.005f
-                                                  : viewHalf.y > pictureHalf.y + 0.005f;
+            const bool needed =
+                piece.side.x != 0 ? viewHalf.x > pictureHalf.x + 0.005f : viewHalf.y > pictureHalf.y + 0.005f;
             if (!needed || piece.made) continue;
             piece.made = true;
             Engine::SpriteRenderer* art = MakeWorldArt(nullptr, "RoomSurround", piece.picture, {0, 0, 0}, "Background");
@@ -360,10 +361,9 @@ void BuildDressUpScene() {
     GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
     auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
     auto surround = std::make_shared<RoomSurround>(layout);
-    camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), fitting, FitStageToScreen::Stage{},
-                                           [surround, pictureHalf](Vector2 viewHalf) {
-                                               surround->Show(viewHalf, pictureHalf);
-                                           });
+    camera->AddComponent<FitStageToScreen>(
+        camera->GetComponent<Engine::Camera>(), fitting, FitStageToScreen::Stage{},
+        [surround, pictureHalf](Vector2 viewHalf) { surround->Show(viewHalf, pictureHalf); });
 
     const Character::CharacterType character = Utilities::GameDataContainer::CharacterType;
     std::vector<Elements::DressupElement*> items = BuildHangers(layout, character);

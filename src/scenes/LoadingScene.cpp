@@ -3,8 +3,8 @@
 #include "core/LoadingScreen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "parents/ParentalHUDManager.h"
@@ -40,8 +40,8 @@ void BuildLoadingScene() {
     MakeFullScreenArt(canvas, "Background", Art::LOADING_BACKGROUND, DEEP_PURPLE);
     // The title and a pumpkin rolling at the bar's end move all the time (data/animators/loading_screen.json), so the
     // screen never looks stuck while the bar is short.
-    Engine::GameObject* title = &MakePanel(canvas, "TitleGroup", {0, -130}, {1100, 120}, Engine::Color(1, 1, 1, 0))
-                                     ->gameObject();
+    Engine::GameObject* title =
+        &MakePanel(canvas, "TitleGroup", {0, -130}, {1100, 120}, Engine::Color(1, 1, 1, 0))->gameObject();
     MakeLabel(title, "TitleShadow", "Getting dressed up...", {4, -6}, 84, OUTLINE_PLUM);
     MakeLabel(title, "Title", "Getting dressed up...", {0, 0}, 84, MOON_CREAM);
     MakeArtPanel(canvas, "BarFrame", Art::LOADING_BAR_FRAME, {0, BAR_Y}, {FRAME_WIDTH, FRAME_HEIGHT}, NIGHT_BLUE);

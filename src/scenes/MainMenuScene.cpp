@@ -296,7 +296,8 @@ Home::CharacterSelectionPopup* BuildSelectionPopup(const LayoutFile& layout, Cor
         Engine::UI::Image* picture =
             MakePanel(&background->gameObject(), "CharacterImage", {0, 30}, {240, 240}, Engine::Color::White());
         picture->SetRaycastTarget(false);
-        Engine::UI::Text* name = MakeLabel(&background->gameObject(), "CharacterName", "", namePosition, 44, OUTLINE_PLUM);
+        Engine::UI::Text* name =
+            MakeLabel(&background->gameObject(), "CharacterName", "", namePosition, 44, OUTLINE_PLUM);
         name->rectTransform().SetSizeDelta({buttonSize.x, 60});
         name->SetBold(true);
         name->SetRaycastTarget(false);
@@ -366,7 +367,8 @@ void BuildBackground(const LayoutFile& layout, GameObject* camera) {
     camera->AddComponent<FitStageToScreen>(camera->GetComponent<Engine::Camera>(), nullptr,
                                            FitStageToScreen::Stage{stage.x, stage.y}, [placed, picture](Vector2 view) {
                                                const float scale = CoverScale(picture, view);
-                                               if (Engine::Transform* t = placed.Get()) t->SetLocalScale({scale, scale, 1});
+                                               if (Engine::Transform* t = placed.Get())
+                                                   t->SetLocalScale({scale, scale, 1});
                                            });
 }
 
@@ -399,9 +401,11 @@ Managers::KeptAssets KeepMainMenuArt() {
     for (const std::string& picture : MainMenuPictures(layoutArt))
         if (auto texture = Engine::TextureCache::Shown(Engine::AssetFolder::Resolve(picture))) kept.push_back(texture);
     std::vector<std::string> rigs = layoutArt.rigs;
-    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All()) rigs.push_back(t.Rig);
+    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All())
+        rigs.push_back(t.Rig);
     for (const std::string& rig : rigs)
-        if (auto data = Character::CharacterTemplates::LoadedRig(Engine::AssetFolder::Path(), rig)) kept.push_back(data);
+        if (auto data = Character::CharacterTemplates::LoadedRig(Engine::AssetFolder::Path(), rig))
+            kept.push_back(data);
     return kept;
 }
 

@@ -115,15 +115,15 @@ Palette MakePalette(GameObject* canvas, const LayoutFile& layout, const std::str
     // The handle's round ends sit just outside its rectangle (as the loading bar's), so the rectangle runs in an
     // area inset by one end's width and the ends stay inside the groove at both extremes.
     const float capWidth = barHeight / 2;
-    UI::Image* handleArea = MakePanel(&track->gameObject(), "HandleArea", {0, 0}, {width - 80 - 2 * capWidth, barHeight},
-                                      Color{1, 1, 1, 0});
+    UI::Image* handleArea = MakePanel(&track->gameObject(), "HandleArea", {0, 0},
+                                      {width - 80 - 2 * capWidth, barHeight}, Color{1, 1, 1, 0});
     handleArea->SetRaycastTarget(false);
     UI::Image* handle =
         MakeArtPanel(&handleArea->gameObject(), "Handle", Paint::Art::SCROLL_HANDLE, {0, 0}, {0, 0}, MOON_CREAM);
-    for (const auto& [capName, capArt, side] :
-         {std::tuple{"LeftCap", Paint::Art::SCROLL_HANDLE_CAP_LEFT, 0.0f},
-          std::tuple{"RightCap", Paint::Art::SCROLL_HANDLE_CAP_RIGHT, 1.0f}}) {
-        UI::Image* cap = MakeArtPanel(&handle->gameObject(), capName, capArt, {0, 0}, {capWidth, barHeight}, MOON_CREAM);
+    for (const auto& [capName, capArt, side] : {std::tuple{"LeftCap", Paint::Art::SCROLL_HANDLE_CAP_LEFT, 0.0f},
+                                                std::tuple{"RightCap", Paint::Art::SCROLL_HANDLE_CAP_RIGHT, 1.0f}}) {
+        UI::Image* cap =
+            MakeArtPanel(&handle->gameObject(), capName, capArt, {0, 0}, {capWidth, barHeight}, MOON_CREAM);
         cap->rectTransform().SetAnchors({side, 0.5f}, {side, 0.5f});
         cap->rectTransform().SetPivot({1 - side, 0.5f});
         cap->SetRaycastTarget(false); // the handle and the groove take the touches
@@ -325,8 +325,9 @@ void BuildPaintScene() {
         // As wide as the shelf and rounded like it, so no corner reaches over the face's frame.
         const Vector2 size =
             cover.Point("Size", {palettes.Number("Width", 960) + 36, palettes.Number("Height", 176) + 70});
-        UI::Image* panel = MakeArtPanel(tutorialCanvas, std::string(rows[i].name) + "Cover",
-                                        art.Text("TutorialCover", Paint::Art::PALETTE_COVER), position, size, COVER_NIGHT);
+        UI::Image* panel =
+            MakeArtPanel(tutorialCanvas, std::string(rows[i].name) + "Cover",
+                         art.Text("TutorialCover", Paint::Art::PALETTE_COVER), position, size, COVER_NIGHT);
         panel->SetColor(COVER_NIGHT);
         *covers[i] = &panel->gameObject();
         panel->gameObject().SetActive(false);

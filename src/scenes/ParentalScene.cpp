@@ -100,9 +100,9 @@ Engine::UI::Button* MakeWideButton(Engine::GameObject* parent, const LayoutFile&
 } // namespace
 
 void PreloadParentalArt() {
-    for (const char* art : {Art::PARENT_BACKGROUND, Art::BUTTON_BACK, Art::SWITCH_ON, Art::SWITCH_OFF,
-                            "art/parents/parents_panel.png", "art/parents/parents_icon_music.png",
-                            "art/parents/parents_icon_sound.png"})
+    for (const char* art :
+         {Art::PARENT_BACKGROUND, Art::BUTTON_BACK, Art::SWITCH_ON, Art::SWITCH_OFF, "art/parents/parents_panel.png",
+          "art/parents/parents_icon_music.png", "art/parents/parents_icon_sound.png"})
         PreloadArt(art);
     PreloadArtNamedIn(LAYOUT_FILE);
 }
@@ -144,8 +144,7 @@ void BuildParentalScene() {
     Engine::UI::Button* otherApps = MakeWideButton(canvas, buttons, "OtherApps", "Our other apps", -135);
     Engine::UI::Button* aboutUs = MakeWideButton(canvas, buttons, "AboutUs", "About us", -285);
     const LayoutFile pictures = layout.Section("SavePictures");
-    Engine::UI::Button* savePictures =
-        MakeWideButton(canvas, buttons, pictures, "SavePictures", "Save pictures", -305);
+    Engine::UI::Button* savePictures = MakeWideButton(canvas, buttons, pictures, "SavePictures", "Save pictures", -305);
     // Top to bottom; the rating button is hidden once the parent has rated, and the others close up.
     std::vector<Engine::UI::RectTransform*> column;
     for (Engine::UI::Button* button : {rateUs, share, otherApps, aboutUs})
@@ -174,10 +173,9 @@ void BuildParentalScene() {
     share->OnClick().AddListener([hud] { hud->OnShareButtonClicked(); });
     otherApps->OnClick().AddListener([hud] { hud->OnMoreAppButtonClicked(); });
     aboutUs->OnClick().AddListener([hud] { hud->OnAboutUsButtonClicked(); });
-    savePictures->OnClick().AddListener(
-        [settings = ParentSection::FamilyPicturesSettings::From(pictures)] {
-            ParentSection::SaveFamilyPicturesAndTell(settings);
-        });
+    savePictures->OnClick().AddListener([settings = ParentSection::FamilyPicturesSettings::From(pictures)] {
+        ParentSection::SaveFamilyPicturesAndTell(settings);
+    });
     music.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnMusicChanged(); });
     sound.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnSoundChanged(); });
 }

@@ -50,8 +50,9 @@ void BuildSplashScene() {
     }
     // The cast's pictures, which the loading scene's catalogues take (reading the catalogues takes a few ms: not
     // in the first frame).
-    Engine::GameObject::Create("SplashScreen")->AddComponent<Splash::SplashScreen>(
-        [] { Character::PreloadCastPictures(Engine::AssetFolder::Path()); }, showBackground);
+    Engine::GameObject::Create("SplashScreen")
+        ->AddComponent<Splash::SplashScreen>([] { Character::PreloadCastPictures(Engine::AssetFolder::Path()); },
+                                             showBackground);
 }
 
 } // namespace Mooncap::Scenes

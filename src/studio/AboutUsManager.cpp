@@ -12,7 +12,8 @@ void AboutUsManager::OnLinkButtonClicked(URLName link) {
     OnAnyLinkClicked.Raise(link);
     const auto& links = Studio::StudioSettings::Current().aboutUsLinks;
     const auto found = links.find(link);
-    if (found == links.end()) Engine::Log::Warning("AboutUsManager: no address is set for " + std::string(ToString(link)));
+    if (found == links.end())
+        Engine::Log::Warning("AboutUsManager: no address is set for " + std::string(ToString(link)));
     Studio::OpenLinkForParent(found == links.end() ? std::string() : found->second);
 }
 

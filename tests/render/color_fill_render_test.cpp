@@ -31,7 +31,8 @@ std::vector<uint8_t> Filled(Uint32 format, bool ourPass, const std::vector<Fill>
     if (!surface) return {};
     auto* bytes = static_cast<uint8_t*>(surface->pixels);
     for (int y = 0; y < H; ++y)
-        for (int i = 0; i < W * 4; ++i) bytes[y * surface->pitch + i] = static_cast<uint8_t>(y * 37 + i * 11 + (i % 4) * 61);
+        for (int i = 0; i < W * 4; ++i)
+            bytes[y * surface->pitch + i] = static_cast<uint8_t>(y * 37 + i * 11 + (i % 4) * 61);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     EXPECT_NE(renderer, nullptr);
     {
@@ -39,7 +40,8 @@ std::vector<uint8_t> Filled(Uint32 format, bool ourPass, const std::vector<Fill>
         context.UseScreenSpace();
         context.SetClip(clip);
         for (const Fill& f : fills)
-            context.DrawQuad(nullptr, {Vector2{f.x0, f.y0}, Vector2{f.x1, f.y0}, Vector2{f.x1, f.y1}, Vector2{f.x0, f.y1}},
+            context.DrawQuad(nullptr,
+                             {Vector2{f.x0, f.y0}, Vector2{f.x1, f.y0}, Vector2{f.x1, f.y1}, Vector2{f.x0, f.y1}},
                              {0, 0, 1, 1}, f.color);
         context.SetClip(nullptr);
     }
@@ -55,16 +57,16 @@ std::vector<uint8_t> Filled(Uint32 format, bool ourPass, const std::vector<Fill>
 
 TEST(ColorFillRenderTest, OurTranslucentFillGivesSdlsPixels) {
     const std::vector<Fill> fills{
-        {0, 0, W, H, {0.05f, 0.02f, 0.2f, 0.6f}},          // a fade over everything
+        {0, 0, W, H, {0.05f, 0.02f, 0.2f, 0.6f}},              // a fade over everything
         {10.4f, 5.7f, 30.9f, 33.2f, {1, 0.5f, 0, 1 / 255.0f}}, // fractional corners, faintest alpha
-        {-20, 20, 25, 80, {0.3f, 0.9f, 0.4f, 0.5f}},         // partly off the screen
+        {-20, 20, 25, 80, {0.3f, 0.9f, 0.4f, 0.5f}},           // partly off the screen
         {40, 3, 66, 12, {1, 1, 1, 254 / 255.0f}},
-        {2, 2, 2.5f, 2.5f, {0, 0, 1, 0.3f}},                 // under a pixel: SDL still fills one
-        {5, 5, 30, 30, {1, 0, 0, 0}},                        // invisible
+        {2, 2, 2.5f, 2.5f, {0, 0, 1, 0.3f}}, // under a pixel: SDL still fills one
+        {5, 5, 30, 30, {1, 0, 0, 0}},        // invisible
     };
     const PixelBox clip{7, 4, 50, 29};
-    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888,
-                          SDL_PIXELFORMAT_RGBA8888}) {
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         for (const PixelBox* box : {static_cast<const PixelBox*>(nullptr), &clip}) {
             SCOPED_TRACE(box ? "clipped" : "whole frame");

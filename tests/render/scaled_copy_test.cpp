@@ -105,8 +105,7 @@ TEST_F(ScaledCopyTest, TwoPicturesScalingInTogetherEachShowTheirOwnPixels) {
     auto animatedPanel = Texture::FromImage(panel, "panel"), animatedButton = Texture::FromImage(button, "button");
     for (size_t i = 0; i < scales.size(); ++i) {
         const float s = scales[i];
-        EXPECT_EQ(Frame(*animatedPanel, 150 * s, 86 * s, animatedButton.get(), Vector2{40, 30} * (s * 2)),
-                  expected[i])
+        EXPECT_EQ(Frame(*animatedPanel, 150 * s, 86 * s, animatedButton.get(), Vector2{40, 30} * (s * 2)), expected[i])
             << i;
     }
 }

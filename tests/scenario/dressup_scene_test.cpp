@@ -150,7 +150,8 @@ protected:
     bool Wears(CostumeType costume, CostumePartType part) {
         for (const auto& e : Rig()->CurrentCostume())
             if (e->SubCostumeType == part)
-                return e->MainCostumeType == costume && e->SkinToWearType != Mooncap::Helper::Constants::DEFAULT_SKELETON_SKIN;
+                return e->MainCostumeType == costume &&
+                       e->SkinToWearType != Mooncap::Helper::Constants::DEFAULT_SKELETON_SKIN;
         return false;
     }
     // Every item is on its hanger or on the character, never both, never neither. Empty when it holds.
@@ -160,7 +161,8 @@ protected:
             const auto data = item->GetDressupItemData();
             const bool worn = Wears(data.MainCostumeType, data.SubCostumePartType);
             if (worn == item->gameObject().ActiveSelf())
-                out += std::string(ToString(data.MainCostumeType)) + " " + std::string(ToString(data.SubCostumePartType)) +
+                out += std::string(ToString(data.MainCostumeType)) + " " +
+                       std::string(ToString(data.SubCostumePartType)) +
                        (worn ? " worn and on its hanger; " : " neither worn nor on its hanger; ");
         }
         return out;

@@ -65,8 +65,7 @@ TEST_F(FamilyPicturesTest, EverySaveKeepsTheEarlierPictures) {
     EXPECT_EQ(all.size(), 18u);
     EXPECT_EQ(FilesIn(m_Pictures.Path()).size(), 18u + 1u); // and the "Mooncap Halloween" folder
     EXPECT_EQ(Engine::LoadPngFile(first.files.front()), kept);
-    EXPECT_NE(FamilyPicturesMessage(second).find(m_Pictures.Path().string() + "/Mooncap Halloween"),
-              std::string::npos);
+    EXPECT_NE(FamilyPicturesMessage(second).find(m_Pictures.Path().string() + "/Mooncap Halloween"), std::string::npos);
 }
 
 TEST_F(FamilyPicturesTest, AFolderThatCannotBeMadeWritesNothingAndSaysWhy) {

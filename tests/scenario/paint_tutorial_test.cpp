@@ -233,8 +233,7 @@ TEST_F(PaintTutorialTest, AFingerRestingOnTheFaceWhenPaintingSwitchesOnIsNoStrok
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step3);
     EXPECT_TRUE(Shown("TutorialHand")) << "the hand still shows how to paint";
     EXPECT_FALSE(m_Screen->AskToSave());
-    EXPECT_TRUE(
-        std::equal(clean.Bytes().begin(), clean.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
+    EXPECT_TRUE(std::equal(clean.Bytes().begin(), clean.Bytes().end(), m_Screen->GetPaintedTexture().Bytes().begin()));
     // A real stroke moves the tutorial on.
     Drag(FACE_LEFT, FACE_RIGHT);
     EXPECT_EQ(m_Tutorial->CurrentStep(), PaintTutorialStep::Step4);
@@ -309,9 +308,9 @@ TEST(PaintTutorialLines, TheSpokenLinesFitWhicheverCharacterIsPainted) {
     std::ifstream in(std::filesystem::path(MOONCAP_TEST_BINARY_DIR) / "src/assets/data/audio_clips.json");
     ASSERT_TRUE(in.good());
     const nlohmann::json binder = nlohmann::json::parse(in);
-    for (const char* clip : {Sound::LetsSelectColorNow, Sound::VeryGood, Sound::NowYouCanColorPipkinFace,
-                             Sound::ILoveFacePaint, Sound::SelectDesignofYourChoice, Sound::ILoveThisMask,
-                             Sound::PipkinsFacePaintedAndReadyForParty}) {
+    for (const char* clip :
+         {Sound::LetsSelectColorNow, Sound::VeryGood, Sound::NowYouCanColorPipkinFace, Sound::ILoveFacePaint,
+          Sound::SelectDesignofYourChoice, Sound::ILoveThisMask, Sound::PipkinsFacePaintedAndReadyForParty}) {
         SCOPED_TRACE(clip);
         std::string words;
         for (const nlohmann::json& binding : binder.at("m_ClipBindings"))

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -367,8 +367,8 @@ TEST_F(StartupFlowTest, TheMainMenuIsAskedForOnlyOnceEveryLoadingStepHasRun) {
     steps.loadCatalogues = [&] { ++stepsRun; };
     steps.loadSaved = [&] { ++stepsRun; };
     for (int i = 0; i < 8; ++i) steps.prepareNextScene.push_back([&] { ++stepsRun; });
-    UI::Image* bar = Mooncap::Scenes::MakePanel(Mooncap::Scenes::MakeCanvas("Canvas", 0), "Bar", {0, 0}, {10, 10},
-                                                Color::White());
+    UI::Image* bar =
+        Mooncap::Scenes::MakePanel(Mooncap::Scenes::MakeCanvas("Canvas", 0), "Bar", {0, 0}, {10, 10}, Color::White());
     GameObject::Create("Loading")->AddComponent<Mooncap::LoadGame::LoadingScreen>(bar, std::move(steps));
     // No scene loader in this test: the screen says so in the frame it would open the main menu.
     int stepsWhenAsked = -1;

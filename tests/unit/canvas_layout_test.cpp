@@ -94,10 +94,10 @@ TEST_F(CanvasLayoutTest, AnExpandingCanvasKeepsTheWholeLayoutOnEveryScreenShape)
                           Case{{2520, 1080}, 1}, Case{{1080, 1080}, 0.5625f}}) {
         m_Screen.SetScreenSize(c.screen);
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
-        ExpectRect(panel->ScreenRect(), {c.screen.x / 2 - 750 * c.scale, c.screen.y / 2 - 430 * c.scale,
-                                         1500 * c.scale, 860 * c.scale});
-        ExpectRect(corner->ScreenRect(), {c.screen.x - 196 * c.scale, c.screen.y - 196 * c.scale, 160 * c.scale,
-                                          160 * c.scale});
+        ExpectRect(panel->ScreenRect(),
+                   {c.screen.x / 2 - 750 * c.scale, c.screen.y / 2 - 430 * c.scale, 1500 * c.scale, 860 * c.scale});
+        ExpectRect(corner->ScreenRect(),
+                   {c.screen.x - 196 * c.scale, c.screen.y - 196 * c.scale, 160 * c.scale, 160 * c.scale});
     }
 }
 

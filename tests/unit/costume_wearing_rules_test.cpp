@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 using CostumeWearingRules::IsWorn;
 using Item = std::pair<CostumeType, CostumePartType>;
 
-constexpr CostumePartType TAPPABLE[] = {CostumePartType::Hat,      CostumePartType::Hoodie, CostumePartType::Shirt,
-                                        CostumePartType::Pant,     CostumePartType::Shoes,  CostumePartType::Jumpsuit,
-                                        CostumePartType::Dress,    CostumePartType::EyeMask, CostumePartType::None};
+constexpr CostumePartType TAPPABLE[] = {CostumePartType::Hat,   CostumePartType::Hoodie,  CostumePartType::Shirt,
+                                        CostumePartType::Pant,  CostumePartType::Shoes,   CostumePartType::Jumpsuit,
+                                        CostumePartType::Dress, CostumePartType::EyeMask, CostumePartType::None};
 
 // The costume and the hangers as the child sees them.
 struct Room {
@@ -75,7 +75,8 @@ struct Room {
             const bool worn = Wears(part->MainCostumeType, part->SubCostumeType);
             const bool hanging = onHangers.count({part->MainCostumeType, part->SubCostumeType}) > 0;
             if (worn == hanging)
-                return std::string(ToString(part->MainCostumeType)) + " " + std::string(ToString(part->SubCostumeType)) +
+                return std::string(ToString(part->MainCostumeType)) + " " +
+                       std::string(ToString(part->SubCostumeType)) +
                        (worn ? " worn and on its hanger" : " neither worn nor on its hanger");
         }
         for (const CostumeDataPtr& e : costume) {
@@ -183,11 +184,13 @@ TEST_F(CostumeWearingRulesTest, TheSequencesThatLeftAPartWornAndOnItsHanger) {
          {drop(C::Cat, P::Hoodie), drop(C::WonderBaby, P::Jumpsuit), tap(P::Hat)},
          {{C::WonderBaby, P::Jumpsuit}},
          {{C::Cat, P::Hoodie}, {C::Cat, P::Pant}, {C::WonderBaby, P::Hat}}},
-        {"mummy jumpsuit, cat hoodie, tap the legs", CharacterType::Monkey,
+        {"mummy jumpsuit, cat hoodie, tap the legs",
+         CharacterType::Monkey,
          {drop(C::Mummy, P::Jumpsuit), drop(C::Cat, P::Hoodie), tap(P::Pant)},
          {{C::Cat, P::Hoodie}},
          {{C::Mummy, P::Jumpsuit}, {C::Cat, P::Pant}}},
-        {"unicorn hoodie replaced by the cat hoodie takes the unicorn shoes along", CharacterType::Pipkin,
+        {"unicorn hoodie replaced by the cat hoodie takes the unicorn shoes along",
+         CharacterType::Pipkin,
          {drop(C::Unicorn, P::Hoodie), drop(C::Cat, P::Hoodie)},
          {{C::Cat, P::Hoodie}, {C::Cat, P::Pant}},
          {{C::Unicorn, P::Hoodie}, {C::Unicorn, P::Shoes}}},
@@ -215,7 +218,8 @@ TEST_F(CostumeWearingRulesTest, ATapTakesOffACostumePartOverTheCharactersOwnClot
                                                return part->IsOnHanger && part->SubCostumeType == own->SubCostumeType;
                                            });
             if (over == wardrobe.AllCostumesData.end()) continue;
-            SCOPED_TRACE(std::string(ToString(wardrobe.CharacterType)) + " " + std::string(ToString(own->SubCostumeType)));
+            SCOPED_TRACE(std::string(ToString(wardrobe.CharacterType)) + " " +
+                         std::string(ToString(own->SubCostumeType)));
             Room room(wardrobe);
             ASSERT_TRUE(room.Wears(own->MainCostumeType, own->SubCostumeType));
             EXPECT_FALSE(room.Tap(own->SubCostumeType).changed) << "the own clothes came off";
@@ -246,7 +250,8 @@ TEST_F(CostumeWearingRulesTest, NothingHappensWhereNothingCanComeOffOrGoOn) {
     EXPECT_FALSE(CostumeWearingRules::PutOn(withoutSlot, pipkin, stray).changed);
     // The given costume is never changed.
     const std::string hatBefore = room.Slot(CostumePartType::Hat)->SkinToWearType;
-    CostumeWearingRules::PutOn(room.costume, pipkin, *pipkin.GetCostumeByType(CostumeType::Pumpkin, CostumePartType::Hat));
+    CostumeWearingRules::PutOn(room.costume, pipkin,
+                               *pipkin.GetCostumeByType(CostumeType::Pumpkin, CostumePartType::Hat));
     EXPECT_EQ(room.Slot(CostumePartType::Hat)->SkinToWearType, hatBefore);
 }
 

@@ -26,8 +26,7 @@ TEST(DataFolderLockTest, HeldUntilItsOwnerGoesAndNamesTheHolder) {
     const DataFolderLock::Attempt second = DataFolderLock::Take(path);
     EXPECT_FALSE(second.lock.has_value());
     EXPECT_TRUE(second.heldByAnother);
-    EXPECT_NE(second.problem.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos)
-        << second.problem;
+    EXPECT_NE(second.problem.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos) << second.problem;
     EXPECT_NE(second.problem.find(path), std::string::npos) << second.problem;
 
     first.reset();

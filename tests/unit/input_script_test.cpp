@@ -152,9 +152,9 @@ TEST_F(InputScriptPlayerTest, EveryMoveOfAStrokeIsAFrameOfItsOwn) {
     Play("down 100 100\nmove 110 100\nmove 120 100\nmove 130 100\nup\nscreenshot a.png\ntap 5 5",
          {[&](const std::string&) { shots.push_back(Time::FrameCount()); }, {}});
     RunFrames(10);
-    EXPECT_EQ(m_Watcher->seen, (std::vector<std::string>{"2:began 100,100", "3:moved 110,100", "4:moved 120,100",
-                                                         "5:moved 130,100", "6:ended 130,100", "8:began 5,5",
-                                                         "9:ended 5,5"}));
+    EXPECT_EQ(m_Watcher->seen,
+              (std::vector<std::string>{"2:began 100,100", "3:moved 110,100", "4:moved 120,100", "5:moved 130,100",
+                                        "6:ended 130,100", "8:began 5,5", "9:ended 5,5"}));
     EXPECT_EQ(shots, (std::vector<uint64_t>{6}));
 }
 

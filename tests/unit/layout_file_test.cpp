@@ -102,21 +102,28 @@ TEST(LayoutFile, ValuesOutsideTheirFieldsRangeAnswerTheFallback) {
         {R"("HeadScale": -1)", "Item.HeadScale", "from 0 to 3",
          [](const LayoutFile& l) { return l.Number("HeadScale", 2) == 2; }},
         {R"("Size": [1e7, 1e7])", "Item.Size[0]", "from 0 to 4096",
-         [](const LayoutFile& l) { return l.Point("Size", {5, 6}).y == 6; }},
+         [](const LayoutFile& l) {
+             return l.Point("Size", {5, 6}).y == 6;
+         }},
         {R"("FrameSize": [100, 5000])", "Item.FrameSize[1]", "from 0 to 4096",
-         [](const LayoutFile& l) { return l.Point("FrameSize", {5, 6}).y == 6; }},
+         [](const LayoutFile& l) {
+             return l.Point("FrameSize", {5, 6}).y == 6;
+         }},
         {R"("Size": [0.3, 1e9])", "Item.Size[1]", "from 0 to 4096",
          [](const LayoutFile& l) { return l.NumberList("Size", {0.5f}).size() == 1; }},
         {R"("FontSize": 5000)", "Item.FontSize", "from 1 to 200",
          [](const LayoutFile& l) { return l.Number("FontSize", 60) == 60; }},
         {R"("Count": 2147483647)", "Item.Count", "from 0 to 1000",
          [](const LayoutFile& l) { return l.Integer("Count", 10) == 10; }},
-        {R"("Columns": 0)", "Item.Columns", "from 1 to 64", [](const LayoutFile& l) { return l.Integer("Columns", 4) == 4; }},
+        {R"("Columns": 0)", "Item.Columns", "from 1 to 64",
+         [](const LayoutFile& l) { return l.Integer("Columns", 4) == 4; }},
         {R"("Rate": 1e8)", "Item.Rate", "from 0 to 1000", [](const LayoutFile& l) { return l.Number("Rate", 5) == 5; }},
         {R"("Duration": 1e30)", "Item.Duration", "from 0 to 600",
          [](const LayoutFile& l) { return l.Number("Duration", 2) == 2; }},
         {R"("Position": [1e7, 0])", "Item.Position[0]", "from -10000 to 10000",
-         [](const LayoutFile& l) { return l.Point("Position", {1, 2}).x == 1; }},
+         [](const LayoutFile& l) {
+             return l.Point("Position", {1, 2}).x == 1;
+         }},
         {R"("Order": -2147483648)", "Item.Order", "from -10000 to 10000",
          [](const LayoutFile& l) { return l.Integer("Order", 3) == 3; }},
         {R"("Text": ")" + longText + "\"", "Item.Text", "at most 256 bytes",
@@ -124,10 +131,13 @@ TEST(LayoutFile, ValuesOutsideTheirFieldsRangeAnswerTheFallback) {
         {R"("Dances": [")" + longText + "\"]", "Item.Dances[0]", "at most 256 bytes",
          [](const LayoutFile& l) { return l.TextList("Dances", {"Dance"}).size() == 1; }},
         {R"("Rows": )" + hundredItems, "Item.Rows", "at most 64 items",
-         [](const LayoutFile& l) { return l.NumberList("Rows", {1, 2}).size() == 2; }},
+         [](const LayoutFile& l) {
+             return l.NumberList("Rows", {1, 2}).size() == 2;
+         }},
     };
     for (const Case& c : cases) {
-        const LayoutFile item = LayoutFile::FromText("data/scenes/x.json", "{\"Item\": {" + c.json + "}}").Section("Item");
+        const LayoutFile item =
+            LayoutFile::FromText("data/scenes/x.json", "{\"Item\": {" + c.json + "}}").Section("Item");
         Engine::LogCapture log;
         EXPECT_TRUE(c.read(item)) << c.field;
         ASSERT_EQ(log.Lines().size(), 1u) << c.field;
@@ -138,8 +148,9 @@ TEST(LayoutFile, ValuesOutsideTheirFieldsRangeAnswerTheFallback) {
         EXPECT_NE(line.find(c.range), std::string::npos) << line;
     }
     // The edges of a range are inside it.
-    const LayoutFile edges = LayoutFile::FromText(
-        "data/scenes/x.json", R"({"Scale": 3, "Size": [0, 4096], "Count": 1000, "Text": ")" + std::string(256, 'a') + "\"}");
+    const LayoutFile edges =
+        LayoutFile::FromText("data/scenes/x.json", R"({"Scale": 3, "Size": [0, 4096], "Count": 1000, "Text": ")" +
+                                                       std::string(256, 'a') + "\"}");
     Engine::LogCapture log;
     EXPECT_EQ(edges.Number("Scale", 1), 3);
     EXPECT_EQ(edges.Point("Size", {}).y, 4096);

@@ -30,7 +30,10 @@ TEST(PicturesFolderTest, EnvironmentThenUserDirsThenHomePictures) {
         {none, "cfg", "/home/kid", {{"/home/kid/.config/user-dirs.dirs", dirs}}, "/home/kid/Bilder"},
         {none, "", "/home/kid/", {{"/home/kid/.config/user-dirs.dirs", dirs}}, "/home/kid/Bilder"},
         // A file without a usable line leaves ~/Pictures.
-        {none, none, "/home/kid", {{"/home/kid/.config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/M\"\n"}},
+        {none,
+         none,
+         "/home/kid",
+         {{"/home/kid/.config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/M\"\n"}},
          "/home/kid/Pictures"},
         // Without an absolute HOME only an absolute variable or line can name the folder.
         {none, "/cfg", none, {{"/cfg/user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/p\"\n"}}, "/srv/p"},
@@ -63,13 +66,13 @@ TEST(PicturesFolderTest, UserDirsLines) {
         {"  XDG_PICTURES_DIR = \"/media/photos/\"", "/media/photos"},
         {"XDG_PICTURES_DIR=\"$HOME/My \\\"best\\\" pictures\"\n", "/home/kid/My \"best\" pictures"},
         {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/kid/B"}, // the last one counts
-        {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"rel\"\n", "/home/kid/A"},       // an unusable one does not
-        {"XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt}, // the home folder: turned off
+        {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"rel\"\n", "/home/kid/A"},     // an unusable one does not
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt},                                 // the home folder: turned off
         {"XDG_PICTURES_DIR=\"$HOME\"\n", std::nullopt},
         {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", std::nullopt},
         {"XDG_PICTURES_DIR=\"Pictures\"\n", std::nullopt},
         {"XDG_PICTURES_DIR=\"\"\n", std::nullopt},
-        {"XDG_PICTURES_DIR=$HOME/Pictures\n", std::nullopt}, // not quoted
+        {"XDG_PICTURES_DIR=$HOME/Pictures\n", std::nullopt},   // not quoted
         {"XDG_PICTURES_DIR=\"$HOME/Pictures\n", std::nullopt}, // no closing quote
         {"#XDG_PICTURES_DIR=\"$HOME/Old\"\n", std::nullopt},
         {"XDG_PICTURES_DIRS=\"$HOME/x\"\n", std::nullopt},

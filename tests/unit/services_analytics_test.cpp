@@ -3,8 +3,8 @@
 #include <fstream>
 #include <functional>
 
-#include <sys/stat.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"

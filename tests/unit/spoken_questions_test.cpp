@@ -23,8 +23,8 @@ nlohmann::json ReadAsset(const std::string& relative) {
 
 // Every question a child is asked in a box is spoken, and the voice says the words the box shows.
 TEST(SpokenQuestions, EveryChildsQuestionHasItsVoiceLineWithTheBoxsWords) {
-    for (const char* message : {Mooncap::Paint::PaintHUDManager::SAVE_MESSAGE,
-                                Mooncap::Home::LeaveGameQuestion::LEAVE_MESSAGE})
+    for (const char* message :
+         {Mooncap::Paint::PaintHUDManager::SAVE_MESSAGE, Mooncap::Home::LeaveGameQuestion::LEAVE_MESSAGE})
         EXPECT_NE(VoiceOverFor(message), nullptr) << message;
 
     const nlohmann::json script = ReadAsset("audio/voice_lines.json");
@@ -37,9 +37,9 @@ TEST(SpokenQuestions, EveryChildsQuestionHasItsVoiceLineWithTheBoxsWords) {
         const nlohmann::json& line = script["lines"][clip];
         EXPECT_EQ(line.is_string() ? line.get<std::string>() : line["words"].get<std::string>(), question.message);
         const auto& bindings = binder["m_ClipBindings"];
-        EXPECT_TRUE(std::any_of(bindings.begin(), bindings.end(), [&](const nlohmann::json& b) {
-            return b["Name"] == clip;
-        })) << clip << " is bound to a sound file";
+        EXPECT_TRUE(
+            std::any_of(bindings.begin(), bindings.end(), [&](const nlohmann::json& b) { return b["Name"] == clip; }))
+            << clip << " is bound to a sound file";
     }
     EXPECT_EQ(VoiceOverFor("We are happy to know your kid enjoys our app!"), nullptr) << "grown-ups' boxes stay silent";
 }

@@ -136,12 +136,18 @@ TEST_F(StoredKeysTest, CostumeAndMaskKeysOfEveryCharacterAndSlot) {
         {CharacterType::Monkey, "Monkey"}, {CharacterType::Kitten, "Kitten"},
     };
     const std::pair<CostumePartType, const char*> slots[] = {
-        {CostumePartType::Jumpsuit, "Jumpsuit"},       {CostumePartType::Hoodie, "Hoodie"},
-        {CostumePartType::Shoes, "Shoes"},             {CostumePartType::Pant, "Pant"},
-        {CostumePartType::Shirt, "Shirt"},             {CostumePartType::Dress, "Dress"},
-        {CostumePartType::Hat, "Hat"},                 {CostumePartType::EyeMask, "EyeMask"},
-        {CostumePartType::InnerTshirt, "InnerTshirt"}, {CostumePartType::InnerShort, "InnerShort"},
-        {CostumePartType::InnerShoes, "InnerShoes"},   {CostumePartType::InnerHoodie, "InnerHoodie"},
+        {CostumePartType::Jumpsuit, "Jumpsuit"},
+        {CostumePartType::Hoodie, "Hoodie"},
+        {CostumePartType::Shoes, "Shoes"},
+        {CostumePartType::Pant, "Pant"},
+        {CostumePartType::Shirt, "Shirt"},
+        {CostumePartType::Dress, "Dress"},
+        {CostumePartType::Hat, "Hat"},
+        {CostumePartType::EyeMask, "EyeMask"},
+        {CostumePartType::InnerTshirt, "InnerTshirt"},
+        {CostumePartType::InnerShort, "InnerShort"},
+        {CostumePartType::InnerShoes, "InnerShoes"},
+        {CostumePartType::InnerHoodie, "InnerHoodie"},
     };
     for (const auto& [character, name] : characters) {
         for (const auto& [part, slot] : slots) {

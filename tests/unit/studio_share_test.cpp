@@ -41,7 +41,8 @@ TEST_F(ShareTest, TheTextIsTheMessageAndBothStoreLinksWithTheirLabels) {
 }
 
 TEST_F(ShareTest, AStoreWithoutAnAddressHasNoLine) {
-    EXPECT_EQ(NativeShareManager::BuildShareText("Hi", "https://play.example/h", ""), "Hi\nAndroid Link : https://play.example/h");
+    EXPECT_EQ(NativeShareManager::BuildShareText("Hi", "https://play.example/h", ""),
+              "Hi\nAndroid Link : https://play.example/h");
     EXPECT_EQ(NativeShareManager::BuildShareText("Hi", "", ""), "Hi");
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/platform/WebPlatform.h"
 #include "engine/io/TextureCache.h"
+#include "engine/platform/WebPlatform.h"
 
 using namespace Engine;
 
