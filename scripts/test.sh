@@ -17,6 +17,11 @@ run_suite() { # name, build dir, extra cmake flags...
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300) || return 1
 }
 
+# Every C++ file of ours in the house style (.clang-format): `clang-format -i FILE` mends one it names.
+echo "== format"
+( cd "$root" && { git ls-files '*.cpp' '*.h' 2>/dev/null || find engine src tests bench tools -name '*.cpp' -o -name '*.h'; } |
+  xargs clang-format --dry-run -Werror ) || { echo "!! format check failed: run clang-format -i on the files named above"; status=1; }
+
 # The benchmarks are compiled here too (not run), so they cannot rot unnoticed.
 run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOONCAP_BENCH=ON || status=1
 # Every system package the plain build used must come from scripts/packages*.txt, so a fresh machine builds too.
