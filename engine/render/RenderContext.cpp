@@ -169,14 +169,7 @@ bool RenderContext::BlendColorOnTarget(const SDL_FRect& target, uint8_t r, uint8
                         std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
     const bool locked = SDL_MUSTLOCK(m_Target) && SDL_LockSurface(m_Target) == 0;
     if (SDL_MUSTLOCK(m_Target) && !locked) return false;
-    const SoftwareFill::Target surface{static_cast<uint8_t*>(m_Target->pixels),
-                                       m_Target->pitch,
-                                       f.Rshift,
-                                       f.Gshift,
-                                       f.Bshift,
-                                       f.Ashift,
-                                       f.Amask != 0,
-                                       clip};
+    const SoftwareFill::Target surface = SoftwareFill::TargetOf(*m_Target, clip);
     const bool packed = f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0 &&
                         (!surface.alpha || f.Ashift % 8 == 0) && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
                         (!surface.alpha || f.Aloss == 0);

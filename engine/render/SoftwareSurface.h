@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL_rect.h>
+#include <SDL_surface.h>
 
 #include <cstdint>
 
@@ -50,6 +51,19 @@ struct Target {
     // Image bytes are R, G, B, A (0xAABBGGRR read as a number); an ARGB surface wants R and B swapped.
     bool SwapRedBlue() const { return rShift == 16 && bShift == 0; }
 };
+
+// The target of a (locked, if it must be) 32-bit SDL surface, drawing only inside `clip`.
+inline Target TargetOf(const SDL_Surface& surface, SDL_Rect clip) {
+    const SDL_PixelFormat& f = *surface.format;
+    return {static_cast<uint8_t*>(surface.pixels),
+            surface.pitch,
+            f.Rshift,
+            f.Gshift,
+            f.Bshift,
+            f.Ashift,
+            f.Amask != 0,
+            clip};
+}
 
 // An RGBA8 picture, rows one after the other; bytes nullptr draws vertex colours only. `generation` names
 // these pixels (Texture::Generation) so that what is learnt of them can be kept; 0 when unknown.

@@ -16,6 +16,7 @@ namespace {
 
 using SoftwareFill::Mul255;
 using SoftwareFill::Target;
+using SoftwareFill::TargetOf;
 using SoftwareFill::Texels;
 
 // A quantity that varies linearly over the triangle: value = at0 + dx * (x - x0) + dy * (y - y0).
@@ -190,7 +191,6 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
                            uint64_t generation) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (texture && (texture->Format() != PixelFormat::RGBA8 || texture->Empty())) return false;
-    const SDL_PixelFormat& f = *surface->format;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     if (SDL_MUSTLOCK(surface) && !locked) return false;
     SDL_Rect clip{clipX, clipY, clipW, clipH};
@@ -198,14 +198,7 @@ bool DrawSoftwareTriangles(SDL_Surface* surface, int originX, int originY, int c
         if (locked) SDL_UnlockSurface(surface);
         return true; // nothing of it can show
     }
-    Target target{static_cast<uint8_t*>(surface->pixels),
-                  surface->pitch,
-                  f.Rshift,
-                  f.Gshift,
-                  f.Bshift,
-                  f.Ashift,
-                  f.Amask != 0,
-                  clip};
+    const Target target = TargetOf(*surface, clip);
     Texels texels;
     if (texture) texels = {texture->Bytes().data(), texture->Width(), texture->Height(), generation};
     const int count = static_cast<int>(vertices.size());
