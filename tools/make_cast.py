@@ -47,8 +47,20 @@ EARLIER_FACE_SIZES = [[FACE_W, FACE_H]]
 # Stamps are drawn on 128 units and made at 1.5 pixels a unit: 192 tip pixels, which a dab lays at 192 face
 # pixels, half the face's width on the paint screen.
 STAMP_SCALE = 1.5
-# Pictures of the cast rig that the paint-screen heads show in their finer form.
+# The paint-screen heads show every picture of their skins in a finer form, '<picture>_paint', at FACE_SCALE
+# pixels per unit (the face among them is the picture painted on).
 PAINT_HEAD_PICTURES = {}
+
+def paint_head_pictures():
+    for skin, attachments in SKINS.items():
+        if not skin.endswith('_Head'):
+            continue
+        for a in attachments:
+            name = a['picture']
+            if name in PAINT_HEAD_PICTURES or name.startswith('art/paint/masks/'):
+                continue
+            w, h, body, what = PICS[name]
+            PAINT_HEAD_PICTURES[name] = pic(f'{name}_paint', w, h, body, f'{what}, for the paint screen', FACE_SCALE)
 
 def place(slot):
     base = slot.replace('_right', '_left')
@@ -156,9 +168,7 @@ def draw_head(name):
     animal = name in ANIMALS
     face_fill = c['muzzle'] if animal else skin
     face = path(face_shape(name), face_fill, 3 if animal else 0)
-    pic(f'{f}/{n}_face', FACE_W, FACE_H, face, f'{name} face, as the cast rig shows it')
-    pic(f'{f}/{n}_face_paint', FACE_W, FACE_H, face, f'{name} face, the picture painted on', FACE_SCALE)
-    PAINT_HEAD_PICTURES[f'{f}/{n}_face'] = f'{f}/{n}_face_paint'
+    pic(f'{f}/{n}_face', FACE_W, FACE_H, face, f'{name} face, the picture painted on')
     eye = lambda x: ell(x, 24, 12, 15, PLUM, 0) + ell(x + 5, 17, 4, 4, '#FFFFFF', 0)
     pic(f'{f}/{n}_eyes', 110, 48, eye(25) + eye(85), f'{name} eyes')
     pic(f'{f}/{n}_eyes_closed', 110, 48, line('M13,26 C19,34 31,34 37,26', 4) + line('M73,26 C79,34 91,34 97,26', 4), f'{name} eyes closed')
@@ -724,6 +734,7 @@ def main():
     costumes()
     paint_items()
     portraits()
+    paint_head_pictures()
     write_rigs()
     write_catalogues()
     write_svgs()
