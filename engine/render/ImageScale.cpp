@@ -55,12 +55,14 @@ Image ScaledImage(const Image& picture, int width, int height) {
                 const float bottom = p[nextRow + c] + (q[nextRow + c] - p[nextRow + c]) * tx.weight;
                 v[c] = top + (bottom - top) * ty.weight;
             }
-            uint8_t* o = out.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            uint8_t* o =
+                out.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            // Every value is >= 0 here, so adding a half and truncating rounds to the nearest step.
             const float alpha = v[3];
+            const float unpremultiply = alpha > 0 ? 1.0f / alpha : 0.0f;
             for (size_t c = 0; c < 3; ++c)
-                o[c] = static_cast<uint8_t>(
-                    alpha > 0 ? std::clamp(std::lround(v[c] / alpha), 0L, 255L) : 0L);
-            o[3] = static_cast<uint8_t>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L));
+                o[c] = static_cast<uint8_t>(std::min(v[c] * unpremultiply + 0.5f, 255.0f));
+            o[3] = static_cast<uint8_t>(std::min(alpha * 255.0f + 0.5f, 255.0f));
         }
     }
     return result;

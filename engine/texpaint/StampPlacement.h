@@ -18,8 +18,7 @@ public:
     // `shape` is the picture's RGBA8 rows (width x 4 bytes each, alpha read), points as PaintCanvas::LayDab
     // takes them: pixels, x right, y down, the dab's middle. Allocates only when a larger dab than before
     // is placed.
-    Vector2 Place(const BrushDab& dab, const uint8_t* shape, int width, int height, Vector2 centre,
-                  float maxShift);
+    Vector2 Place(const BrushDab& dab, const uint8_t* shape, int width, int height, Vector2 centre, float maxShift);
 
     // Step between the places tried, in pixels.
     static constexpr int STEP = 2;

@@ -63,7 +63,7 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
 }
 
 std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::string& filePath, int width, int height,
-                                                                 std::span<const std::array<int, 2>> earlierSizes) {
+                                                                  std::span<const std::array<int, 2>> earlierSizes) {
     try {
         if (width <= 0 || height <= 0) return nullptr;
         const auto pixels = [](int w, int h) { return static_cast<uint64_t>(w) * static_cast<uint64_t>(h); };
@@ -100,8 +100,8 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
             return nullptr;
         }
         if (image->Width() != width || image->Height() != height) {
-            Engine::Log::Info("LoadSprite '" + filePath + "' is " + fileSize + " pixels, an earlier face size: scaled to " +
-                              faceSize);
+            Engine::Log::Info("LoadSprite '" + filePath + "' is " + fileSize +
+                              " pixels, an earlier face size: scaled to " + faceSize);
             image = Engine::ScaledImage(*image, width, height);
         }
         return MakeSprite(std::move(*image), filePath);
