@@ -60,8 +60,7 @@ Image ScaledImage(const Image& picture, int width, int height) {
             // Every value is >= 0 here, so adding a half and truncating rounds to the nearest step.
             const float alpha = v[3];
             const float unpremultiply = alpha > 0 ? 1.0f / alpha : 0.0f;
-            for (size_t c = 0; c < 3; ++c)
-                o[c] = static_cast<uint8_t>(std::min(v[c] * unpremultiply + 0.5f, 255.0f));
+            for (size_t c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(std::min(v[c] * unpremultiply + 0.5f, 255.0f));
             o[3] = static_cast<uint8_t>(std::min(alpha * 255.0f + 0.5f, 255.0f));
         }
     }
