@@ -47,8 +47,10 @@ EARLIER_FACE_SIZES = [[FACE_W, FACE_H]]
 # Stamps are drawn on 128 units and made at 1.5 pixels a unit: 192 tip pixels, which a dab lays at 192 face
 # pixels, half the face's width on the paint screen.
 STAMP_SCALE = 1.5
-# The paint-screen heads show every picture of their skins in a finer form, '<picture>_paint', at FACE_SCALE
-# pixels per unit (the face among them is the picture painted on).
+# The paint-screen heads show the pictures of these slots in a finer form, '<picture>_paint', at FACE_SCALE
+# pixels per unit: the face, the picture painted on. The head, hair, eyes and mouths at that scale too made the
+# heads' rig 22 MiB instead of 3.3 and the first frame of the paint screen 37-40 ms (docs/performance.md).
+PAINT_HEAD_SLOTS = {'face'}
 PAINT_HEAD_PICTURES = {}
 
 def paint_head_pictures():
@@ -57,7 +59,7 @@ def paint_head_pictures():
             continue
         for a in attachments:
             name = a['picture']
-            if name in PAINT_HEAD_PICTURES or name.startswith('art/paint/masks/'):
+            if name in PAINT_HEAD_PICTURES or a['slot'] not in PAINT_HEAD_SLOTS:
                 continue
             w, h, body, what = PICS[name]
             PAINT_HEAD_PICTURES[name] = pic(f'{name}_paint', w, h, body, f'{what}, for the paint screen', FACE_SCALE)
