@@ -252,25 +252,27 @@ void BuildPaintScene() {
     struct Row {
         const char* name;
         float y;
+        float spacing; // canvas units between two buttons
         PaintHUDManager::ToolTemplate* prefab;
         UI::RectTransform** parent;
         UI::Scrollbar** bar;
         void (PaintHUDManager::*onScroll)(float);
     };
     Row rows[] = {
-        {"Masks", 352, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar,
+        {"Masks", 352, 60, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar,
          &PaintHUDManager::OnScrollMask},
-        {"Colors", 122, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar,
+        {"Colors", 122, 0, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar,
          &PaintHUDManager::OnScrollColor},
-        {"Glitters", -108, &setup.paintGlitterPrefab, &setup.glitterParent, &setup.glitterScrollbar,
+        {"Glitters", -108, 0, &setup.paintGlitterPrefab, &setup.glitterParent, &setup.glitterScrollbar,
          &PaintHUDManager::OnScrollGlitter},
-        {"Stamps", -338, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar,
+        {"Stamps", -338, 0, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar,
          &PaintHUDManager::OnScrollStamp},
     };
     for (Row& row : rows) {
         const LayoutFile section = palettes.Section(row.name);
         const Palette palette = MakePalette(canvas, palettes, row.name, section.Number("Y", row.y), shelf);
         row.prefab->cellSize = CellSize(section, row.name);
+        row.prefab->spacing = section.Number("Spacing", row.spacing);
         *row.parent = palette.content;
         *row.bar = palette.scrollbar;
     }
