@@ -100,6 +100,7 @@ public:
     void OnGlitterColor(int glitterType);
     void OnClickStamp(int stampType);
     void OnClickFaceMask(int maskType);
+    // Reads the eraser toggle itself: the argument is ignored, as the toggle's listener has always been called.
     void SetEraseTool(bool isOn);
     void OnClickDeleteMask();
     // Takes back the last stroke, stamp, glitter line, mask choice or start again.
