@@ -107,6 +107,7 @@ protected:
 private:
     void TutorialEnable(bool enable);
     void ActiveArrow(bool active, Engine::Vector3 position);
+    // "Anaimation" is spelt as the catalogue names the call.
     void PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end);
     void StopHandAnimation();
     void PlayVOAlongWithHandAnimation(std::string clipName);

@@ -62,7 +62,7 @@ public:
     static constexpr float MIN_SCROLL_VALUE = 0.2f;          // scroll distance between two scroll sounds
     using ToolTemplate = Paint::ToolTemplate;
 
-    // What the scene builder sets (the editor's fields).
+    // What the scene builder sets.
     struct Setup {
         std::shared_ptr<PaintData> paintData;
         std::shared_ptr<Character::CharacterData> characterData;
@@ -76,6 +76,7 @@ public:
         Engine::UI::RectTransform* stampParent = nullptr;
         ToolTemplate faceMaskPrefab, paintColorPrefab, paintGlitterPrefab, stampPrefab;
         std::shared_ptr<Engine::Sprite> glowSprite;
+        // "Effct" in two of these names is spelt as the catalogue names the fields.
         Engine::Anim::ParticleSystem* paintParticleEffct = nullptr;
         Engine::Anim::ParticleSystem* eraseParticleEffect = nullptr;
         Engine::Anim::ParticleSystem* stampParticleEffct = nullptr;
@@ -95,7 +96,7 @@ public:
     explicit PaintHUDManager(Setup setup);
     ~PaintHUDManager() override;
 
-    // Palette buttons, eraser toggle, delete-mask button (Part of the tools).
+    // Palette buttons, eraser toggle, delete-mask button.
     void OnClickColor(int colortype);
     void OnGlitterColor(int glitterType);
     void OnClickStamp(int stampType);
@@ -157,7 +158,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void CreateCharater();
+    void CreateCharater(); // "Charater", "Charcter": spelt as the catalogue names them
     // One palette's buttons from the catalogue (masks: the current character's), by the table in the .cpp.
     void CreatePalette(PaintObjectType type);
     // What a palette shows, in catalogue order; none without a catalogue or its list.
