@@ -87,12 +87,19 @@ void DressUpTutorial::AskForPart(Step next, const std::string& clip, CostumePart
     DragableElementsEvent::Trigger(CostumeType::Pumpkin, part, true);
 }
 
-void DressUpTutorial::PraiseThenAsk(const std::string& praise, Step next, const std::string& clip,
-                                    CostumePartType part) {
-    PlayVoiceOver(praise, [this, next, clip, part] {
-        m_IgnoreStep = false;
-        AskForPart(next, clip, part);
-    });
+DressUpTutorial::StepPass DressUpTutorial::CelebrateThenAsk(AnimationClipName reaction, const std::string& praise,
+                                                            Step next, const std::string& clip, CostumePartType part) {
+    m_IgnoreStep = true;
+    PlayCharacterAnimation::Trigger(AnimationState::Tutorial, reaction);
+    return {.wait = DELAY_TWO_SEC,
+            .then =
+                [this, praise, next, clip, part] {
+                    PlayVoiceOver(praise, [this, next, clip, part] {
+                        m_IgnoreStep = false;
+                        AskForPart(next, clip, part);
+                    });
+                },
+            .again = true};
 }
 
 void DressUpTutorial::ShowHand(const Elements::DressupElement* item, const Engine::Transform* place) {
@@ -132,15 +139,8 @@ DressUpTutorial::StepPass DressUpTutorial::RunStep() {
         m_IgnoreStep = true;
         return {};
     case Step::Step5:
-        m_IgnoreStep = true;
-        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Wow);
-        return {.wait = DELAY_TWO_SEC,
-                .then =
-                    [this] {
-                        PraiseThenAsk(AudioClipName::VeryGood, Step::Step6,
-                                      AudioClipName::TakePumpkinSkirtAndDropOnPipkin, CostumePartType::Pant);
-                    },
-                .again = true};
+        return CelebrateThenAsk(AnimationClipName::Wow, AudioClipName::VeryGood, Step::Step6,
+                                AudioClipName::TakePumpkinSkirtAndDropOnPipkin, CostumePartType::Pant);
     case Step::Step6: ShowHand(m_Setup.pumpkinPant, m_Setup.pantOnPipkin); return {};
     case Step::Step7:
         PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
@@ -151,35 +151,15 @@ DressUpTutorial::StepPass DressUpTutorial::RunStep() {
             .again = true};
     case Step::Step8: ShowHand(m_Setup.pumpkinHat, m_Setup.hatOnPipkin); return {};
     case Step::Step9:
-        m_IgnoreStep = true;
-        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Boo);
-        return {.wait = DELAY_TWO_SEC,
-                .then =
-                    [this] {
-                        PraiseThenAsk(AudioClipName::PipkinLooksBeutyful, Step::Step10,
-                                      AudioClipName::TakePumpkinShoesAndDropOnPipkin, CostumePartType::Shoes);
-                    },
-                .again = true};
+        return CelebrateThenAsk(AnimationClipName::Boo, AudioClipName::PipkinLooksBeutyful, Step::Step10,
+                                AudioClipName::TakePumpkinShoesAndDropOnPipkin, CostumePartType::Shoes);
     case Step::Step10: ShowHand(m_Setup.pumpkinShoes, m_Setup.shoesOnPipkin); return {};
     case Step::Step11:
         m_IgnoreStep = true;
         ActiveArrow(false, {});
         StopHandAnimation();
         PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
-        return {.wait = DELAY_TWO_SEC,
-                .then =
-                    [this] {
-                        PlayVoiceOvers(m_TutorialEndVOList, [this] {
-                            PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
-                                Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
-                                TutorialEnable(false);
-                                CompleteDressUpTutorial::Trigger();
-                                EnableInteraction::Trigger(true);
-                            });
-                        });
-                        Engine::Log::Info("Dress up tutorial completed");
-                    },
-                .again = true};
+        return {.wait = DELAY_TWO_SEC, .then = [this] { SayGoodbye(); }, .again = true};
     default: return {};
     }
 }

@@ -126,9 +126,9 @@ private:
                     bool lockInteraction = false);
     // The hand moves from the item's hanger to its place on the character, and the step waits for the drop.
     void ShowHand(const Elements::DressupElement* item, const Engine::Transform* place);
-    // A line of praise, then the next step.
-    void PraiseThenAsk(const std::string& praise, DressUpTutorialStep next, const std::string& clip,
-                       Character::CostumePartType part);
+    // An item has been put on: the character's reaction, after two seconds a line of praise, then the next step.
+    StepPass CelebrateThenAsk(Character::AnimationClipName reaction, const std::string& praise,
+                              DressUpTutorialStep next, const std::string& clip, Character::CostumePartType part);
     // The closing lines; after the last one the tutorial is done and the scene plays freely.
     void SayGoodbye();
     Engine::Routine TutorialRoutine();
