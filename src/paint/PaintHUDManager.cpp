@@ -145,45 +145,6 @@ void PaintHUDManager::CreateCharater() {
 
 // ---- Palettes ----
 
-std::optional<std::vector<PaletteEntry>> PaintHUDManager::PaletteEntries(PaintObjectType type) const {
-    const PaintData* paint = m_Setup.paintData.get();
-    if (!paint) return std::nullopt;
-    std::vector<PaletteEntry> entries;
-    switch (type) {
-    case PaintObjectType::Mask:
-        if (const std::vector<FaceMaskData>* masks = paint->GetAllFaceMask(m_CurrentCharacter)) {
-            for (const FaceMaskData& mask : *masks)
-                entries.push_back({static_cast<int>(mask.GetMaskType()), mask.GetMaskUISprite()});
-            return entries;
-        }
-        break;
-    case PaintObjectType::Color:
-        if (const std::vector<ColorData>* colors = paint->GetAllColors()) {
-            for (const ColorData& color : *colors)
-                entries.push_back({static_cast<int>(color.GetColorType()), color.GetColorSprite(), color.GetColor()});
-            return entries;
-        }
-        break;
-    case PaintObjectType::Glitter:
-        if (const std::vector<GlitterData>* glitters = paint->GetAllGlitters()) {
-            for (const GlitterData& glitter : *glitters)
-                entries.push_back({static_cast<int>(glitter.GetGlitterType()), glitter.GetGlitterUISprite(),
-                                   glitter.GetGlitterColor()});
-            return entries;
-        }
-        break;
-    case PaintObjectType::Stamp:
-        if (const std::vector<StampData>* stamps = paint->GetAllStamps()) {
-            for (const StampData& stamp : *stamps)
-                entries.push_back({static_cast<int>(stamp.GetStampType()), stamp.GetStampSprite()});
-            return entries;
-        }
-        break;
-    default: break;
-    }
-    return std::nullopt;
-}
-
 void PaintHUDManager::CreatePalette(PaintObjectType type) {
     struct Row {
         PaintObjectType type;
@@ -204,7 +165,8 @@ void PaintHUDManager::CreatePalette(PaintObjectType type) {
          &PaintHUDManager::OnClickStamp},
     };
     const auto row = std::find_if(std::begin(table), std::end(table), [type](const Row& r) { return r.type == type; });
-    std::optional<std::vector<PaletteEntry>> entries = PaletteEntries(type);
+    std::optional<std::vector<PaletteEntry>> entries =
+        m_Setup.paintData ? PaletteBuilder::Entries(*m_Setup.paintData, type, m_CurrentCharacter) : std::nullopt;
     if (row == std::end(table) || !entries) return;
     const PaletteRow palette{.content = row->content,
                              .prefab = row->prefab,

@@ -161,8 +161,6 @@ private:
     void CreateCharater(); // "Charater", "Charcter": spelt as the catalogue names them
     // One palette's buttons from the catalogue (masks: the current character's), by the table in the .cpp.
     void CreatePalette(PaintObjectType type);
-    // What a palette shows, in catalogue order; none without a catalogue or its list.
-    std::optional<std::vector<PaletteEntry>> PaletteEntries(PaintObjectType type) const;
     void AnimateScrollContent(Engine::UI::RectTransform* content);
     void OnScroll(float value);
     Engine::Routine ScrollSound();

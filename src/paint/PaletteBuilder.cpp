@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintToolObject.h"
+#include "paint/catalogue/PaintData.h"
 
 namespace Mooncap::Paint {
 
@@ -31,6 +32,44 @@ std::vector<PaintToolObject*> PaletteBuilder::Build(const PaletteRow& row,
         tools[i]->Init(entry.key, entry.picture, entry.tint, std::move(click), row.firstSelected && i == 0);
     }
     return tools;
+}
+
+std::optional<std::vector<PaletteEntry>> PaletteBuilder::Entries(const PaintData& paint, PaintObjectType type,
+                                                                 Character::CharacterType character) {
+    std::vector<PaletteEntry> entries;
+    switch (type) {
+    case PaintObjectType::Mask:
+        if (const std::vector<FaceMaskData>* masks = paint.GetAllFaceMask(character)) {
+            for (const FaceMaskData& mask : *masks)
+                entries.push_back({static_cast<int>(mask.GetMaskType()), mask.GetMaskUISprite()});
+            return entries;
+        }
+        break;
+    case PaintObjectType::Color:
+        if (const std::vector<ColorData>* colors = paint.GetAllColors()) {
+            for (const ColorData& color : *colors)
+                entries.push_back({static_cast<int>(color.GetColorType()), color.GetColorSprite(), color.GetColor()});
+            return entries;
+        }
+        break;
+    case PaintObjectType::Glitter:
+        if (const std::vector<GlitterData>* glitters = paint.GetAllGlitters()) {
+            for (const GlitterData& glitter : *glitters)
+                entries.push_back({static_cast<int>(glitter.GetGlitterType()), glitter.GetGlitterUISprite(),
+                                   glitter.GetGlitterColor()});
+            return entries;
+        }
+        break;
+    case PaintObjectType::Stamp:
+        if (const std::vector<StampData>* stamps = paint.GetAllStamps()) {
+            for (const StampData& stamp : *stamps)
+                entries.push_back({static_cast<int>(stamp.GetStampType()), stamp.GetStampSprite()});
+            return entries;
+        }
+        break;
+    default: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace Mooncap::Paint

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "character/CharacterType.h"
 #include "engine/core/Math.h"
+#include "paint/catalogue/PaintObjectType.h"
 
 namespace Engine {
 class Sprite;
@@ -14,6 +17,7 @@ class RectTransform;
 
 namespace Mooncap::Paint {
 
+class PaintData;
 class PaintToolObject;
 
 // A palette's template from the scene: the size of one button and the gap after it (canvas units), and the
@@ -50,6 +54,9 @@ public:
     // The buttons of one row laid out left to right from its template, the content panel as wide as they are;
     // nothing without a content panel or a template.
     static std::vector<PaintToolObject*> Build(const PaletteRow& row, const std::shared_ptr<Engine::Sprite>& glow);
+    // What a palette shows, in catalogue order (masks: the character's); none without the catalogue's list.
+    static std::optional<std::vector<PaletteEntry>> Entries(const PaintData& paint, PaintObjectType type,
+                                                            Character::CharacterType character);
 };
 
 } // namespace Mooncap::Paint
