@@ -50,7 +50,6 @@ using Corvane::CommonMessageBox::ButtonType;
 using Corvane::CommonMessageBox::CommonMessageBoxManager;
 using Corvane::CommonMessageBox::MessageBoxTye;
 using Engine::TexPaint::PaintSettings;
-using Engine::TexPaint::PaintTool;
 using Services::AnalyticsHelper;
 using Services::AnalyticsManager;
 using Services::ProgressionStatus;
@@ -276,20 +275,9 @@ void PaintHUDManager::OnClickColor(int colortype) {
         m_Setup.paintData ? m_Setup.paintData->GetColorData(static_cast<ColorName>(colortype)) : nullptr;
     PlaySFX(Sound::ChoosePaintSFX);
     SetCurrentPaintObjectType(PaintObjectType::Color);
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
-    m_CurrentPaintToolType = colortype;
-    m_CurrentPaintObjectType = PaintObjectType::Color;
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, true);
-    if (color) {
-        PaintSettings::SetBrushTip(color->GetColorTexture());
-        PaintSettings::SetBrushColor(color->GetColor());
-        if (m_Setup.cursor) m_Setup.cursor->SetCursor(color->GetColorSprite(), color->GetColor());
-    }
-    EnableStampPaint(false);
-    SetColorTool();
-    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<ColorName>(colortype))) +
-                                               AnalyticsHelper::USED);
+    ChooseButton(colortype, PaintObjectType::Color);
+    m_Brush.UseColor(color);
+    ReportUsed(ToString(static_cast<ColorName>(colortype)));
 }
 
 void PaintHUDManager::OnGlitterColor(int glitterType) {
@@ -297,55 +285,29 @@ void PaintHUDManager::OnGlitterColor(int glitterType) {
         m_Setup.paintData ? m_Setup.paintData->GetGlitterData(static_cast<GlitterType>(glitterType)) : nullptr;
     SetCurrentPaintObjectType(PaintObjectType::Glitter);
     PlaySFX(Sound::ChoosePaintSFX);
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
-    m_CurrentPaintToolType = glitterType;
-    m_CurrentPaintObjectType = PaintObjectType::Glitter;
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, true);
-    if (glitter) {
-        PaintSettings::SetBrushTip(glitter->GetGlitterTexture());
-        PaintSettings::SetBrushColor(glitter->GetGlitterColor());
-        if (m_Setup.cursor) m_Setup.cursor->SetCursor(glitter->GetGlitterSprite(), Engine::Color::White());
-    }
-    EnableStampPaint(false);
-    SetColorTool();
-    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<GlitterType>(glitterType))) +
-                                               AnalyticsHelper::USED);
+    ChooseButton(glitterType, PaintObjectType::Glitter);
+    m_Brush.UseGlitter(glitter);
+    ReportUsed(ToString(static_cast<GlitterType>(glitterType)));
 }
 
 void PaintHUDManager::OnClickStamp(int stampType) {
     const StampData* stamp =
         m_Setup.paintData ? m_Setup.paintData->GetStampData(static_cast<StampType>(stampType)) : nullptr;
     PlaySFX(Sound::ChoosePaintSFX);
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
-    m_CurrentPaintToolType = stampType;
-    m_CurrentPaintObjectType = PaintObjectType::Stamp;
-    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, true);
-    EnableStampPaint(true);
-    if (stamp) {
-        PaintSettings::SetBrushTip(stamp->GetStampTexture());
-        if (m_Setup.cursor) m_Setup.cursor->SetCursor(stamp->GetStampSprite(), Engine::Color::White());
-    }
-    PaintSettings::SetBrushColor(Engine::Color::White());
-    SetStampTool();
-    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
-                                           std::string(ToString(static_cast<StampType>(stampType))) +
-                                               AnalyticsHelper::USED);
+    ChooseButton(stampType, PaintObjectType::Stamp);
+    m_Brush.UseStamp(stamp);
+    ReportUsed(ToString(static_cast<StampType>(stampType)));
 }
 
 void PaintHUDManager::SetEraseTool(bool) {
     const bool on = m_Setup.eraseTool && m_Setup.eraseTool->IsOn();
     PlaySFX(Sound::ChooseEaraserSFX);
     if (on) {
-        m_Effects.Play(PaintObjectType::Eraser, true);
-        SetDefaultBrush();
-        PaintSettings::SetTool(PaintTool::Erase);
-        EnableStampPaint(false);
+        m_Brush.UseEraser(m_Setup.paintData ? m_Setup.paintData->GetColorData(ColorName::ColorWhite) : nullptr);
         SetCurrentPaintObjectType(PaintObjectType::Eraser);
     } else {
         SetCurrentPaintObjectType(m_CurrentPaintObjectType);
-        m_Effects.Play(PaintObjectType::Eraser, false);
-        PaintSettings::SetTool(PaintTool::Brush);
+        m_Brush.LeaveEraser();
     }
     AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
                                            std::string(on ? "Erase" : "Brush") + AnalyticsHelper::MASK_DELETED);
@@ -478,27 +440,16 @@ void PaintHUDManager::SetPaintObjectSelected(int paintObject, PaintObjectType pa
     if (PaintToolObject* tool = GetPaintToolObject(paintObject, paintObjectType)) tool->SetSelected(selected);
 }
 
-void PaintHUDManager::EnableStampPaint(bool enable) {
-    for (Engine::TexPaint::PaintSurface* surface : m_PaintManagers)
-        if (surface) surface->SetStampMode(enable);
+void PaintHUDManager::ChooseButton(int key, PaintObjectType type) {
+    SetPaintObjectSelected(m_CurrentPaintToolType, m_CurrentPaintObjectType, false);
+    m_CurrentPaintToolType = key;
+    m_CurrentPaintObjectType = type;
+    SetPaintObjectSelected(key, type, true);
 }
 
-void PaintHUDManager::SetDefaultBrush() {
-    const ColorData* white = m_Setup.paintData ? m_Setup.paintData->GetColorData(ColorName::ColorWhite) : nullptr;
-    if (!white) return;
-    PaintSettings::SetBrushTip(white->GetColorTexture());
-    if (m_Setup.cursor) m_Setup.cursor->SetCursor(white->GetColorSprite(), white->GetColor());
-}
-
-void PaintHUDManager::SetColorTool() {
-    m_Effects.Play(PaintObjectType::Color, true);
-    if (m_Setup.eraseTool) m_Setup.eraseTool->SetIsOn(false);
-    PaintSettings::SetTool(PaintTool::Brush);
-}
-
-void PaintHUDManager::SetStampTool() {
-    if (m_Setup.eraseTool) m_Setup.eraseTool->SetIsOn(false);
-    PaintSettings::SetTool(PaintTool::Stamp);
+void PaintHUDManager::ReportUsed(std::string_view item) const {
+    AnalyticsManager::TriggerProgressEvent(ProgressionStatus::Complete, CharacterName(),
+                                           std::string(item) + AnalyticsHelper::USED);
 }
 
 // ---- Keeping the face ----

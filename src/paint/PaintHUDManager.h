@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/CharacterType.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
+#include "paint/BrushChoice.h"
 #include "paint/KeepPaintQuestion.h"
 #include "paint/PaintEffects.h"
 #include "paint/PaintInterstitial.h"
@@ -116,10 +118,6 @@ public:
 
     void SetPaintObjectSelected(int paintObject, PaintObjectType paintObjectType, bool selected);
     PaintToolObject* GetPaintToolObject(int paintObject, PaintObjectType paintObjectType) const;
-    void EnableStampPaint(bool enable);
-    void SetDefaultBrush();
-    void SetColorTool();
-    void SetStampTool();
 
     // Keeps the face and mask of the character being painted (the "Yes" answer).
     void Save();
@@ -170,15 +168,19 @@ private:
     // Lays a mask on the face again (or takes it off, for None) without counting it as a choice.
     void RestoreMask(MaskType mask);
     void ShowUndoButtons(bool shown);
+    // The palette button of key glows instead of the one chosen before.
+    void ChooseButton(int key, PaintObjectType type);
+    void ReportUsed(std::string_view item) const;
     std::vector<PaintToolObject*>* Palette(PaintObjectType type);
     std::string CharacterName() const;
 
     Setup m_Setup;
     PaintEffects m_Effects;
     StrokeTracker m_Strokes{m_Effects};
+    std::vector<Engine::TexPaint::PaintSurface*> m_PaintManagers;
+    BrushChoice m_Brush{m_Effects, m_PaintManagers, m_Setup.cursor, m_Setup.eraseTool};
     KeepPaintQuestion m_Leave;
     PaintInterstitial m_Interstitial;
-    std::vector<Engine::TexPaint::PaintSurface*> m_PaintManagers;
     MaskType m_CurrentMask = MaskType::None;
     PaintObjectType m_CurrentPaintObjectType = PaintObjectType::Color;
     Character::CharacterType m_CurrentCharacter = Character::CharacterType::None;
