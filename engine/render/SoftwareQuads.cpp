@@ -117,6 +117,7 @@ void PrefetchTexels(const Texels& texels, std::span<const SoftwareVertex> corner
     }
 }
 
+// Long on purpose: the row loop keeps its stepped values in registers, which a split would spill on every row.
 bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (&quad)[4]) {
     if (!texels.bytes || !target.Packed() || texels.width > MAX_SIDE || texels.height > MAX_SIDE) return false;
     for (const SoftwareVertex& c : quad)

@@ -80,6 +80,90 @@ void DressUpTutorial::PlayVoiceOvers(const std::vector<std::string>& clips, std:
     }
 }
 
+void DressUpTutorial::AskForPart(Step next, const std::string& clip, CostumePartType part, bool lockInteraction) {
+    m_CurrentStep = next;
+    PlayVOAlongWithHandAnimation(clip);
+    if (lockInteraction) EnableInteraction::Trigger(false);
+    DragableElementsEvent::Trigger(CostumeType::Pumpkin, part, true);
+}
+
+DressUpTutorial::StepPass DressUpTutorial::CelebrateThenAsk(AnimationClipName reaction, const std::string& praise,
+                                                            Step next, const std::string& clip, CostumePartType part) {
+    m_IgnoreStep = true;
+    PlayCharacterAnimation::Trigger(AnimationState::Tutorial, reaction);
+    return {.wait = DELAY_TWO_SEC,
+            .then =
+                [this, praise, next, clip, part] {
+                    PlayVoiceOver(praise, [this, next, clip, part] {
+                        m_IgnoreStep = false;
+                        AskForPart(next, clip, part);
+                    });
+                },
+            .again = true};
+}
+
+void DressUpTutorial::ShowHand(const Elements::DressupElement* item, const Engine::Transform* place) {
+    PlayHandAnaimation(HangerOf(item), PlaceOf(place));
+    m_IgnoreStep = true;
+}
+
+void DressUpTutorial::SayGoodbye() {
+    PlayVoiceOvers(m_TutorialEndVOList, [this] {
+        PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
+            Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
+            TutorialEnable(false);
+            CompleteDressUpTutorial::Trigger();
+            EnableInteraction::Trigger(true);
+        });
+    });
+    Engine::Log::Info("Dress up tutorial completed");
+}
+
+DressUpTutorial::StepPass DressUpTutorial::RunStep() {
+    switch (m_CurrentStep) {
+    case Step::Step1:
+        StartDressUpTutorial::Trigger();
+        m_CurrentStep = Step::Step2;
+        return {.wait = DELAY_OF_HI_ANIMATION, .then = nullptr, .again = true};
+    case Step::Step2:
+        m_IgnoreStep = true;
+        PlayVoiceOvers(m_TutorialStartVOList, [this] {
+            m_IgnoreStep = false;
+            AskForPart(Step::Step3, AudioClipName::TakePumpkinTopAndDropOnPipkin, CostumePartType::Shirt, true);
+        });
+        return {};
+    case Step::Step3: ShowHand(m_Setup.pumpkinShirt, m_Setup.shirtOnPipkin); return {};
+    case Step::Step4:
+        StopHandAnimation();
+        ActiveArrow(true, m_ArrowPosition);
+        m_IgnoreStep = true;
+        return {};
+    case Step::Step5:
+        return CelebrateThenAsk(AnimationClipName::Wow, AudioClipName::VeryGood, Step::Step6,
+                                AudioClipName::TakePumpkinSkirtAndDropOnPipkin, CostumePartType::Pant);
+    case Step::Step6: ShowHand(m_Setup.pumpkinPant, m_Setup.pantOnPipkin); return {};
+    case Step::Step7:
+        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
+        return {
+            .wait = DELAY_ONE_SEC,
+            .then =
+                [this] { AskForPart(Step::Step8, AudioClipName::TakePumpkinHatAndDropOnPipkin, CostumePartType::Hat); },
+            .again = true};
+    case Step::Step8: ShowHand(m_Setup.pumpkinHat, m_Setup.hatOnPipkin); return {};
+    case Step::Step9:
+        return CelebrateThenAsk(AnimationClipName::Boo, AudioClipName::PipkinLooksBeutyful, Step::Step10,
+                                AudioClipName::TakePumpkinShoesAndDropOnPipkin, CostumePartType::Shoes);
+    case Step::Step10: ShowHand(m_Setup.pumpkinShoes, m_Setup.shoesOnPipkin); return {};
+    case Step::Step11:
+        m_IgnoreStep = true;
+        ActiveArrow(false, {});
+        StopHandAnimation();
+        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
+        return {.wait = DELAY_TWO_SEC, .then = [this] { SayGoodbye(); }, .again = true};
+    default: return {};
+    }
+}
+
 Engine::Routine DressUpTutorial::TutorialRoutine() {
     EnableInteraction::Trigger(false);
     co_await Engine::WaitForSeconds{TUTORIAL_START_DELAY};
@@ -88,96 +172,16 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             co_await Engine::EndOfFrame{};
             continue;
         }
-        switch (m_CurrentStep) {
-        case Step::Step1:
-            StartDressUpTutorial::Trigger();
-            m_CurrentStep = Step::Step2;
-            co_await Engine::WaitForSeconds{DELAY_OF_HI_ANIMATION};
-            continue;
-        case Step::Step2:
-            m_IgnoreStep = true;
-            PlayVoiceOvers(m_TutorialStartVOList, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step3;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinTopAndDropOnPipkin);
-                EnableInteraction::Trigger(false);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shirt, true);
-            });
-            break;
-        case Step::Step3:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShirt), PlaceOf(m_Setup.shirtOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step4:
-            StopHandAnimation();
-            ActiveArrow(true, m_ArrowPosition);
-            m_IgnoreStep = true;
-            break;
-        case Step::Step5:
-            m_IgnoreStep = true;
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Wow);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::VeryGood, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step6;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinSkirtAndDropOnPipkin);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Pant, true);
-            });
-            continue;
-        case Step::Step6:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinPant), PlaceOf(m_Setup.pantOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step7:
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
-            co_await Engine::WaitForSeconds{DELAY_ONE_SEC};
-            m_CurrentStep = Step::Step8;
-            PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinHatAndDropOnPipkin);
-            DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Hat, true);
-            continue;
-        case Step::Step8:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinHat), PlaceOf(m_Setup.hatOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step9:
-            m_IgnoreStep = true;
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Boo);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::PipkinLooksBeutyful, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step10;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinShoesAndDropOnPipkin);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shoes, true);
-            });
-            continue;
-        case Step::Step10:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShoes), PlaceOf(m_Setup.shoesOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step11:
-            m_IgnoreStep = true;
-            ActiveArrow(false, {});
-            StopHandAnimation();
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOvers(m_TutorialEndVOList, [this] {
-                PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
-                    Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
-                    TutorialEnable(false);
-                    CompleteDressUpTutorial::Trigger();
-                    EnableInteraction::Trigger(true);
-                });
-            });
-            Engine::Log::Info("Dress up tutorial completed");
-            continue;
-        default: break;
-        }
-        co_await Engine::EndOfFrame{};
+        const StepPass pass = RunStep();
+        if (pass.wait > 0) co_await Engine::WaitForSeconds{pass.wait};
+        if (pass.then) pass.then();
+        if (!pass.again) co_await Engine::EndOfFrame{};
     }
 }
 
 void DressUpTutorial::OnEvent(CostumeStateEvent record) {
     if (m_CurrentStep == Step::Step11) return;
+    // "listenining": the log line is kept letter for letter, as tests and log readers look for it.
     Engine::Log::Info("Event listenining " + std::string(ToString(record.CostumeState)) + " " +
                       std::string(ToString(record.CostumePartType)));
     const CostumePartType part = record.CostumePartType;

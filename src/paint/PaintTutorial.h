@@ -61,7 +61,7 @@ public:
     static constexpr const char* HAND_IDLE = "Idle";
     static constexpr const char* HAND_CLICK = "Tap";
 
-    // The editor's fields. Points are world positions; the hand lives on a canvas and is placed through the
+    // What the scene builder sets. Points are world positions; the hand lives on a canvas and is placed through the
     // camera.
     struct Setup {
         Engine::GameObject* characterFacePosition = nullptr;
