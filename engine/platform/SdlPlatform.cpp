@@ -274,7 +274,11 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocusLost(false);
         // Another window moved over the game's: a running game draws its next frame anyway, a paused one shows
         // its last frame again (WaitWhilePaused).
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_RepaintPending = true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            m_RepaintPending = true;
+            if (m_Renderer) m_Renderer->PresentWholeNext(); // what the display showed of the window was lost
+        }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
