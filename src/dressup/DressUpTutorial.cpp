@@ -4,7 +4,7 @@
 #include "core/MultiResolution.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "dressup/DressupElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -64,22 +64,6 @@ Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) {
     return place ? place->Position() : Engine::Vector3{};
 }
 
-void DressUpTutorial::PlayVoiceOver(const std::string& clip, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clip, std::move(done), 1.0f);
-    } else if (done) {
-        done(); // no sound at all: the steps still go on
-    }
-}
-
-void DressUpTutorial::PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clips, std::move(done), 1.0f);
-    } else if (done) {
-        done();
-    }
-}
-
 Engine::Routine DressUpTutorial::TutorialRoutine() {
     EnableInteraction::Trigger(false);
     co_await Engine::WaitForSeconds{TUTORIAL_START_DELAY};
@@ -96,7 +80,7 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             continue;
         case Step::Step2:
             m_IgnoreStep = true;
-            PlayVoiceOvers(m_TutorialStartVOList, [this] {
+            Corvane::Sound::Say(m_TutorialStartVOList, this, [this] {
                 m_IgnoreStep = false;
                 m_CurrentStep = Step::Step3;
                 PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinTopAndDropOnPipkin);
@@ -117,7 +101,7 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             m_IgnoreStep = true;
             PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Wow);
             co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::VeryGood, [this] {
+            Corvane::Sound::Say(AudioClipName::VeryGood, this, [this] {
                 m_IgnoreStep = false;
                 m_CurrentStep = Step::Step6;
                 PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinSkirtAndDropOnPipkin);
@@ -143,7 +127,7 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             m_IgnoreStep = true;
             PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Boo);
             co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::PipkinLooksBeutyful, [this] {
+            Corvane::Sound::Say(AudioClipName::PipkinLooksBeutyful, this, [this] {
                 m_IgnoreStep = false;
                 m_CurrentStep = Step::Step10;
                 PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinShoesAndDropOnPipkin);
@@ -160,8 +144,8 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             StopHandAnimation();
             PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
             co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOvers(m_TutorialEndVOList, [this] {
-                PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
+            Corvane::Sound::Say(m_TutorialEndVOList, this, [this] {
+                Corvane::Sound::Say(AudioClipName::HappyHalloween, this, [this] {
                     Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
                     TutorialEnable(false);
                     CompleteDressUpTutorial::Trigger();
@@ -282,7 +266,7 @@ void DressUpTutorial::StopVOAlongWithHandAnimation() { StopRoutine(m_Instruction
 
 Engine::Routine DressUpTutorial::RepeatInstruction(std::string clipName) {
     while (true) {
-        if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(clipName, nullptr, 1.0f);
+        Corvane::Sound::Say(clipName);
         co_await Engine::WaitForSeconds{INSTRUCTION_VO_REPEATE_DELAY};
     }
 }

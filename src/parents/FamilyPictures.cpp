@@ -15,7 +15,7 @@
 #include "character/RigPicture.h"
 #include "core/EnumNames.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -305,9 +305,7 @@ std::string FamilyPicturesMessage(const FamilyPicturesResult& result) {
 }
 
 void SaveFamilyPicturesAndTell(const FamilyPicturesSettings& settings) {
-    using Corvane::Sound::SoundManager;
-    if (SoundManager::Instance)
-        SoundManager::Instance->PlaySFX(AudioClipNames::AudioClipName::EnterNumbersSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipNames::AudioClipName::EnterNumbersSFX);
     std::string problem;
     FamilyPicturesResult result;
     if (const std::optional<std::string> pictures = SystemPicturesFolder(&problem))

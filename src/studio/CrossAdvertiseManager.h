@@ -63,8 +63,6 @@ private:
     std::vector<ICrossAdGameEvents*> m_Listeners;
     std::vector<OtherApp> m_Apps;
     unsigned m_Opening = 0;
-    // Answers of the reachability service hold this weakly: none arrives after the manager is gone.
-    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::CrossAdvertisement
