@@ -6,6 +6,7 @@
 #include "core/sound/AudioClipName.h"
 #include "core/sound/Sound.h"
 #include "dressup/DressupElement.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -229,7 +230,7 @@ void DressUpTutorial::TutorialEnable(bool enable) {
 }
 
 void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
-    if (!m_Setup.arrow) return;
+    MOONCAP_ASSERT(m_Setup.arrow && "the dress-up scene gives the tutorial its arrow");
     if (active) {
         const float offset = CHARACTER_POSITION_OFFSET * Corvane::Utilities::MultiResolution::ScaleFactor;
         m_Setup.arrow->transform().SetPosition({position.x - offset, position.y, position.z});
@@ -239,7 +240,7 @@ void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
 
 void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end) {
     ActiveArrow(false, {});
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the dress-up scene gives the tutorial its hand");
     m_HandAnimation.Kill();
     m_HandStart = start;
     m_HandEnd = end;

@@ -7,6 +7,7 @@
 #include "core/data/SingleMatch.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/Sound.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -132,7 +133,7 @@ Engine::Routine CharacterSelectionPopup::RepeatPrompt(std::string audioName) {
 }
 
 void CharacterSelectionPopup::PlayHandClick(Engine::Vector2 position) {
-    if (!m_References.hand) return;
+    MOONCAP_ASSERT(m_References.hand && "the home scene gives the selection its pointing hand");
     if (auto* rect = m_References.hand->GetComponent<Engine::UI::RectTransform>()) rect->SetAnchoredPosition(position);
     ShowHand(true);
 }

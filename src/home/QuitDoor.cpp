@@ -3,6 +3,7 @@
 #include "core/sound/AudioClipName.h"
 #include "core/sound/Sound.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@ void QuitDoor::Start() {
         m_Ring->SetFillAmount(0);
         m_Ring->SetRaycastTarget(false);
     }
-    if (!m_Button) return;
+    MOONCAP_ASSERT(m_Button && "the home scene gives the quit door its hold button");
     m_Button->SetHoldSeconds(m_Settings.holdSeconds);
     m_Button->OnPressStarted().AddListener([this] { OnPressStarted(); });
     m_Button->OnHeld().AddListener([this] { OnHeld(); });

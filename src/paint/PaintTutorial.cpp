@@ -6,6 +6,7 @@
 #include "core/MultiResolution.h"
 #include "core/sound/AudioClipName.h"
 #include "core/sound/Sound.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -43,7 +44,7 @@ void TutorialHand::PointAt(Engine::Vector2 canvasPoint) {
 
 void TutorialHand::Place(float dip) {
     auto* rect = gameObject().GetComponent<Engine::UI::RectTransform>();
-    if (!rect) return;
+    MOONCAP_ASSERT(rect && "the tutorial hand is a picture on a canvas");
     // The picture's pivot is its fingertip.
     rect->SetPositionInParent({m_At.x, m_At.y - dip});
 }
@@ -126,20 +127,20 @@ Engine::Vector2 PaintTutorial::ToCanvas(Engine::Vector3 world) const {
 }
 
 void PaintTutorial::PlayHandClick(Engine::Vector3 position) {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     ShowHand(true);
     m_Setup.hand->PointAt(ToCanvas(position));
     m_Setup.hand->SetAnimation(HAND_CLICK);
 }
 
 void PaintTutorial::StopHandClickAnimation() {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     m_Setup.hand->SetAnimation(HAND_IDLE);
     ShowHand(false);
 }
 
 void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition) {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     m_HandAnimation.Kill(false);
     m_StrokeStart = startPosition;
     m_StrokeEnd = endPosition;

@@ -19,6 +19,7 @@ class CrossAdvertiseManager : public Engine::Component {
 public:
     static constexpr const char* NETWORK_ERROR_MESSAGE = "Internet is not reachable";
 
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline CrossAdvertiseManager* Instance = nullptr;
 
     static constexpr const char* CHECKING_MESSAGE = "Looking for our other games...";
