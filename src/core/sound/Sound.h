@@ -20,7 +20,7 @@ namespace Corvane::Sound {
 class Then {
 public:
     Then() = default;
-    Then(std::nullptr_t) {} // NOLINT: nothing to do
+    Then(std::nullptr_t) {} // NOLINT: `nullptr` converts, as it does to a std::function
     Then(const Engine::Object* owner, std::function<void()> fn);
     // For a callback that must run even after every scene object is gone; it may hold no pointer into a scene
     // unless it checks that pointer's life itself.
