@@ -130,7 +130,6 @@ private:
     void PlayCostumeDroppedParticles(const CostumeData& costume);
     void PlayParticleEffects(const std::vector<ParticleEffectType>& particleEffectTypes);
     void StopAllParticleEffects();
-    static void PlaySound(const char* clipName);
 
     CharacterType m_CharacterType = CharacterType::None;
     std::shared_ptr<CharacterData> m_CharacterData;

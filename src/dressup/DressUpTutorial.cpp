@@ -4,8 +4,9 @@
 #include "core/MultiResolution.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "dressup/DressupElement.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -64,22 +65,6 @@ Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) {
     return place ? place->Position() : Engine::Vector3{};
 }
 
-void DressUpTutorial::PlayVoiceOver(const std::string& clip, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clip, std::move(done), 1.0f);
-    } else if (done) {
-        done(); // no sound at all: the steps still go on
-    }
-}
-
-void DressUpTutorial::PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clips, std::move(done), 1.0f);
-    } else if (done) {
-        done();
-    }
-}
-
 void DressUpTutorial::AskForPart(Step next, const std::string& clip, CostumePartType part, bool lockInteraction) {
     m_CurrentStep = next;
     PlayVOAlongWithHandAnimation(clip);
@@ -94,7 +79,7 @@ DressUpTutorial::StepPass DressUpTutorial::CelebrateThenAsk(AnimationClipName re
     return {.wait = DELAY_TWO_SEC,
             .then =
                 [this, praise, next, clip, part] {
-                    PlayVoiceOver(praise, [this, next, clip, part] {
+                    Corvane::Sound::Say(praise, this, [this, next, clip, part] {
                         m_IgnoreStep = false;
                         AskForPart(next, clip, part);
                     });
@@ -108,8 +93,8 @@ void DressUpTutorial::ShowHand(const Elements::DressupElement* item, const Engin
 }
 
 void DressUpTutorial::SayGoodbye() {
-    PlayVoiceOvers(m_TutorialEndVOList, [this] {
-        PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
+    Corvane::Sound::Say(m_TutorialEndVOList, this, [this] {
+        Corvane::Sound::Say(AudioClipName::HappyHalloween, this, [this] {
             Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
             TutorialEnable(false);
             CompleteDressUpTutorial::Trigger();
@@ -127,7 +112,7 @@ DressUpTutorial::StepPass DressUpTutorial::RunStep() {
         return {.wait = DELAY_OF_HI_ANIMATION, .then = nullptr, .again = true};
     case Step::Step2:
         m_IgnoreStep = true;
-        PlayVoiceOvers(m_TutorialStartVOList, [this] {
+        Corvane::Sound::Say(m_TutorialStartVOList, this, [this] {
             m_IgnoreStep = false;
             AskForPart(Step::Step3, AudioClipName::TakePumpkinTopAndDropOnPipkin, CostumePartType::Shirt, true);
         });
@@ -249,7 +234,7 @@ void DressUpTutorial::TutorialEnable(bool enable) {
 }
 
 void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
-    if (!m_Setup.arrow) return;
+    MOONCAP_ASSERT(m_Setup.arrow && "the dress-up scene gives the tutorial its arrow");
     if (active) {
         const float offset = CHARACTER_POSITION_OFFSET * Corvane::Utilities::MultiResolution::ScaleFactor;
         m_Setup.arrow->transform().SetPosition({position.x - offset, position.y, position.z});
@@ -259,7 +244,7 @@ void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
 
 void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end) {
     ActiveArrow(false, {});
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the dress-up scene gives the tutorial its hand");
     m_HandAnimation.Kill();
     m_HandStart = start;
     m_HandEnd = end;
@@ -286,7 +271,7 @@ void DressUpTutorial::StopVOAlongWithHandAnimation() { StopRoutine(m_Instruction
 
 Engine::Routine DressUpTutorial::RepeatInstruction(std::string clipName) {
     while (true) {
-        if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(clipName, nullptr, 1.0f);
+        Corvane::Sound::Say(clipName);
         co_await Engine::WaitForSeconds{INSTRUCTION_VO_REPEATE_DELAY};
     }
 }

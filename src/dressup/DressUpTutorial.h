@@ -133,8 +133,6 @@ private:
     void SayGoodbye();
     Engine::Routine TutorialRoutine();
     Engine::Routine RepeatInstruction(std::string clipName);
-    void PlayVoiceOver(const std::string& clip, std::function<void()> done);
-    void PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done);
     // Hanger place of an item, place on the character.
     static Engine::Vector3 HangerOf(const Elements::DressupElement* item);
     static Engine::Vector3 PlaceOf(const Engine::Transform* place);

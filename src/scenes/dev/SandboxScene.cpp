@@ -8,7 +8,7 @@
 
 #include "core/Constants.h"
 #include "core/MultiResolution.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
@@ -77,9 +77,7 @@ std::shared_ptr<Engine::Sprite> DotSprite() {
 
 // Sound place: every click of the sandbox asks for a sound by name here. It plays through the sound manager
 // when one exists (the game's persistent objects make it); otherwise the click is silent.
-void PlayClickSound(const char* clipName = "HomeScreenClickSFX") {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clipName);
-}
+void PlayClickSound(const char* clipName = "HomeScreenClickSFX") { Corvane::Sound::Play(clipName); }
 
 UI::Text* MakeText(GameObject* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
                    float fontSize, Color color, UI::TextAlignment alignment = UI::TextAlignment::Left) {
