@@ -3,9 +3,9 @@
 #include "core/SceneLoadManager.h"
 #include "core/SceneName.h"
 #include "core/sound/AudioClipName.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/texpaint/PaintSettings.h"
-#include "paint/PaintEffects.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsManager.h"
 #include "studio/CommonMessageBoxManager.h"
@@ -31,12 +31,12 @@ void KeepPaintQuestion::Ask(bool somethingToKeep) {
     if (!somethingToKeep || !boxes) {
         if (somethingToKeep)
             Engine::Log::Warning("PaintHUDManager: no message box to ask \"Love this paint?\"; nothing is kept");
-        PaintEffects::PlaySound(Sound::BackButtonSFX);
+        Corvane::Sound::Play(Sound::BackButtonSFX);
         LoadMainMenu();
         return;
     }
     m_Leaving = true;
-    PaintEffects::PlaySound(Sound::PopupOpenSFX);
+    Corvane::Sound::Play(Sound::PopupOpenSFX);
     boxes->ShowMessageBox(MessageBoxTye::YesNoClose, SAVE_MESSAGE);
     PaintSettings::SetPaintingInputEnabled(false);
 }
@@ -48,7 +48,7 @@ void KeepPaintQuestion::LoadMainMenu() {
 
 void KeepPaintQuestion::OnYes() {
     HideBox();
-    PaintEffects::PlaySound(Sound::PopupConfirmationButtonSFX);
+    Corvane::Sound::Play(Sound::PopupConfirmationButtonSFX);
     if (m_Keep) m_Keep();
     if (m_ShowAdvert) m_ShowAdvert();
     LoadMainMenu();
@@ -56,13 +56,13 @@ void KeepPaintQuestion::OnYes() {
 
 void KeepPaintQuestion::OnNo() {
     HideBox();
-    PaintEffects::PlaySound(Sound::ClosePopupSFX);
+    Corvane::Sound::Play(Sound::ClosePopupSFX);
     if (m_ShowAdvert) m_ShowAdvert();
     LoadMainMenu();
 }
 
 void KeepPaintQuestion::OnClose() {
-    PaintEffects::PlaySound(Sound::ClosePopupSFX);
+    Corvane::Sound::Play(Sound::ClosePopupSFX);
     PaintSettings::SetPaintingInputEnabled(true);
     HideBox();
     m_Leaving = false;

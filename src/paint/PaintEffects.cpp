@@ -1,7 +1,7 @@
 #include "paint/PaintEffects.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/texpaint/PaintSettings.h"
@@ -14,14 +14,6 @@ using Engine::TexPaint::PaintSettings;
 using Engine::TexPaint::PaintTool;
 using Sound = AudioClipNames::AudioClipName;
 } // namespace
-
-void PaintEffects::PlaySound(const char* clip, bool loop) {
-    if (auto* sounds = Corvane::Sound::SoundManager::Instance) sounds->PlaySFX(clip, loop, 1.0f);
-}
-
-void PaintEffects::StopSound(const char* clip) {
-    if (auto* sounds = Corvane::Sound::SoundManager::Instance) sounds->StopSFX(clip);
-}
 
 void PaintEffects::Reset() {
     m_Current = m_Systems.paint;
@@ -84,23 +76,23 @@ bool PaintEffects::StreamIdle() const { return m_Current && !m_Current->IsPlayin
 
 void PaintEffects::StrokeStarted(PaintObjectType type) {
     if (type == PaintObjectType::Stamp)
-        PlaySound(Sound::PutStickerSFX);
+        Corvane::Sound::Play(Sound::PutStickerSFX);
     else if (PaintSettings::Tool() == PaintTool::Brush)
-        PlaySound(Sound::PaintingSFX, true);
+        Corvane::Sound::PlayLooping(Sound::PaintingSFX);
     else if (PaintSettings::Tool() == PaintTool::Erase)
-        PlaySound(Sound::EarasingSFX, true);
+        Corvane::Sound::PlayLooping(Sound::EarasingSFX);
 }
 
 void PaintEffects::StrokeEnded() {
     if (PaintSettings::Tool() == PaintTool::Brush)
-        StopSound(Sound::PaintingSFX);
+        Corvane::Sound::StopPlaying(Sound::PaintingSFX);
     else if (PaintSettings::Tool() == PaintTool::Erase)
-        StopSound(Sound::EarasingSFX);
+        Corvane::Sound::StopPlaying(Sound::EarasingSFX);
 }
 
 void PaintEffects::StopStrokeSounds() {
-    StopSound(Sound::PaintingSFX);
-    StopSound(Sound::EarasingSFX);
+    Corvane::Sound::StopPlaying(Sound::PaintingSFX);
+    Corvane::Sound::StopPlaying(Sound::EarasingSFX);
 }
 
 } // namespace Mooncap::Paint

@@ -39,9 +39,6 @@ public:
     // Both looping sounds off, whatever the tool (the scene is being left).
     static void StopStrokeSounds();
 
-    static void PlaySound(const char* clip, bool loop = false);
-    static void StopSound(const char* clip);
-
 private:
     Systems m_Systems;
     Engine::Anim::ParticleSystem* m_Current = nullptr; // the stream that follows the finger

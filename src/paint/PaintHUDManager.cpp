@@ -11,7 +11,7 @@
 #include "core/MultiResolution.h"
 #include "core/events/PaintEvents.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -56,8 +56,7 @@ using Services::ProgressionStatus;
 using Sound = AudioClipNames::AudioClipName;
 using Utilities::GameDataContainer;
 
-Corvane::Sound::SoundManager* Sounds() { return Corvane::Sound::SoundManager::Instance; }
-void PlaySFX(const char* name) { PaintEffects::PlaySound(name); }
+void PlaySFX(const char* name) { Corvane::Sound::Play(name); }
 
 } // namespace
 
@@ -127,7 +126,7 @@ void PaintHUDManager::ShowUndoButtons(bool shown) {
 }
 
 void PaintHUDManager::CreateCharater() {
-    if (Sounds()) Sounds()->PlayBackGroundMusic(Sound::FacePaintBGMusic, 1.0f);
+    Corvane::Sound::PlayMusic(Sound::FacePaintBGMusic);
     m_CurrentCharacter = GameDataContainer::CharacterType;
     if (!m_Setup.characterData) return;
     const Engine::Prefab* head = m_Setup.characterData->GetCharacterHeadObject(m_CurrentCharacter);
@@ -205,7 +204,7 @@ void PaintHUDManager::OnScroll(float value) {
 }
 
 Engine::Routine PaintHUDManager::ScrollSound() {
-    const float length = Sounds() ? Sounds()->PlaySFX(Sound::ScrollInPaintSFX, false, 1.0f) : 0.0f;
+    const float length = Corvane::Sound::Play(Sound::ScrollInPaintSFX);
     co_await Engine::WaitForSeconds{length};
     m_ScrollSFXRoutine = {};
 }

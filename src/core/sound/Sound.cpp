@@ -20,8 +20,13 @@ void Then::operator()() const {
     if (m_Fn) m_Fn();
 }
 
-void Play(const std::string& clip) {
-    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
+float Play(const std::string& clip) {
+    SoundManager* sound = SoundManager::Instance;
+    return sound ? sound->PlaySFX(clip, false, 1.0f) : 0.0f;
+}
+
+void PlayLooping(const std::string& clip) {
+    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(clip, true, 1.0f);
 }
 
 void StopPlaying(const std::string& clip) {

@@ -33,8 +33,10 @@ private:
     std::function<void()> m_Fn;
 };
 
-// Sound effects, at full volume, on the first free effect source.
-void Play(const std::string& clip);
+// Sound effects, at full volume, on the first free effect source. Play answers the clip's length in seconds
+// (0 when nothing plays); a looping effect goes on until StopPlaying.
+float Play(const std::string& clip);
+void PlayLooping(const std::string& clip);
 void StopPlaying(const std::string& clip);
 
 // Voice-over: each line first stops the one before it, whose callback is then dropped. A line no binder has
