@@ -153,8 +153,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     std::unique_ptr<Engine::Platform> platform;
     if (options.headless) {
-        platform = options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
-                                : std::make_unique<Engine::HeadlessPlatform>();
+        auto headless = options.size
+                            ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
+                            : std::make_unique<Engine::HeadlessPlatform>();
+        constexpr double WINDOW_PACE = 1.0 / 60; // a window's pace on a 60 Hz display
+        if (options.paced) headless->SetFrameInterval(WINDOW_PACE);
+        platform = std::move(headless);
     } else {
         Engine::SdlWindowSettings window;
         window.title = WINDOW_TITLE;
