@@ -174,6 +174,14 @@ void SdlRenderer::DrawScene(RenderContext& context) {
     if (ScreenPass pass = CurrentScreenPass()) pass(context);
 }
 
+void SdlRenderer::PrepareAhead(Texture& texture) {
+    const Vector2 size = FrameSize();
+    if (m_Renderer && size.x == OWN_SIZE_FRAME_WIDTH && size.y == OWN_SIZE_FRAME_HEIGHT)
+        texture.Prepare(m_Renderer);
+    else
+        texture.PrepareForPixelDrawing();
+}
+
 void SdlRenderer::Present() {
     if (m_Renderer) SDL_RenderPresent(m_Renderer);
 }

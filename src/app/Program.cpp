@@ -10,6 +10,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/AssetLocation.h"
+#include "app/PicturesAhead.h"
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
@@ -187,6 +188,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
         Engine::Log::Info("Renderer: " + renderer->Describe());
+    InstallPicturesAhead();
 
     if (script) {
         Engine::InputScriptPlayer::Hooks hooks;
