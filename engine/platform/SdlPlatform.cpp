@@ -159,7 +159,7 @@ SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
         const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
                            ? mode.refresh_rate
                            : 60;
-        m_FrameInterval = 1.0 / hz;
+        m_Pacer = FramePacer(1.0 / hz);
         Log::Info("Presenting does not wait for the display: frames paced to " + std::to_string(hz) + " Hz");
     }
     m_Renderer = std::make_unique<SdlRenderer>(native);
@@ -340,16 +340,7 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlPlatform::WaitForNextFrame() {
-    if (m_FrameInterval <= 0) return;
-    const double now = RealTimeSeconds();
-    // A frame that ran late starts the next interval from now rather than rushing to catch up.
-    if (m_NextFrameAt <= now) {
-        m_NextFrameAt = now + m_FrameInterval;
-        return;
-    }
-    const double wait = m_NextFrameAt - now;
-    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    m_NextFrameAt += m_FrameInterval;
+    if (m_Pacer.IsPacing()) m_Pacer.Wait(RealTimeSeconds());
 }
 
 double SdlPlatform::RealTimeSeconds() const {

@@ -176,6 +176,14 @@ void SdlRenderer::DrawScene(RenderContext& context) {
     if (ScreenPass pass = CurrentScreenPass()) pass(context);
 }
 
+void SdlRenderer::PrepareAhead(Texture& texture) {
+    const Vector2 size = FrameSize();
+    if (m_Renderer && size.x == OWN_SIZE_FRAME_WIDTH && size.y == OWN_SIZE_FRAME_HEIGHT)
+        texture.Prepare(m_Renderer);
+    else
+        texture.PrepareForPixelDrawing();
+}
+
 void SdlRenderer::Present() {
     if (!m_Renderer) return;
     SDL_Window* window = SDL_RenderGetWindow(m_Renderer);

@@ -33,6 +33,11 @@ public:
     void RenderFrame() override;
     void Present() override;
     std::optional<Image> ReadPixels() override;
+    // Where the frame is the UI's reference size (OWN_SIZE_FRAME), pictures are drawn at their own size: their
+    // copy in the renderer's format is made. At other sizes they are drawn stretched, made at the drawing's own
+    // size, so only what does not depend on it is done (the opacity scan and the generation).
+    void PrepareAhead(Texture& texture) override;
+    static constexpr int OWN_SIZE_FRAME_WIDTH = 1920, OWN_SIZE_FRAME_HEIGHT = 1080;
 
     SDL_Renderer* Native() const { return m_Renderer; }
     // Drawable size in pixels.

@@ -12,6 +12,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/AssetLocation.h"
+#include "app/PicturesAhead.h"
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
@@ -152,9 +153,14 @@ void SeedRandom(const ProgramOptions& options) {
 
 // The memory surface headless, else the window with its sound; none, said in one line, when no window opens.
 std::unique_ptr<Engine::Platform> OpenPlatform(const ProgramOptions& options) {
-    if (options.headless)
-        return options.size ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
+    if (options.headless) {
+        auto headless = options.size
+                            ? std::make_unique<Engine::HeadlessPlatform>(options.size->first, options.size->second)
                             : std::make_unique<Engine::HeadlessPlatform>();
+        constexpr double WINDOW_PACE = 1.0 / 60; // a window's pace on a 60 Hz display
+        if (options.paced) headless->SetFrameInterval(WINDOW_PACE);
+        return headless;
+    }
     Engine::SdlWindowSettings window;
     window.title = WINDOW_TITLE;
     window.iconFile = Engine::AssetFolder::Resolve(WINDOW_ICON);
@@ -327,6 +333,7 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (!platform) return 1;
     if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
         Engine::Log::Info("Renderer: " + renderer->Describe());
+    InstallPicturesAhead();
     const std::shared_ptr<Engine::RandomPlayer> monkey = InstallPlayers(options, script);
     // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.
     Corvane::Studio::InstallStudioServices(!platform->IsHeadless());

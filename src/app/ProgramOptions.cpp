@@ -70,6 +70,7 @@ const std::vector<OptionHelp>& ProgramOptionTable() {
         {"--render-cast", "DIR", "write contact sheets of every character, costume, mask and the palette"},
         {"--check-assets", "", "check that every sound and picture the game names exists and decodes"},
         {"--stats", "", "at exit, one line of frame times and peak memory"},
+        {"--paced", "", "headless: each frame waits for its turn at 60 Hz, as in a window (to compare figures)"},
         {"--version", "", "print the version and exit"},
         {"--help", "", "this text"},
     };
@@ -98,6 +99,8 @@ bool SetSwitch(const std::string& arg, ProgramOptions& o) {
         o.headless = true;
     else if (arg == "--stats")
         o.stats = true;
+    else if (arg == "--paced")
+        o.paced = true;
     else if (arg == "--fullscreen")
         o.fullscreen = true;
     else if (arg == "--check-assets")

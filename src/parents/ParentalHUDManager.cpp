@@ -67,7 +67,9 @@ void ParentalHUDManager::InitPlayPrefs() {
 void ParentalHUDManager::Store(const char* key, int value) {
     Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
     store.SetInt(key, value);
-    store.Save();
+    // The visit count is stored as the section opens, the switches as they are tapped: the disk's confirmation
+    // (a flush of about 20 ms) is left to the loader thread instead of stalling that frame.
+    store.SaveInBackground();
 }
 
 void ParentalHUDManager::SetOpenParentalSceneCounter(int value) {
