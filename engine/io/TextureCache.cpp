@@ -57,8 +57,9 @@ struct Loader {
     std::set<std::string> underway; // waiting or being decoded
     std::map<std::string, Decoded> done;
     // RunOnLoader's jobs, run in order whenever no picture waits: a picture stalls the frame that asks for it,
-    // while a job's owner (the sounds) needs its result later or runs the job itself.
-    std::deque<std::function<void()>> jobs;
+    // while a job's owner (the sounds) needs its result later or runs the job itself. A job that answers true
+    // has more to do and stays first in line.
+    std::deque<std::function<bool()>> jobs;
     std::thread worker;
     bool stopping = false;
 
@@ -80,6 +81,7 @@ struct Loader {
         changed.notify_all();
         if (worker.joinable()) worker.join();
         std::lock_guard lock(mutex);
+        jobs.clear(); // one put back by the worker's last slice
         underway.clear();
         done.clear();
     }
@@ -97,11 +99,12 @@ struct Loader {
     bool DoOne(std::unique_lock<std::mutex>& lock) {
         if (waiting.empty()) {
             if (jobs.empty()) return false;
-            std::function<void()> job = std::move(jobs.front());
+            std::function<bool()> job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job();
+            const bool more = job();
             lock.lock();
+            if (more && !stopping) jobs.push_front(std::move(job));
             return true;
         }
         const std::string path = waiting.front();
@@ -243,10 +246,18 @@ void TextureCache::Shutdown() { TheLoader().Stop(); }
 
 void TextureCache::RunOnLoader(std::function<void()> job) {
     if (!job) return;
+    RunStepsOnLoader([job = std::move(job)] {
+        job();
+        return false;
+    });
+}
+
+void TextureCache::RunStepsOnLoader(std::function<bool()> step) {
+    if (!step) return;
     Loader& loader = TheLoader();
     {
         std::lock_guard lock(loader.mutex);
-        loader.jobs.push_back(std::move(job));
+        loader.jobs.push_back(std::move(step));
         loader.Start();
     }
     loader.changed.notify_all();
