@@ -14,8 +14,6 @@ namespace {
 
 constexpr size_t PAGE_HEADER_BYTES = 27;
 constexpr uint8_t END_OF_STREAM = 0x04;
-constexpr unsigned MIN_RATE = 1000;
-constexpr unsigned MAX_RATE = 384000;
 // Frames asked of the decoder per call (its count is an int of samples).
 constexpr size_t FRAMES_PER_CALL = size_t{1} << 16;
 
@@ -138,7 +136,7 @@ std::unique_ptr<OggDecoding> OggDecoding::Open(std::span<const uint8_t> bytes, s
         return nullptr;
     }
     const stb_vorbis_info info = stb_vorbis_get_info(stream->vorbis);
-    if (info.sample_rate < MIN_RATE || info.sample_rate > MAX_RATE) {
+    if (info.sample_rate < PcmData::MIN_RATE || info.sample_rate > PcmData::MAX_RATE) {
         Fail(error, "its sample rate " + std::to_string(info.sample_rate) + " Hz is out of range");
         return nullptr;
     }
