@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_HEADER_ONLY
@@ -93,6 +94,56 @@ bool CheckPages(std::span<const uint8_t> bytes, uint64_t* lastGranule, std::stri
     return true;
 }
 
+// The stream's second packet, the comment header, gathered from the page segments (pages only as far as
+// their structure holds: this runs without the page checks too). False when the pages end before it does
+// or it is longer than `cap`.
+bool CommentPacket(std::span<const uint8_t> bytes, size_t cap, std::vector<uint8_t>& packet) {
+    size_t at = 0;
+    int index = 0; // of the packet the next segment belongs to
+    while (at + PAGE_HEADER_BYTES <= bytes.size() && std::memcmp(bytes.data() + at, "OggS", 4) == 0) {
+        const uint8_t* header = bytes.data() + at;
+        const size_t segments = header[26];
+        if (bytes.size() - at - PAGE_HEADER_BYTES < segments) return false;
+        size_t body = at + PAGE_HEADER_BYTES + segments;
+        for (size_t i = 0; i < segments; ++i) {
+            const size_t length = header[PAGE_HEADER_BYTES + i];
+            if (bytes.size() - body < length) return false;
+            if (index == 1) {
+                if (packet.size() + length > cap) return false;
+                packet.insert(packet.end(), bytes.data() + body, bytes.data() + body + length);
+            }
+            body += length;
+            if (length < 255 && ++index == 2) return true; // a segment under 255 bytes ends its packet
+        }
+        at = body;
+    }
+    return false;
+}
+
+// stb_vorbis trusts the comment count: when its list cannot be allocated it then reads through a null
+// pointer while cleaning up. A count that the packet's own bytes cannot hold (each comment takes at least
+// its four length bytes) is refused before the decoder sees it.
+bool CheckComments(const std::vector<uint8_t>& packet, std::string* error) {
+    const auto fail = [&] { return Fail(error, "its comment header is damaged"); };
+    if (packet.size() < 7 + 4 || packet[0] != 3 || std::memcmp(packet.data() + 1, "vorbis", 6) != 0) return fail();
+    size_t at = 7;
+    const auto skipLengthAndBytes = [&] {
+        if (packet.size() - at < 4) return false;
+        const size_t length = U32(packet.data() + at);
+        at += 4;
+        if (packet.size() - at < length) return false;
+        at += length;
+        return true;
+    };
+    if (!skipLengthAndBytes() || packet.size() - at < 4) return fail(); // the vendor string
+    const size_t count = U32(packet.data() + at);
+    at += 4;
+    if (count > (packet.size() - at) / 4) return fail();
+    for (size_t i = 0; i < count; ++i)
+        if (!skipLengthAndBytes()) return fail();
+    return true;
+}
+
 std::string DecoderError(int code) {
     switch (code) {
     case VORBIS_outofmem: return "the decoder ran out of memory";
@@ -110,11 +161,25 @@ std::string DecoderError(int code) {
 
 } // namespace
 
+// The decoder's memory. stb_vorbis takes every allocation (its state, the codebooks, the scratch space of a
+// frame) from a block we give it, so nothing it leaves behind on a damaged file is lost when the block goes,
+// a huge codebook claim fails as "out of memory" instead of asking the system, and frames do not use the
+// stack (alloca) as they would otherwise. The block starts at what our files need and grows up to the cap.
+// The comment header is read into the block first: it gets room for four times its size (the list of
+// comments, their text and copies' rounding), so that part never runs out.
+constexpr size_t FIRST_DECODER_BYTES = size_t{256} * 1024;
+constexpr size_t MAX_DECODER_BYTES = size_t{64} * 1024 * 1024;
+constexpr size_t MAX_COMMENT_BYTES = size_t{4} * 1024 * 1024;
+
 struct OggDecoding::Stream {
+    std::vector<char> memory;
     stb_vorbis* vorbis = nullptr;
     PcmData pcm;
-    ~Stream() {
+    ~Stream() { Close(); }
+    void Close() {
         if (vorbis) stb_vorbis_close(vorbis);
+        vorbis = nullptr;
+        memory = {};
     }
 };
 
@@ -128,9 +193,20 @@ std::unique_ptr<OggDecoding> OggDecoding::Open(std::span<const uint8_t> bytes, s
         Fail(error, "it is too large");
         return nullptr;
     }
+    std::vector<uint8_t> comments;
+    if (!CommentPacket(bytes, MAX_COMMENT_BYTES, comments)) {
+        Fail(error, "its comment header is missing, cut off or larger than 4 MB");
+        return nullptr;
+    }
+    if (!CheckComments(comments, error)) return nullptr;
     auto stream = std::make_unique<Stream>();
-    int code = 0;
-    stream->vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);
+    int code = VORBIS_outofmem;
+    for (size_t size = FIRST_DECODER_BYTES + 4 * comments.size();
+         !stream->vorbis && code == VORBIS_outofmem && size <= MAX_DECODER_BYTES; size *= 4) {
+        stream->memory.assign(size, 0);
+        const stb_vorbis_alloc block{stream->memory.data(), static_cast<int>(size)};
+        stream->vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &block);
+    }
     if (!stream->vorbis) {
         Fail(error, DecoderError(code));
         return nullptr;
@@ -165,8 +241,7 @@ OggDecoding::Progress OggDecoding::Step(size_t frames, std::string* error) {
         s.pcm.samples.resize((have + static_cast<size_t>(std::max(got, 0))) * channels);
         if (got <= 0) {
             const int code = stb_vorbis_get_error(s.vorbis);
-            stb_vorbis_close(s.vorbis);
-            s.vorbis = nullptr;
+            s.Close();
             if (code != VORBIS__no_error && code != VORBIS_need_more_data) {
                 s.pcm.samples.clear();
                 Fail(error, DecoderError(code));
@@ -179,8 +254,7 @@ OggDecoding::Progress OggDecoding::Step(size_t frames, std::string* error) {
             return Progress::Done;
         }
         if (have + static_cast<size_t>(got) > MAX_FRAMES) {
-            stb_vorbis_close(s.vorbis);
-            s.vorbis = nullptr;
+            s.Close();
             s.pcm.samples.clear();
             Fail(error, "it lasts longer than " + std::to_string(MAX_FRAMES / 48000 / 60) + " minutes");
             return Progress::Failed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -135,4 +136,19 @@ TEST(AudioClipDecoding, AnOggFileTakesOneStepPerSlice) {
     EXPECT_EQ(clip->Frames(), TONE_FRAMES);
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(decoding.Take(), nullptr) << "handed over once";
+}
+
+// The decoder would read through a null pointer cleaning up after a comment list it could not allocate: a
+// count the comment header cannot hold is refused first, with or without the page checks.
+TEST(AudioOggDecoder, RefusesACommentCountTheHeaderCannotHold) {
+    std::vector<uint8_t> ogg = AudioTest::SoundFixture("tone_mono.ogg");
+    const uint8_t tag[] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+    const auto header = std::search(ogg.begin(), ogg.end(), std::begin(tag), std::end(tag));
+    ASSERT_NE(header, ogg.end());
+    const size_t vendor = static_cast<size_t>(header - ogg.begin()) + 7;
+    const size_t count = vendor + 4 + ogg[vendor]; // the vendor string is shorter than 256 bytes
+    for (int i = 0; i < 4; ++i) ogg[count + static_cast<size_t>(i)] = i == 3 ? 0x7F : 0xFF;
+    std::string error;
+    EXPECT_FALSE(Engine::OggDecoding::Open(ogg, &error, false));
+    EXPECT_NE(error.find("comment header is damaged"), std::string::npos) << error;
 }
