@@ -15,7 +15,7 @@ namespace Engine {
 // line naming the file and what was wrong, and the clip is none. Not shared between threads at once.
 class ClipDecoding {
 public:
-    // Sample frames one loader slice decodes: about 0.2 s of sound, a millisecond or two of work.
+    // Sample frames one loader slice decodes: about 0.2 s of sound, under a millisecond of work.
     static constexpr size_t SLICE_FRAMES = 8192;
 
     ClipDecoding(std::string path, std::string name);
