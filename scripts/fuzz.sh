@@ -31,7 +31,9 @@ seed fuzz_png grayalpha iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR4
 seed fuzz_png interlaced iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAFoEvQfAAAADUlEQVR42mMQUDBwAAABRQChjtg0XwAAAABJRU5ErkJggg==
 seed fuzz_preferences full "$(printf '%s' '{"version": 1, "int": {"MUSIC_ON_OFF": 1, "n": -2147483648}, "float": {"f": 0.5}, "string": {"s": "K\u00fcrbis"}}' | base64 -w0)"
 seed fuzz_preferences empty "$(printf '%s' '{"version": 1}' | base64 -w0)"
-seed fuzz_clip_binder bindings "$(printf '%s' '{"name": "T", "m_ClipBindings": [{"Name": "VO/21_Hmmmm", "Discription": "x", "audioClip": "audio/vo/a.wav"}, {"Name": "B", "audioClip": ""}]}' | base64 -w0)"
+seed fuzz_clip_binder bindings "$(printf '%s' '{"name": "T", "m_ClipBindings": [{"Name": "VO/21_Hmmmm", "Discription": "x", "audioClip": "audio/vo/a.ogg"}, {"Name": "B", "audioClip": ""}]}' | base64 -w0)"
+mkdir -p "$build/corpus/fuzz_ogg"
+cp "$root"/tests/data/sounds/*.ogg "$build/corpus/fuzz_ogg/"
 mkdir -p "$build/corpus/fuzz_rig_loader"
 cp "$root"/assets/rigs/*.json "$build/corpus/fuzz_rig_loader/"
 mkdir -p "$build/corpus/fuzz_animator_controller"
@@ -68,6 +70,7 @@ deep fuzz_paint_catalogue value "{\"m_Colors\": [{\"ColorType\": \"ColorRed\", \
 # Chunk names help the PNG fuzzer reach chunk handling it would not guess byte by byte.
 mkdir -p "$build/dict"
 printf '"%s"\n' IHDR IDAT IEND PLTE tRNS gAMA sRGB iCCP cHRM sBIT bKGD hIST pHYs sPLT tIME tEXt zTXt iTXt eXIf >"$build/dict/fuzz_png"
+printf '"%s"\n' OggS '\x01vorbis' '\x03vorbis' '\x05vorbis' BCV >"$build/dict/fuzz_ogg"
 cat >"$build/dict/fuzz_preferences" <<'DICT'
 "\"version\""
 "\"int\""

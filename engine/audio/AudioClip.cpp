@@ -1,7 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/core/Log.h"
-#include "engine/io/SafeFile.h"
+#include <cstdint>
+
+#include "engine/audio/ClipDecoding.h"
 
 namespace Engine {
 
@@ -13,21 +14,9 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, PcmData pc
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& path, std::string name) {
-    std::string error;
-    const auto bytes = ReadWholeFile(path, &error, MAX_FILE_BYTES);
-    if (!bytes) {
-        Log::Error("Sound file " + path + " cannot be read: " + error);
-        return nullptr;
-    }
-    auto pcm = DecodeWav(*bytes, &error);
-    if (!pcm) {
-        Log::Error("Sound file " + path + " cannot be decoded: " + error);
-        return nullptr;
-    }
-    if (pcm->missingBytes > 0)
-        Log::Warning("Sound file " + path + " is cut short: its data chunk claims " +
-                     std::to_string(pcm->missingBytes) + " bytes more than the file holds; it plays as far as it goes");
-    return FromPcm(std::move(name), std::move(*pcm));
+    ClipDecoding decoding(path, std::move(name));
+    decoding.Step(SIZE_MAX);
+    return decoding.Take();
 }
 
 } // namespace Engine

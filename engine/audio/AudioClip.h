@@ -16,8 +16,8 @@ public:
     // Larger sound files are refused rather than decoded (about six minutes of 16-bit stereo at 44.1 kHz).
     static constexpr size_t MAX_FILE_BYTES = size_t{64} * 1024 * 1024;
 
-    // Reads and decodes a WAV file. A missing, unreadable or undecodable file logs one line naming it and
-    // gives none.
+    // Reads and decodes a sound file (Ogg Vorbis or WAV, see ClipDecoding) at once. A missing, unreadable or
+    // undecodable file logs one line naming it and gives none.
     static std::shared_ptr<const AudioClip> LoadFile(const std::string& path, std::string name);
     // From samples made in memory (synthesised sounds, tests). None when the data is not a valid sound.
     static std::shared_ptr<const AudioClip> FromPcm(std::string name, PcmData pcm);

@@ -11,8 +11,6 @@ constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_FLOAT = 3;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
 constexpr int MAX_CHANNELS = 8;
-constexpr uint32_t MIN_RATE = 1000;
-constexpr uint32_t MAX_RATE = 384000;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) {
@@ -73,7 +71,7 @@ bool ReadFormat(const uint8_t* chunk, uint32_t size, Format& f, std::string* err
         return Fail(error, "its sample format " + std::to_string(f.tag) + " is neither integer PCM nor float");
     if (f.channels < 1 || f.channels > MAX_CHANNELS)
         return Fail(error, "it has " + std::to_string(f.channels) + " channels (1 to 8 are read)");
-    if (f.rate < MIN_RATE || f.rate > MAX_RATE)
+    if (f.rate < PcmData::MIN_RATE || f.rate > PcmData::MAX_RATE)
         return Fail(error, "its sample rate " + std::to_string(f.rate) + " Hz is out of range");
     const bool intOk = f.tag == FORMAT_PCM && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool floatOk = f.tag == FORMAT_FLOAT && (f.bits == 32 || f.bits == 64);

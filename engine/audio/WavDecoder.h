@@ -9,6 +9,10 @@ namespace Engine {
 
 // Samples as the mixer wants them: signed 16-bit, interleaved, one or two channels.
 struct PcmData {
+    // Sample rates a decoder accepts, in Hz.
+    static constexpr unsigned MIN_RATE = 1000;
+    static constexpr unsigned MAX_RATE = 384000;
+
     int sampleRate = 0;
     int channels = 0;
     std::vector<int16_t> samples;

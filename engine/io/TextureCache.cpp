@@ -58,8 +58,9 @@ struct Loader {
     std::map<std::string, Decoded> done;
     std::set<std::string> ownCopies; // preloaded for TakePreloaded: not made ready ahead
     // RunOnLoader's jobs, run in order whenever no picture waits: a picture stalls the frame that asks for it,
-    // while a job's owner (the sounds) needs its result later or runs the job itself.
-    std::deque<std::function<void()>> jobs;
+    // while a job's owner (the sounds) needs its result later or runs the job itself. A job that answers true
+    // has more to do and stays first in line.
+    std::deque<std::function<bool()>> jobs;
     std::thread worker;
     bool stopping = false;
 
@@ -81,6 +82,7 @@ struct Loader {
         changed.notify_all();
         if (worker.joinable()) worker.join();
         std::lock_guard lock(mutex);
+        jobs.clear(); // one put back by the worker's last slice
         underway.clear();
         done.clear();
         ownCopies.clear();
@@ -99,11 +101,12 @@ struct Loader {
     bool DoOne(std::unique_lock<std::mutex>& lock) {
         if (waiting.empty()) {
             if (jobs.empty()) return false;
-            std::function<void()> job = std::move(jobs.front());
+            std::function<bool()> job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job();
+            const bool more = job();
             lock.lock();
+            if (more && !stopping) jobs.push_front(std::move(job));
             return true;
         }
         const std::string path = waiting.front();
@@ -307,10 +310,18 @@ size_t TextureCache::ReadyAheadCount() { return ReadyAhead().size(); }
 
 void TextureCache::RunOnLoader(std::function<void()> job) {
     if (!job) return;
+    RunStepsOnLoader([job = std::move(job)] {
+        job();
+        return false;
+    });
+}
+
+void TextureCache::RunStepsOnLoader(std::function<bool()> step) {
+    if (!step) return;
     Loader& loader = TheLoader();
     {
         std::lock_guard lock(loader.mutex);
-        loader.jobs.push_back(std::move(job));
+        loader.jobs.push_back(std::move(step));
         loader.Start();
     }
     loader.changed.notify_all();

@@ -64,6 +64,10 @@ public:
     // main thread, and may run the job itself when it needs the result before the worker got to it. Jobs not
     // started when the worker stops are dropped.
     static void RunOnLoader(std::function<void()> job);
+    // The same for work done a slice at a time: `step` is called again, before the jobs queued after it, until
+    // it answers false. Pictures asked for meanwhile go first, and without a worker each WorkHere slice ends
+    // between two steps, so no frame waits for the whole of a long job.
+    static void RunStepsOnLoader(std::function<bool()> step);
 
     // Whether Preload and RunOnLoader start the worker thread. Without one (a browser page without threads) the
     // queue waits for WorkHere, and anything a scene asks for before that is decoded when it asks. Set it

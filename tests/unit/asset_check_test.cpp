@@ -174,7 +174,7 @@ TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
     ASSERT_TRUE(fs::is_directory(built)) << "no built assets in " << built << " (the build makes them)";
     const auto readJson = [](const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); };
     const auto cut = [](const fs::path& path, uintmax_t less) { fs::resize_file(path, fs::file_size(path) - less); };
-    const std::string wav = readJson(built / "data/audio_clips.json")["m_ClipBindings"][0]["audioClip"];
+    const std::string sound = readJson(built / "data/audio_clips.json")["m_ClipBindings"][0]["audioClip"];
     const std::string frameArt = Scenes::Art::ALL[0];
     const struct {
         const char* fault;
@@ -201,7 +201,7 @@ TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
          [&](const fs::path& root) { WriteFile(root / "data/studio_settings.json", R"({"reachability": 3})"); }},
         {"a scene layout that is no JSON", "data/scenes/home.json",
          [&](const fs::path& root) { WriteFile(root / "data/scenes/home.json", R"({"Jukebox": {"Position": [1, )"); }},
-        {"a WAV whose header claims more than it holds", wav, [&](const fs::path& root) { cut(root / wav, 1000); }},
+        {"a sound file cut short", sound, [&](const fs::path& root) { cut(root / sound, 1000); }},
         {"an oversized picture", frameArt,
          [&](const fs::path& root) {
              Engine::PngLimits large;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,12 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8
 }
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// A checked-in sound of tests/data/sounds (Ogg Vorbis files made with oggenc from sines).
+inline std::vector<uint8_t> SoundFixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(MOONCAP_TEST_DATA_DIR) / "sounds" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A clip of exactly `seconds` at 1000 frames per second (lengths in whole milliseconds are exact).

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/TextureCache.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 #include "unit/audio_test_sounds.h"
@@ -107,6 +108,35 @@ TEST_F(ClipBinderDataTest, BackgroundLoadHandsOverTheSameSoundsOnTheMainThread) 
         EXPECT_EQ(bindings[4].audioClip, nullptr);
         EXPECT_EQ(log.Count("audio/sfx/lost.wav"), 1u) << "and only once";
     }
+}
+
+// A page without threads: the loader's work is done between frames, and a long Ogg sound takes a slice of
+// each (WorkHere(0) does one step) instead of the whole file in one frame. A sound asked for midway is
+// finished there and then.
+TEST_F(ClipBinderDataTest, WithoutAWorkerAnOggSoundDecodesASliceAtATime) {
+    Engine::TextureCache::UseWorkerThread(false);
+    AudioTest::WriteFile(m_Folder.Path() / "audio/music/tune.ogg", AudioTest::SoundFixture("tone_long.ogg"));
+    AudioTest::WriteFile(m_Folder.Path() / "audio/vo/hm.ogg", AudioTest::SoundFixture("tone_mono.ogg"));
+    WriteData(R"({"m_ClipBindings": [{"Name": "Tune", "audioClip": "audio/music/tune.ogg"},
+                                     {"Name": "Hm", "audioClip": "audio/vo/hm.ogg"}]})");
+    Engine::LogCapture log;
+    auto binder = AudioClipBinder::LoadInBackground("data/clips.json");
+    ASSERT_TRUE(binder);
+    int slices = 1;
+    while (Engine::TextureCache::WorkHere(0)) ++slices;
+    EXPECT_EQ(slices, 4) << "a second of sound in slices of 8192 frames, then the short one";
+    ASSERT_TRUE(binder->GetAudioClip("Tune"));
+    EXPECT_FLOAT_EQ(binder->GetAudioClip("Tune")->Length(), 1.0f);
+
+    auto midway = AudioClipBinder::LoadInBackground("data/clips.json");
+    EXPECT_TRUE(Engine::TextureCache::WorkHere(0));
+    const auto tune = midway->GetAudioClip("Tune");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->Frames(), 22050u) << "the rest decoded when asked for";
+    EXPECT_TRUE(Engine::TextureCache::WorkHere(0)) << "the short sound still waits";
+    EXPECT_FALSE(Engine::TextureCache::WorkHere(10));
+    EXPECT_TRUE(log.Lines().empty());
+    Engine::TextureCache::UseWorkerThread(true);
 }
 
 TEST_F(ClipBinderDataTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsNothing) {

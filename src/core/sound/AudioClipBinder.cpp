@@ -1,10 +1,12 @@
 #include "core/sound/AudioClipBinder.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 
 #include "core/sound/ClipBinderData.h"
+#include "engine/audio/ClipDecoding.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/SafeFile.h"
@@ -12,35 +14,53 @@
 
 namespace Corvane::Sound {
 
-// Decoded by whichever thread gets to it first: the loader's job, or the main thread when it needs the sound
-// before the job ran. Shared by every binding naming the same file.
+// Decoded a slice at a time by whichever thread gets to it: the loader's job, or the main thread when it needs
+// the sound before the job finished (it then decodes the rest at once). Shared by every binding naming the
+// same file.
 struct AudioClipBinder::PendingClip {
-    std::string path, name;
+    PendingClip(std::string path, std::string name) : decoding(std::move(path), std::move(name)) {}
+
     std::mutex mutex;
-    std::condition_variable finished;
-    enum class Stage { Waiting, Decoding, Done } stage = Stage::Waiting;
+    std::condition_variable changed;
+    bool busy = false; // a thread is decoding a slice
+    bool done = false;
+    Engine::ClipDecoding decoding; // used by the thread that set busy
     ClipPtr clip;
     std::vector<Engine::Log::HeldLine> lines; // the decoder's log lines, written on the main thread
 
-    // Decodes unless another thread has started; true when this call did.
-    bool DecodeHere(bool holdLines) {
+    // Decodes up to `frames` more unless another thread is decoding; true when more is left for a next slice.
+    bool DecodeSlice(size_t frames, bool holdLines) {
         {
             std::lock_guard lock(mutex);
-            if (stage != Stage::Waiting) return false;
-            stage = Stage::Decoding;
+            if (done || busy) return false;
+            busy = true;
         }
         std::vector<Engine::Log::HeldLine> held;
         if (holdLines) Engine::Log::HoldLinesOfThisThread(&held);
-        ClipPtr decoded = Engine::AudioClip::LoadFile(path, name);
+        const bool finished = decoding.Step(frames);
+        ClipPtr decoded = finished ? decoding.Take() : nullptr;
         if (holdLines) Engine::Log::HoldLinesOfThisThread(nullptr);
         {
             std::lock_guard lock(mutex);
+            busy = false;
+            done = finished;
             clip = std::move(decoded);
-            lines = std::move(held);
-            stage = Stage::Done;
+            lines.insert(lines.end(), held.begin(), held.end());
         }
-        finished.notify_all();
-        return true;
+        changed.notify_all();
+        return !finished;
+    }
+
+    // On the main thread: the rest of the sound now.
+    void Finish() {
+        while (true) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !busy; });
+                if (done) return;
+            }
+            DecodeSlice(SIZE_MAX, false);
+        }
     }
 };
 
@@ -73,10 +93,9 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Read(const std::string& relati
         if (background && !entry.File.empty()) {
             auto& sound = queued[entry.File];
             if (!sound) {
-                sound = std::make_shared<PendingClip>();
-                sound->path = Engine::AssetFolder::Resolve(entry.File);
-                sound->name = entry.Name;
-                Engine::TextureCache::RunOnLoader([sound] { sound->DecodeHere(true); });
+                sound = std::make_shared<PendingClip>(Engine::AssetFolder::Resolve(entry.File), entry.Name);
+                Engine::TextureCache::RunStepsOnLoader(
+                    [sound] { return sound->DecodeSlice(Engine::ClipDecoding::SLICE_FRAMES, true); });
             }
             pending[bindings.size()] = sound;
         } else if (!entry.File.empty()) {
@@ -98,10 +117,7 @@ std::shared_ptr<AudioClipBinder> AudioClipBinder::Read(const std::string& relati
 void AudioClipBinder::HandOver(size_t index) const {
     if (index >= m_Pending.size() || !m_Pending[index]) return;
     const std::shared_ptr<PendingClip> sound = m_Pending[index];
-    if (!sound->DecodeHere(false)) {
-        std::unique_lock lock(sound->mutex);
-        sound->finished.wait(lock, [&] { return sound->stage == PendingClip::Stage::Done; });
-    }
+    sound->Finish();
     std::vector<Engine::Log::HeldLine> lines;
     {
         std::lock_guard lock(sound->mutex);

@@ -19,8 +19,8 @@ public:
     // the sounds it names. A missing or malformed data file logs one line and gives none. A sound file that is
     // missing or cannot be decoded logs one line and leaves its binding without a sound; the rest load.
     static std::shared_ptr<AudioClipBinder> Load(const std::string& relativePath);
-    // The same, but the sounds decode on the engine's loader thread (Engine::TextureCache::RunOnLoader) so the
-    // start-up frame does not wait for them. Each sound is handed over on the main thread the first time it
+    // The same, but the sounds decode on the engine's loader, a slice at a time
+    // (Engine::TextureCache::RunStepsOnLoader), so the start-up frame does not wait for them. Each sound is handed over on the main thread the first time it
     // is asked for (waiting for it, or decoding it there, if the loader has not finished it), and a bad sound
     // file's log line is written then.
     static std::shared_ptr<AudioClipBinder> LoadInBackground(const std::string& relativePath);

@@ -11,8 +11,8 @@ namespace Corvane::Sound {
 //   {
 //     "name": "GameAudioClips",
 //     "m_ClipBindings": [
-//       {"Name": "BGMusic", "Discription": "home-screen loop", "audioClip": "audio/music/BGMusic.wav"},
-//       {"Name": "VO/21_Hmmmm", "Discription": "Hmmm...", "audioClip": "audio/vo/VO_21_Hmmmm.wav"},
+//       {"Name": "BGMusic", "Discription": "home-screen loop", "audioClip": "audio/music/BGMusic.ogg"},
+//       {"Name": "VO/21_Hmmmm", "Discription": "Hmmm...", "audioClip": "audio/vo/VO_21_Hmmmm.ogg"},
 //       {"Name": "NotRecordedYet", "audioClip": ""}
 //     ]
 //   }
