@@ -5,11 +5,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "app/AssetCheck.h"
 #include "app/AssetLocation.h"
+#include "app/LogVerbosity.h"
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
 #include "core/GameDataContainer.h"
@@ -90,6 +92,9 @@ struct WorldEmptier {
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    const LogVerbosity verbosity = ChooseLogVerbosity(options.verbose, std::getenv("MOONCAP_LOG"));
+    Engine::Log::SetMinimumLevel(verbosity.minimum);
+    if (!verbosity.problem.empty()) Engine::Log::Warning(verbosity.problem);
     Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     const WorldEmptier emptyAtReturn;
     const AssetLocation assets = FindAssets(options, executablePath);
@@ -181,8 +186,14 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
         platform->SetPauseListener([](bool paused) { Engine::AudioSystem::SetPaused(paused); });
     }
 
-    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
-        Engine::Log::Info("Renderer: " + renderer->Describe());
+    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer())) {
+        // The figures of --stats belong to the renderer that made them.
+        const std::string line = "Renderer: " + renderer->Describe();
+        if (options.stats)
+            Engine::Log::Report(line);
+        else
+            Engine::Log::Info(line);
+    }
 
     if (script) {
         Engine::InputScriptPlayer::Hooks hooks;
@@ -246,14 +257,14 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
     const auto reportStats = [&app, cpuAtStart] {
         const Engine::FrameStats& stats = app.Stats();
-        Engine::Log::Info(
+        Engine::Log::Report(
             stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
         if (stats.Count() > 0) {
             const double cpuMs =
                 (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
             char line[96];
             std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
-            Engine::Log::Info(line);
+            Engine::Log::Report(line);
         }
     };
 #ifdef __EMSCRIPTEN__
@@ -267,8 +278,8 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     if (options.stats) reportStats();
     if (monkey) {
         const auto& n = monkey->Played();
-        Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
-                          std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
+        Engine::Log::Report("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) +
+                            " drags, " + std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
         Engine::RandomPlayer::Uninstall();
         Engine::Application::SetQuitAllowed(true);
         UninstallSoakReport();

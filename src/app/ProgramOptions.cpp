@@ -70,6 +70,7 @@ const std::vector<OptionHelp>& ProgramOptionTable() {
         {"--render-cast", "DIR", "write contact sheets of every character, costume, mask and the palette"},
         {"--check-assets", "", "check that every sound and picture the game names exists and decodes"},
         {"--stats", "", "at exit, one line of frame times and peak memory"},
+        {"--verbose", "", "log the info lines too (what loads, opens and is saved), as $MOONCAP_LOG=info does"},
         {"--version", "", "print the version and exit"},
         {"--help", "", "this text"},
     };
@@ -104,6 +105,8 @@ ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
             o.headless = true;
         } else if (arg == "--stats") {
             o.stats = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--size") {

@@ -66,7 +66,8 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
         if (width <= 0 || height <= 0) return nullptr;
         // An honest PNG of this size is at most its raw pixels plus a little framing; allow a generous margin.
         const size_t maxBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 5 + 64 * 1024;
-        const std::optional<std::vector<uint8_t>> bytes = FileManager::ReadFile(filePath, maxBytes);
+        const std::optional<std::vector<uint8_t>> bytes =
+            FileManager::ReadFile(filePath, maxBytes, FileManager::Absence::Expected);
         if (!bytes) return nullptr;
         const std::optional<std::pair<int, int>> declared = Engine::ReadPngSize(*bytes);
         if (!declared) {

@@ -26,7 +26,7 @@ public:
     // The same for a picture that must be exactly width x height pixels (a saved painted face): the size the
     // file declares is checked before any pixel is decoded, and a file too large to be such a PNG is not read,
     // so a damaged or foreign file costs no memory. Anything else than a PNG of that size gives none and one
-    // line "LoadSprite '<path>' ..." saying what was wrong.
+    // line "LoadSprite '<path>' ..." saying what was wrong. No file at all is a face not painted yet: an info line.
     static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath, int width, int height);
 
     // A sprite over the whole image (pivot at the centre, 100 image pixels per world unit) on a new texture

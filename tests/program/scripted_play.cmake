@@ -6,7 +6,7 @@
 # handed back in LOG. A run that does not end with code 0 fails.
 function(play name data script)
   file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
+  execute_process(COMMAND "${PROGRAM}" --verbose --headless ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
   file(WRITE "${WORK}/${name}.log" "${log}")
   if(NOT code EQUAL 0)
