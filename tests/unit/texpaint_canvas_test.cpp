@@ -105,7 +105,9 @@ TEST(TexPaintCanvas, ErasingBringsBackTheSourceExactly) {
     Image source(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            source.SetPixel(x, y, {x / 63.0f, y / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
+            source.SetPixel(
+                x, y,
+                {static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
     PaintCanvas canvas(source);
     const Image softTip = MakeSoftRoundTip(32);
     const BrushDab red = MakeDab(softTip, 32, {1, 0, 0, 1});
