@@ -1,5 +1,6 @@
 // Start-up cost of the cast: LoadAllCostumeData plus LoadAllPaintedData for all eight characters, each with
-// its saved painted face (the head's face picture's size, as the game keeps them). Reads the built assets beside the program (<build>/src/assets).
+// its saved painted face: of the head's face picture's size, as the game keeps them (argument 0), or of the
+// earlier face size, read and scaled up (argument 1). Reads the built assets beside the program (<build>/src/assets).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,11 +20,15 @@ namespace {
 std::filesystem::path g_DataFolder;
 
 // Eight saved faces with some structure, so the PNGs are not trivially small.
-void SaveEightFaces(const Mooncap::Character::CharacterData& characters) {
+void SaveEightFaces(const Mooncap::Character::CharacterData& characters, bool earlierSize) {
     const auto* records = characters.GetCharacterFaces();
     if (!records) return;
     for (const auto& record : *records) {
-        const int w = record.FaceWidth, h = record.FaceHeight;
+        int w = record.FaceWidth, h = record.FaceHeight;
+        if (earlierSize && !record.EarlierFaceSizes.empty()) {
+            w = record.EarlierFaceSizes.front()[0];
+            h = record.EarlierFaceSizes.front()[1];
+        }
         if (w <= 0 || h <= 0) continue;
         Engine::Image face(w, h);
         for (int y = 0; y < h; ++y)
@@ -38,6 +43,14 @@ void SaveEightFaces(const Mooncap::Character::CharacterData& characters) {
 }
 
 void LoadSavedCast(benchmark::State& state) {
+    {
+        Mooncap::Character::CastCatalogues cast = Mooncap::Character::LoadCastCatalogues(Engine::AssetFolder::Path());
+        if (!cast.complete) {
+            state.SkipWithError("the cast did not load");
+            return;
+        }
+        SaveEightFaces(*cast.characters, state.range(0) == 1);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         Mooncap::Character::CastCatalogues cast = Mooncap::Character::LoadCastCatalogues(Engine::AssetFolder::Path());
@@ -47,7 +60,7 @@ void LoadSavedCast(benchmark::State& state) {
         benchmark::DoNotOptimize(cast);
     }
 }
-BENCHMARK(LoadSavedCast)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(LoadSavedCast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
@@ -59,11 +72,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(g_DataFolder);
     Engine::DataFolder::Set(g_DataFolder.string());
     Engine::PreferencesStore::Instance().Open((g_DataFolder / "preferences.json").string());
-    {
-        Mooncap::Character::CastCatalogues cast = Mooncap::Character::LoadCastCatalogues(Engine::AssetFolder::Path());
-        if (!cast.complete) return 1;
-        SaveEightFaces(*cast.characters);
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // The paint scene's costs: one frame of painting in the real scene (Kitten's head, every palette, cursor and
 // particles; a finger stroking the face with the red brush, the eraser or glitter), without drawing: goal
-// under 2 ms with no allocation per frame. And keeping a 512 x 512 face (the face made transparent outside
+// under 2 ms with no allocation per frame. Stamps tapped all round the face's edge, each moved inwards until it
+// lies whole on the face: the same goal for the frame of a tap (each tap keeps an undo step, which allocates). And keeping a 512 x 512 face (the face made transparent outside
 // its shape, PNG encode, atomic write, the face in memory and the mask record): goal under 50 ms.
 // Reads the built assets beside the program (<build>/src/assets).
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@
 #include "engine/texpaint/SoftRoundTip.h"
 #include "paint/PaintHUDManager.h"
 #include "paint/PaintedFaceStorage.h"
+#include "paint/catalogue/StampType.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
 
@@ -50,7 +52,7 @@ Mooncap::Paint::PaintHUDManager* OpenPaintScene(Engine::Application& app) {
     return object ? object->GetComponent<Mooncap::Paint::PaintHUDManager>() : nullptr;
 }
 
-// tool: 0 red brush, 1 eraser, 2 glitter.
+// tool: 0 red brush, 1 eraser, 2 glitter, 3 the star stamp (a tap a frame, down and up in turn).
 void PaintFrame(benchmark::State& state) {
     Engine::NullPlatform platform;
     Engine::ApplicationSettings settings;
@@ -63,17 +65,26 @@ void PaintFrame(benchmark::State& state) {
     }
     if (state.range(0) == 0) screen->OnClickColor(1);
     if (state.range(0) == 2) screen->OnGlitterColor(0);
+    const bool stamps = state.range(0) == 3;
+    if (stamps) screen->OnClickStamp(static_cast<int>(Mooncap::Paint::StampType::Star));
     if (state.range(0) == 1) {
         screen->OnClickColor(1);
         screen->SetEraseTool(true);
     }
     // The finger goes round an ellipse over Kitten's face (screen middle 490, 483; 390 x 312 pixels), about
     // 12 pixels a frame as a child's finger moves.
-    Engine::Input::PointerDown(0, {490 + 150, 483});
+    if (!stamps) Engine::Input::PointerDown(0, {490 + 150, 483});
     int frame = 0;
     auto step = [&] {
         const float a = static_cast<float>(frame++) * 0.08f;
-        Engine::Input::PointerMove(0, {490 + 150 * std::cos(a), 483 + 110 * std::sin(a)});
+        if (!stamps) {
+            Engine::Input::PointerMove(0, {490 + 150 * std::cos(a), 483 + 110 * std::sin(a)});
+        } else if (frame % 2 == 1) {
+            // Just inside the face's edge (its half-axes are about 174 and 138 pixels).
+            Engine::Input::PointerDown(0, {490 + 165 * std::cos(a), 483 + 128 * std::sin(a)});
+        } else {
+            Engine::Input::PointerUp(0, {490 + 165 * std::cos(a), 483 + 128 * std::sin(a)});
+        }
         app.RunFrame();
     };
     // Ten seconds first: every buffer has grown to its size and the head has been through its expressions.
@@ -98,14 +109,14 @@ void PaintFrame(benchmark::State& state) {
     const std::size_t allocations = ThreadAllocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (allocations != 0) g_AllocationFailure = true;
+    if (allocations != 0 && !stamps) g_AllocationFailure = true;
     // Frames in which the face's picture changed (every one, unless the finger stands still).
     state.counters["painted_frames"] = static_cast<double>(paintedFrames) / static_cast<double>(state.iterations());
     Engine::Input::PointerUp(0, {490, 483});
     app.RunFrame();
     Engine::World::Current().Reset();
 }
-BENCHMARK(PaintFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Keeping Kitten's face painted on a 512 x 512 picture with a round face.
 void KeepFace512(benchmark::State& state) {

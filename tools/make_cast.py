@@ -39,6 +39,30 @@ PLACE = {'back': (0, 40), 'tail': (62, 20), 'arm_left': (0, -52), 'leg_left': (0
          'jumpsuit': (0, 52), 'dress': (0, 40), 'hoodie': (0, 76), 'hood_back': (0, 92), 'head': (0, 88), 'face': (0, 66),
          'face_mask': (0, 66), 'hair': (0, 150), 'eyes': (0, 80), 'mouth': (0, 40), 'eye_mask': (0, 82), 'hat': (0, 180)}
 FACE_W, FACE_H = 150, 120
+# The paint screen shows the head 2.6 times larger (HeadScale in data/scenes/paint.json), so the pictures painted
+# there (the face, its masks) have 2.6 pixels per drawing unit: as many as they cover on a 1920x1080 screen.
+# Their rig size stays FACE_W x FACE_H. A face kept at one pixel per unit (150 x 120) is still read, scaled up.
+FACE_SCALE = 2.6
+EARLIER_FACE_SIZES = [[FACE_W, FACE_H]]
+# Stamps are drawn on 128 units and made at 1.5 pixels a unit: 192 tip pixels, which a dab lays at 192 face
+# pixels, half the face's width on the paint screen.
+STAMP_SCALE = 1.5
+# The paint-screen heads show the pictures of these slots in a finer form, '<picture>_paint', at FACE_SCALE
+# pixels per unit: the face, the picture painted on. The head, hair, eyes and mouths at that scale too made the
+# heads' rig 22 MiB instead of 3.3 and the first frame of the paint screen 37-40 ms (docs/performance.md).
+PAINT_HEAD_SLOTS = {'face'}
+PAINT_HEAD_PICTURES = {}
+
+def paint_head_pictures():
+    for skin, attachments in SKINS.items():
+        if not skin.endswith('_Head'):
+            continue
+        for a in attachments:
+            name = a['picture']
+            if name in PAINT_HEAD_PICTURES or a['slot'] not in PAINT_HEAD_SLOTS:
+                continue
+            w, h, body, what = PICS[name]
+            PAINT_HEAD_PICTURES[name] = pic(f'{name}_paint', w, h, body, f'{what}, for the paint screen', FACE_SCALE)
 
 def place(slot):
     base = slot.replace('_right', '_left')
@@ -80,7 +104,7 @@ def folder(name):
     return f'art/characters/{name.lower()}'
 
 def face_shape(name):
-    """The outline of a character's face picture (150 x 120), also the clip of its masks."""
+    """The outline of a character's face picture (drawn on 150 x 120 units), also the clip of its masks."""
     if name == 'Monkey':
         return 'M75,112 C30,112 6,88 8,62 C10,38 28,22 46,24 C58,26 66,32 75,32 C84,32 92,26 104,24 C122,22 140,38 142,62 C144,88 120,112 75,112 Z'
     if name == 'Frog':
@@ -474,7 +498,7 @@ def outfits():
 MASK_THEMES = ['Cat', 'Skull', 'Pumpkin', 'Butterfly', 'Web', 'Stars', 'Bat']
 
 def mask_design(theme, name):
-    """A face-paint mask over the 150 x 120 face, eyes at (50|100, 30), mouth at (75, 92) in face pixels."""
+    """A face-paint mask over the face (drawn on its 150 x 120 units), eyes at (50|100, 30), mouth at (75, 92) in face pixels."""
     if theme == 'Cat':
         return (ell(75, 60, 10, 7, '#FF7BAC', 3) + ''.join(line(d, 3) for d in ['M56,66 L18,58', 'M56,72 L18,76', 'M94,66 L132,58', 'M94,72 L132,76'])
                 + path('M26,30 C30,14 40,8 46,12 L40,30 Z', '#3A1F5D', 0, ' opacity="0.7"') + path('M124,30 C120,14 110,8 104,12 L110,30 Z', '#3A1F5D', 0, ' opacity="0.7"'))
@@ -502,7 +526,7 @@ def paint_items():
     p = 'art/paint'
     pic(f'{p}/brush_round', 64, 64, '<defs><radialGradient id="g"><stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/><stop offset="0.6" stop-color="#FFFFFF" stop-opacity="0.9"/>'
         '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="30" fill="url(#g)"/>', 'Soft round brush, button and cursor, tinted by the colour')
-    colours = [('ColorWhite', 'FFFFFF'), ('ColorRed', 'E0506E'), ('ColorYellow', 'FFE066'), ('ColorGreen', '7BC950'), ('ColorDarkBlue', '2B3270'),
+    colours = [('ColorWhite', 'FFFFFF'), ('ColorRed', 'E0506E'), ('ColorYellow', 'FFC61A'), ('ColorGreen', '7BC950'), ('ColorDarkBlue', '2B3270'),
                ('ColorLightBlue', '9FD8F5'), ('ColorBlack', '2A1533'), ('ColorPink', 'FF7BAC'), ('ColorPurple', '9B6BD3'), ('ColorBrown', 'B5743F')]
     glitter_colours = ['#FFE066', '#FF7BAC', '#9FD8F5', '#A8E27A', '#9B6BD3', '#FFB04C', '#E0506E', '#FFFFFF', '#46509A', '#F6DE94']
     glitters = []
@@ -521,14 +545,14 @@ def paint_items():
         'Star': path(star_path(64, 68, 54, 26), '#FFE066') + ell(54, 66, 4, 5, PLUM, 0) + ell(74, 66, 4, 5, PLUM, 0) + line('M58,78 C62,82 66,82 70,78', 3),
     }
     for k, body in stamps.items():
-        pic(f'{p}/stamps/stamp_{k.lower()}', 128, 128, body, f'{k} stamp')
+        pic(f'{p}/stamps/stamp_{k.lower()}', 128, 128, body, f'{k} stamp', STAMP_SCALE)
     masks = []
     for ci, name in enumerate(ROSTER):
         n = name.lower(); entries = []
         for mi, theme in enumerate(MASK_THEMES, 1):
             clip = f'<defs><clipPath id="c"><path d="{face_shape(name)}"/></clipPath></defs>'
             face = f'art/paint/masks/{n}/{n}_mask_{mi}'
-            pic(face, FACE_W, FACE_H, clip + f'<g clip-path="url(#c)">{mask_design(theme, name)}</g>', f'{name} face mask {mi} ({theme.lower()}), fitted to the face')
+            pic(face, FACE_W, FACE_H, clip + f'<g clip-path="url(#c)">{mask_design(theme, name)}</g>', f'{name} face mask {mi} ({theme.lower()}), fitted to the face', FACE_SCALE)
             c = info(name)
             button = (ell(60, 60, 56, 56, '#FFFFFF', 4) + f'<g transform="translate(7,20) scale(0.7067)">{path(face_shape(name), c["muzzle"] if name in ANIMALS else c["skin"], 3)}'
                       f'<defs><clipPath id="b"><path d="{face_shape(name)}"/></clipPath></defs><g clip-path="url(#b)">{mask_design(theme, name)}</g></g>')
@@ -624,7 +648,8 @@ def write_rigs():
     # The paint-screen heads: the head skins again, on a head bone at the origin.
     head_bones = [{'name': 'root', 'x': 0, 'y': 0}, {'name': 'head', 'parent': 'root', 'x': 0, 'y': -88}]
     head_slots = [{'name': s, 'bone': 'head', 'attachment': s} for s in HEAD_SLOTS]
-    head_skins = [{'name': 'default', 'attachments': []}] + [{'name': k, 'attachments': v} for k, v in SKINS.items() if k.endswith('_Head')]
+    finer = lambda a: {**a, 'picture': PAINT_HEAD_PICTURES.get(a['picture'], a['picture'])}
+    head_skins = [{'name': 'default', 'attachments': []}] + [{'name': k, 'attachments': [finer(a) for a in v]} for k, v in SKINS.items() if k.endswith('_Head')]
     anims = head_animations()
     write_json('rigs/characters/heads.json', {'name': 'heads', 'version': 1, 'bones': head_bones, 'slots': head_slots, 'skins': head_skins,
                                               'events': events_of(anims), 'animations': anims})
@@ -659,7 +684,8 @@ def write_catalogues():
                       'CharacterHeadSkin': f'{name}_Head', 'CharacterBodySkin': f'{name}_Body', 'InnerCostumesData': inner,
                       'AllCostumesData': wear, 'DefaultCostumeData': default, 'CurrentCostumeDatas': current})
         faces.append({'CharacterType': name, 'HeadObject': f'{name}Head', 'FaceSlot': 'face', 'FaceSlotKey': 'face',
-                      'PaintedSpriteFileName': f'{name}PaintedFace', 'FaceMaskSlot': 'face_mask', 'FaceMaskSlotKey': 'face_mask'})
+                      'PaintedSpriteFileName': f'{name}PaintedFace', 'EarlierFaceSizes': EARLIER_FACE_SIZES,
+                      'FaceMaskSlot': 'face_mask', 'FaceMaskSlotKey': 'face_mask'})
         selection.append({'CharacterType': name, 'CharacterName': name, 'CharacterImage': f'{folder(name)}/{name.lower()}_portrait.png'})
         templates.append({'Name': f'{name}Character', 'Rig': 'rigs/characters/cast.json', 'Skins': skins, 'Animation': 'Idle',
                           'BodyCollider': BODY_COLLIDER, 'BodyParts': body_parts(name), 'RemovingPlaces': removing_places()})
@@ -710,6 +736,7 @@ def main():
     costumes()
     paint_items()
     portraits()
+    paint_head_pictures()
     write_rigs()
     write_catalogues()
     write_svgs()

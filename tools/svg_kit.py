@@ -7,6 +7,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 PLUM = '#2A1533'
 CHEEK = '#FF7BAC'
 PICS = {}  # picture name (relative to assets/, no extension) -> (width, height, SVG body, what it shows)
+# Pictures rasterised at more pixels than their drawing's units (name -> pixels per unit): their size in the
+# rigs and the drawing's coordinates stay those of PICS, the PNG has width x scale by height x scale pixels.
+SCALES = {}
 
 def S(fill, sw=4, extra=''):
     stroke = f' stroke="{PLUM}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"' if sw else ''
@@ -29,16 +32,20 @@ def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
         pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
     return 'M' + ' L'.join(pts) + ' Z'
 
-def pic(name, w, h, body, what):
+def pic(name, w, h, body, what, scale=1):
     PICS[name] = (w, h, body, what)
+    if scale != 1:
+        SCALES[name] = scale
     return name
 
 def write_svgs():
     for name, (w, h, body, what) in PICS.items():
         path_ = os.path.join(ROOT, name + '.svg')
         os.makedirs(os.path.dirname(path_), exist_ok=True)
-        text = (f'<!-- {what}, {w}x{h} -->\n'
-                f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+        # rsvg-convert makes the PNG at the width and height given, drawing the view box over it.
+        pw, ph = round(w * SCALES.get(name, 1)), round(h * SCALES.get(name, 1))
+        text = (f'<!-- {what}, {pw}x{ph} -->\n'
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
         with open(path_, 'w') as f:
             f.write(text)
 

@@ -93,6 +93,11 @@ bool PaintCanvas::OnShape(Vector2 point) const {
     return m_SourceRows.Data()[at] > 0;
 }
 
+Vector2 PaintCanvas::PlaceInsideShape(const BrushDab& dab, Vector2 centre, float maxShift) {
+    if (!m_Painted) return centre;
+    return m_StampPlacement.Place(dab, m_SourceRows.Data(), Width(), Height(), centre, maxShift);
+}
+
 PixelRect PaintCanvas::LayDab(const BrushDab& dab, Vector2 centre) {
     PixelRect whole;
     if (!m_Painted || dab.Empty() || !DabRect(dab, centre, whole)) return {};

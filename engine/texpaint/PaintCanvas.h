@@ -9,6 +9,7 @@
 #include "engine/texpaint/PaintHistory.h"
 #include "engine/texpaint/PixelRect.h"
 #include "engine/texpaint/SourceRows.h"
+#include "engine/texpaint/StampPlacement.h"
 
 namespace Engine {
 class Texture;
@@ -50,6 +51,9 @@ public:
     bool CoversShape(const BrushDab& dab, Vector2 centre) const;
     // Whether the picture point (as LayDab takes it) falls on a pixel inside the source's shape.
     bool OnShape(Vector2 point) const;
+    // Where a stamp dropped at `centre` lies whole inside the source's shape, at most maxShift pixels away
+    // (see StampPlacement).
+    Vector2 PlaceInsideShape(const BrushDab& dab, Vector2 centre, float maxShift);
     // Removes all paint: the painted picture becomes the source again. The undo steps go too.
     void ClearPaint();
 
@@ -91,6 +95,7 @@ private:
     SourceRows m_SourceRows;
     PixelRect m_Pending;
     PaintHistory m_History;
+    StampPlacement m_StampPlacement;
 };
 
 } // namespace Engine::TexPaint

@@ -195,11 +195,17 @@ void PaintSurface::LayDabAt(Vector2 pixel) {
     if (ownStep) EndStep();
 }
 
+void PaintSurface::LayStampNear(Vector2 pixel) {
+    const BrushDab& dab = PreparedDab();
+    const float reach = STAMP_MAX_SHIFT * static_cast<float>(std::min(dab.Width(), dab.Height()));
+    LayDabAt(m_Canvas->PlaceInsideShape(dab, pixel, reach));
+}
+
 void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
     if (!m_StampLaid) {
         if (touch.phase == TouchPhase::Began || !m_Path.Active()) {
             m_StampLaid = m_Canvas->OnShape(pixel);
-            if (m_StampLaid) LayDabAt(pixel);
+            if (m_StampLaid) LayStampNear(pixel);
         } else {
             // The first point of the way since the last frame that lies on the shape, a pixel at a time (a far
             // jump in coarser steps).
@@ -212,7 +218,7 @@ void PaintSurface::FollowStampTouch(const Touch& touch, Vector2 pixel) {
             for (int i = 1; i <= steps && !m_StampLaid; ++i) {
                 const Vector2 at = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
                 m_StampLaid = m_Canvas->OnShape(at);
-                if (m_StampLaid) LayDabAt(at);
+                if (m_StampLaid) LayStampNear(at);
             }
         }
     }

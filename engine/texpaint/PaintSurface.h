@@ -28,7 +28,8 @@ class PaintCanvas;
 //
 // Stamp mode off: painting follows the finger. On: each touch puts the brush image once, where it first
 // reaches the picture's shape (where it goes down, or where a touch that went down beside it slides onto it),
-// and dragging does not paint. With the dab spacing mode SeparateDabs a stroke is laid as separate dabs
+// moved inwards from the shape's edge as far as it takes to show whole (STAMP_MAX_SHIFT), and dragging does
+// not paint. With the dab spacing mode SeparateDabs a stroke is laid as separate dabs
 // spaced along the path instead of a continuous line.
 class PaintSurface : public WorldRenderable {
 public:
@@ -38,6 +39,9 @@ public:
     static constexpr float SEPARATE_SPACING = 1.6f;
     // Dabs are at most this many pixels on a side, whatever the brush size.
     static constexpr int MAX_DAB_SIDE = 2048;
+    // A stamp a touch puts near the edge of the shape moves inwards until it lies wholly on it, by at most this
+    // fraction of its smaller side (so it still covers the place touched).
+    static constexpr float STAMP_MAX_SHIFT = 0.5f;
 
     PaintSurface();
     ~PaintSurface() override;
@@ -119,6 +123,7 @@ protected:
 private:
     void FollowTouch();
     void FollowStampTouch(const Touch& touch, Vector2 pixel);
+    void LayStampNear(Vector2 pixel);
     void Lay(const BrushDab& dab, Vector2 pixel);
     const BrushDab& PreparedDab();
     float Spacing(const BrushDab& dab) const;

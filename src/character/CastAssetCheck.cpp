@@ -216,11 +216,13 @@ private:
                 Report(CAST_RIG, who + " face mask",
                        "the head skin \"" + headSkin + "\" has no picture \"" + f.FaceMaskSlotKey +
                            "\" in the slot \"" + f.FaceMaskSlot + "\"");
+            // The paint screen's face picture may have more pixels than the dress-up rig's; a face painted on it is
+            // shown in the dress-up rig's place and size.
             const auto* paintFace = Region(*m_HeadRig, headSkin, f.FaceSlot, f.FaceSlotKey);
             if (!paintFace)
                 Report(HEADS_RIG, who + " face", "the head skin \"" + headSkin + "\" has no face picture");
-            else if (face && (face->picture.pictureName != paintFace->picture.pictureName ||
-                              face->width != paintFace->width || face->height != paintFace->height))
+            else if (face && (face->x != paintFace->x || face->y != paintFace->y || face->width != paintFace->width ||
+                              face->height != paintFace->height))
                 Report(HEADS_RIG, who + " face",
                        "differs from the dress-up rig's face picture, so a painted face would not fit");
         }

@@ -213,9 +213,13 @@ public:
             if (masked) {
                 const auto& mask = (*masks)[static_cast<size_t>(i - 1)];
                 auto source = skin->GetAttachment(slot, face.FaceMaskSlotKey);
+                // A mask has the face picture's pixels, more than the rig's units: it takes the slot's size.
+                Engine::Skeleton::RemapOptions options;
+                options.useSpriteSize = false;
                 if (source && mask.FaceMaskSprite)
-                    skin->SetAttachment(slot, face.FaceMaskSlotKey,
-                                        Engine::Skeleton::CloneOntoSprite(*source, mask.FaceMaskSprite, nullptr));
+                    skin->SetAttachment(
+                        slot, face.FaceMaskSlotKey,
+                        Engine::Skeleton::CloneOntoSprite(*source, mask.FaceMaskSprite, nullptr, options));
                 notes << ToString(face.CharacterType) << "_masks.png cell " << i + 1 << ": " << ToString(mask.MaskType)
                       << "\n";
             } else {

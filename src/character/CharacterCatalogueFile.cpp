@@ -5,6 +5,8 @@ namespace Mooncap::Character {
 namespace {
 using R = Data::DataFileReader;
 using nlohmann::json;
+// Pixels on a side of an earlier face picture: far beyond any face, small enough to decode.
+constexpr long long MAX_FACE_SIDE = 4096;
 
 CostumeDataPtr ReadCostume(const json& value, const std::string& place) {
     auto c = std::make_shared<CostumeData>();
@@ -80,6 +82,19 @@ CharacterFacePaintData ReadFacePaint(const json& record, const std::string& plac
         R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject")), f.FaceSlot);
     f.FaceWidth = faceSize[0];
     f.FaceHeight = faceSize[1];
+    if (const auto* sizes = R::OptionalMember(record, "EarlierFaceSizes", place)) {
+        const std::string at = R::At(place, "EarlierFaceSizes");
+        const auto& items = R::Array(*sizes, at);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string itemAt = R::At(at, i);
+            const auto& pair = R::Array(items[i], itemAt);
+            if (pair.size() != 2) throw R::Malformed(itemAt, "[width, height]");
+            std::array<int, 2> size{};
+            for (size_t k = 0; k < 2; ++k)
+                size[k] = static_cast<int>(Engine::JsonRead::Integer(pair[k], R::At(itemAt, k), 1, MAX_FACE_SIDE));
+            f.EarlierFaceSizes.push_back(size);
+        }
+    }
     f.FaceSlotKey = OptionalText(record, "FaceSlotKey", place);
     f.PaintedSpriteFileName = OptionalText(record, "PaintedSpriteFileName", place);
     f.FaceMaskSlot = OptionalText(record, "FaceMaskSlot", place);

@@ -111,7 +111,9 @@ void CharacterFace::SetFaceMask(const std::shared_ptr<Engine::Sprite>& sprite) {
     if (sprite && m_FaceMaskAttachment) {
         const auto* region = dynamic_cast<const RegionAttachment*>(m_FaceMaskAttachment.get());
         const auto material = region ? region->picture.GetMaterial() : nullptr;
-        shown = Engine::Skeleton::CloneOntoSprite(*m_FaceMaskAttachment, sprite, material.get());
+        Engine::Skeleton::RemapOptions options;
+        options.useSpriteSize = false; // a mask has the face picture's pixels, more than the rig's units
+        shown = Engine::Skeleton::CloneOntoSprite(*m_FaceMaskAttachment, sprite, material.get(), options);
     }
     // Set on the slot itself: the slot keeps its attachment's name, so the rig's lookups by name stay valid.
     slot->attachmentName = shown ? m_FaceMaskAttachment->Name() : std::string();

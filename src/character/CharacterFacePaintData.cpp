@@ -13,9 +13,10 @@ std::shared_ptr<Engine::Sprite> CharacterFacePaintData::GetPaintedFaceSprite() {
     const std::string path = GetPaintedSpriteFilePath();
     if (path.empty()) return nullptr; // no data folder: nothing was saved, nothing is read
     Engine::Log::Info("Loading sprite from file path");
-    PaintedCharacterSprite = FaceWidth > 0 && FaceHeight > 0
-                                 ? FileIOManager::SpriteCreator::LoadSpriteFromPath(path, FaceWidth, FaceHeight)
-                                 : FileIOManager::SpriteCreator::LoadSpriteFromPath(path);
+    PaintedCharacterSprite =
+        FaceWidth > 0 && FaceHeight > 0
+            ? FileIOManager::SpriteCreator::LoadSpriteFromPath(path, FaceWidth, FaceHeight, EarlierFaceSizes)
+            : FileIOManager::SpriteCreator::LoadSpriteFromPath(path);
     return PaintedCharacterSprite;
 }
 

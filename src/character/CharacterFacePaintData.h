@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/CharacterType.h"
 #include "engine/core/Prefab.h"
@@ -23,6 +25,8 @@ public:
     // Pixel size of the head's face picture, which a saved painted face must have; 0 when unknown.
     int FaceWidth = 0;
     int FaceHeight = 0;
+    // Sizes the face picture had before (width, height): a face kept at one of them is read scaled up.
+    std::vector<std::array<int, 2>> EarlierFaceSizes;
     std::string FaceMaskSlot;
     std::string FaceMaskSlotKey;
     std::shared_ptr<Engine::Sprite> PaintedCharacterSprite;
@@ -39,7 +43,7 @@ public:
 
     // The painted face in memory, else read from its file (logging "Loading sprite from file path" each
     // time it has to): none while the character has never been painted, or when the file is no PNG of the
-    // face picture's size (one line naming it; the file stays until a new face is kept).
+    // face picture's size or an earlier one (one line naming it; the file stays until a new face is kept).
     std::shared_ptr<Engine::Sprite> GetPaintedFaceSprite();
     // The mask, read from the preferences store ("<Name>Mask", default -1) while it is still -1.
     Paint::MaskType GetFaceMask();

@@ -31,7 +31,9 @@ std::shared_ptr<Skin> RemappedSkin(const Engine::Skeleton::SkeletonData& data, c
     Engine::Skeleton::RemapOptions options;
     options.premultipliedAlpha = true;
     options.linkMeshes = true;
-    options.useSpriteSize = true;
+    // The painted face and the masks are finer pictures than the rig's own (the paint screen's resolution): they
+    // take the size of the attachment they stand in for.
+    options.useSpriteSize = false;
     if (auto clone = Engine::Skeleton::CloneOntoSprite(*source, sprite, sourceMaterial, options))
         skin->SetAttachment(slotIndex, key, std::move(clone));
     return skin;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
 #include "engine/io/TextureCache.h"
+#include "engine/render/ImageScale.h"
 #include "engine/render/Texture.h"
 
 namespace Mooncap::FileIOManager {
@@ -61,11 +62,16 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
     }
 }
 
-std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::string& filePath, int width, int height) {
+std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::string& filePath, int width, int height,
+                                                                  std::span<const std::array<int, 2>> earlierSizes) {
     try {
         if (width <= 0 || height <= 0) return nullptr;
-        // An honest PNG of this size is at most its raw pixels plus a little framing; allow a generous margin.
-        const size_t maxBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 5 + 64 * 1024;
+        const auto pixels = [](int w, int h) { return static_cast<uint64_t>(w) * static_cast<uint64_t>(h); };
+        uint64_t mostPixels = pixels(width, height);
+        for (const auto& [w, h] : earlierSizes)
+            if (w > 0 && h > 0) mostPixels = std::max(mostPixels, pixels(w, h));
+        // An honest PNG of these sizes is at most its raw pixels plus a little framing; allow a generous margin.
+        const size_t maxBytes = static_cast<size_t>(mostPixels) * 5 + 64 * 1024;
         const std::optional<std::vector<uint8_t>> bytes =
             FileManager::ReadFile(filePath, maxBytes, FileManager::Absence::Expected);
         if (!bytes) return nullptr;
@@ -74,22 +80,32 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
             Engine::Log::Error("LoadSprite '" + filePath + "' is no PNG file");
             return nullptr;
         }
-        if (declared->first != width || declared->second != height) {
-            Engine::Log::Error("LoadSprite '" + filePath + "' is " + std::to_string(declared->first) + "x" +
-                               std::to_string(declared->second) + " pixels, not the face picture's " +
-                               std::to_string(width) + "x" + std::to_string(height));
+        const auto [fileWidth, fileHeight] = *declared;
+        const std::string fileSize = std::to_string(fileWidth) + "x" + std::to_string(fileHeight);
+        const std::string faceSize = std::to_string(width) + "x" + std::to_string(height);
+        const bool earlier = std::ranges::any_of(earlierSizes, [&](const std::array<int, 2>& size) {
+            return size[0] > 0 && size[1] > 0 && size[0] == fileWidth && size[1] == fileHeight;
+        });
+        if ((fileWidth != width || fileHeight != height) && !earlier) {
+            Engine::Log::Error("LoadSprite '" + filePath + "' is " + fileSize + " pixels, not the face picture's " +
+                               faceSize);
             return nullptr;
         }
         Engine::PngLimits limits;
-        limits.maxDimension = std::max(width, height);
-        limits.maxPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        limits.maxDimension = std::max(fileWidth, fileHeight);
+        limits.maxPixels = pixels(fileWidth, fileHeight);
         std::string error;
-        const std::optional<Engine::Image> image = Engine::DecodePng(*bytes, error, limits);
+        std::optional<Engine::Image> image = Engine::DecodePng(*bytes, error, limits);
         if (!image) {
             Engine::Log::Error("LoadSprite '" + filePath + "' is no usable PNG: " + error);
             return nullptr;
         }
-        return MakeSprite(*image, filePath);
+        if (image->Width() != width || image->Height() != height) {
+            Engine::Log::Info("LoadSprite '" + filePath + "' is " + fileSize +
+                              " pixels, an earlier face size: scaled to " + faceSize);
+            image = Engine::ScaledImage(*image, width, height);
+        }
+        return MakeSprite(std::move(*image), filePath);
     } catch (const std::exception& failure) {
         Engine::Log::Error("LoadSprite '" + filePath + "': " + failure.what());
         return nullptr;

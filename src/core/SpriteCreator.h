@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -25,9 +27,12 @@ public:
     static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath);
     // The same for a picture that must be exactly width x height pixels (a saved painted face): the size the
     // file declares is checked before any pixel is decoded, and a file too large to be such a PNG is not read,
-    // so a damaged or foreign file costs no memory. Anything else than a PNG of that size gives none and one
+    // so a damaged or foreign file costs no memory. A PNG of one of `earlierSizes` (a face kept while the face
+    // picture was smaller) is read too and scaled to width x height, with one info line
+    // "LoadSprite '<path>' is WxH pixels, an earlier face size: scaled to WxH". Anything else gives none and one
     // line "LoadSprite '<path>' ..." saying what was wrong. No file at all is a face not painted yet: an info line.
-    static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath, int width, int height);
+    static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath, int width, int height,
+                                                              std::span<const std::array<int, 2>> earlierSizes = {});
 
     // A sprite over the whole image (pivot at the centre, 100 image pixels per world unit) on a new texture
     // holding a copy of the pixels; none for nullptr or an empty image.

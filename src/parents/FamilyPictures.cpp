@@ -14,10 +14,7 @@
 #include "character/CharacterLook.h"
 #include "character/RigPicture.h"
 #include "core/EnumNames.h"
-#include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/LayoutFile.h"
@@ -27,8 +24,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "parents/PicturesFolder.h"
-#include "studio/CommonMessageBoxManager.h"
 
 namespace Mooncap::ParentSection {
 
@@ -238,62 +233,100 @@ FamilyPicturesSettings FamilyPicturesSettings::From(const Engine::LayoutFile& se
     return s;
 }
 
-FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, const std::string& picturesFolder) {
-    FamilyPicturesResult result;
-    const fs::path folder = fs::path(picturesFolder) / settings.subfolder;
-    result.folder = folder.string();
+struct FamilyPicturesJob::Sheets {
+    std::vector<Place> places;
+    Image lineUp, portraitGround;
+    Character::RigPlacement onStage;
+};
 
+FamilyPicturesJob::FamilyPicturesJob(FamilyPicturesSettings settings, std::string picturesFolder)
+    : m_Settings(std::move(settings)), m_Folder(std::move(picturesFolder)) {
+    m_Result.folder = (fs::path(m_Folder) / m_Settings.subfolder).string();
+}
+
+FamilyPicturesJob::~FamilyPicturesJob() = default;
+
+bool FamilyPicturesJob::Step() {
+    if (Done()) return false;
+    if (!m_Names.empty())
+        WritePicture(m_Result.files.size());
+    else if (!m_Drawing)
+        Begin();
+    else if (m_Drawn < m_Drawing->places.size())
+        DrawCharacter(m_Drawn++);
+    else
+        ChooseNames();
+    return !Done();
+}
+
+void FamilyPicturesJob::Finish() {
+    while (Step()) {}
+}
+
+bool FamilyPicturesJob::Done() const { return m_Result.saved || !m_Result.problem.empty(); }
+
+bool FamilyPicturesJob::StillDrawing() const { return !Done() && m_Names.empty(); }
+
+void FamilyPicturesJob::Fail(std::string problem) {
+    std::error_code ec;
+    for (const std::string& written : m_Result.files) fs::remove(written, ec);
+    m_Result.files.clear();
+    m_Result.problem = std::move(problem);
+}
+
+void FamilyPicturesJob::Begin() {
+    m_Drawing = std::make_unique<Sheets>();
+    m_Drawing->places = LineUpPlaces(m_Settings.homeLayout);
+    if (m_Drawing->places.empty()) return Fail("the game has no characters to draw (see the log)");
+    const std::optional<Image> garden = Engine::LoadPngFile(Engine::AssetFolder::Resolve(m_Settings.background));
+    const Image* ground = garden ? &*garden : nullptr;
+    m_Drawing->lineUp = Covered(m_Settings.lineUpWidth, m_Settings.lineUpHeight, ground);
+    m_Drawing->portraitGround = Covered(m_Settings.portraitWidth, m_Settings.portraitHeight, ground);
+    const float w = static_cast<float>(m_Settings.lineUpWidth), h = static_cast<float>(m_Settings.lineUpHeight);
+    const float lineUpScale = h / (10.8f * WORLD_PIXELS_PER_UNIT);
+    m_Drawing->onStage = {{w / 2, h / 2}, WORLD_PIXELS_PER_UNIT * lineUpScale, {0, 0, w, h}};
+    m_Stems.push_back(m_Settings.lineUpName);
+    m_Pictures.emplace_back(); // the line-up's place, filled once every character is in it
+}
+
+void FamilyPicturesJob::DrawCharacter(size_t index) {
+    const Place& place = m_Drawing->places[index];
     const Character::CastCatalogues& cast = Character::SharedCastCatalogues();
-    const std::vector<Place> places = LineUpPlaces(settings.homeLayout);
-    if (places.empty()) {
-        result.problem = "the game has no characters to draw (see the log)";
-        return result;
-    }
-    const std::optional<Image> garden = Engine::LoadPngFile(Engine::AssetFolder::Resolve(settings.background));
+    PosedCharacter character(cast, place);
+    if (!character.Rig())
+        return Fail("the picture of " + std::string(ToString(place.type)) + " could not be drawn (see the log)");
+    Character::DrawRigInto(*character.Rig(), m_Drawing->lineUp, m_Drawing->onStage);
+    m_Pictures.push_back(Portrait(*character.Rig(), m_Settings, m_Drawing->portraitGround));
+    m_Stems.push_back(CharacterName(cast.characters.get(), place.type));
+}
 
-    // Drawn first, written after: a failure to draw leaves nothing behind.
-    Image lineUp = Covered(settings.lineUpWidth, settings.lineUpHeight, garden ? &*garden : nullptr);
-    const Image portraitGround = Covered(settings.portraitWidth, settings.portraitHeight, garden ? &*garden : nullptr);
-    const float lineUpScale = static_cast<float>(settings.lineUpHeight) / (10.8f * WORLD_PIXELS_PER_UNIT);
-    const Character::RigPlacement onStage{
-        {static_cast<float>(settings.lineUpWidth) / 2, static_cast<float>(settings.lineUpHeight) / 2},
-        WORLD_PIXELS_PER_UNIT * lineUpScale,
-        {0, 0, static_cast<float>(settings.lineUpWidth), static_cast<float>(settings.lineUpHeight)}};
-    std::vector<std::string> stems{settings.lineUpName};
-    std::vector<Image> pictures;
-    for (const Place& place : places) {
-        PosedCharacter character(cast, place);
-        if (!character.Rig()) {
-            result.problem =
-                "the picture of " + std::string(ToString(place.type)) + " could not be drawn (see the log)";
-            return result;
-        }
-        Character::DrawRigInto(*character.Rig(), lineUp, onStage);
-        pictures.push_back(Portrait(*character.Rig(), settings, portraitGround));
-        stems.push_back(CharacterName(cast.characters.get(), place.type));
-    }
-    pictures.insert(pictures.begin(), std::move(lineUp));
-
+// Drawn first, written after: a failure to draw leaves nothing behind.
+void FamilyPicturesJob::ChooseNames() {
+    m_Pictures.front() = std::move(m_Drawing->lineUp);
+    m_Drawing.reset();
+    const fs::path folder = m_Result.folder;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        result.problem = "the folder could not be made" + (ec ? " (" + ec.message() + ")" : "");
-        return result;
-    }
-    const std::vector<fs::path> names = FreeNames(folder, stems);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const std::optional<std::vector<uint8_t>> bytes = Engine::EncodePng(pictures[i]);
-        std::string error = "the picture could not be encoded";
-        if (!bytes || !Engine::WriteFileAtomically(names[i].string(), *bytes, &error)) {
-            for (const std::string& written : result.files) fs::remove(written, ec);
-            result.files.clear();
-            result.problem = names[i].filename().string() + " could not be written (" + error + ")";
-            return result;
-        }
-        result.files.push_back(names[i].string());
-    }
-    result.saved = true;
-    return result;
+    if (ec || !fs::is_directory(folder, ec))
+        return Fail("the folder could not be made" + (ec ? " (" + ec.message() + ")" : ""));
+    m_Names = FreeNames(folder, m_Stems);
+}
+
+void FamilyPicturesJob::WritePicture(size_t index) {
+    const fs::path& name = m_Names[index];
+    const std::optional<std::vector<uint8_t>> bytes = Engine::EncodePng(m_Pictures[index]);
+    std::string error = "the picture could not be encoded";
+    if (!bytes || !Engine::WriteFileAtomically(name.string(), *bytes, &error))
+        return Fail(name.filename().string() + " could not be written (" + error + ")");
+    m_Pictures[index] = Image();
+    m_Result.files.push_back(name.string());
+    m_Result.saved = m_Result.files.size() == m_Names.size();
+}
+
+FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, const std::string& picturesFolder) {
+    FamilyPicturesJob job(settings, picturesFolder);
+    job.Finish();
+    return job.Result();
 }
 
 std::string FamilyPicturesMessage(const FamilyPicturesResult& result) {
@@ -302,28 +335,6 @@ std::string FamilyPicturesMessage(const FamilyPicturesResult& result) {
                " pictures of the characters are saved in this folder:\n" + result.folder;
     // The whole path is in the log line; the box stays short enough for its frame.
     return "Sorry, the pictures could not be saved: " + result.problem + ".";
-}
-
-void SaveFamilyPicturesAndTell(const FamilyPicturesSettings& settings) {
-    using Corvane::Sound::SoundManager;
-    if (SoundManager::Instance)
-        SoundManager::Instance->PlaySFX(AudioClipNames::AudioClipName::EnterNumbersSFX, false, 1.0f);
-    std::string problem;
-    FamilyPicturesResult result;
-    if (const std::optional<std::string> pictures = SystemPicturesFolder(&problem))
-        result = SaveFamilyPictures(settings, *pictures);
-    else
-        result.problem = "there is no pictures folder (" + problem + ")";
-    if (result.saved)
-        Engine::Log::Info("Family pictures: " + std::to_string(result.files.size()) + " pictures saved in " +
-                          result.folder);
-    else
-        Engine::Log::Error("Family pictures: not saved" + (result.folder.empty() ? "" : " in " + result.folder) + ": " +
-                           result.problem);
-    using Corvane::CommonMessageBox::CommonMessageBoxManager;
-    if (CommonMessageBoxManager::Instance)
-        CommonMessageBoxManager::Instance->ShowMessageBox(Corvane::CommonMessageBox::MessageBoxTye::OK,
-                                                          FamilyPicturesMessage(result));
 }
 
 } // namespace Mooncap::ParentSection

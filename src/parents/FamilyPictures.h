@@ -1,6 +1,10 @@
 #pragma once
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
 
 namespace Engine {
 class LayoutFile;
@@ -31,16 +35,47 @@ struct FamilyPicturesResult {
     std::string problem;            // what went wrong, in words for a parent; empty when saved
 };
 
+// One save in steps small enough for a frame each: the garden first, then one character a step (into the
+// line-up and its own portrait), then the folder, then one file a step. Drawn first, written after: a failure
+// to draw leaves nothing behind, and a picture that cannot be written is removed with the others of this save.
+// Writes nothing else anywhere; does not log. Main thread (the rigs are posed as scene objects).
+class FamilyPicturesJob {
+public:
+    FamilyPicturesJob(FamilyPicturesSettings settings, std::string picturesFolder);
+    ~FamilyPicturesJob();
+    FamilyPicturesJob(const FamilyPicturesJob&) = delete;
+    FamilyPicturesJob& operator=(const FamilyPicturesJob&) = delete;
+
+    // Does the next step; false once the save is done or has failed (Result says which).
+    bool Step();
+    void Finish(); // every step left, at once
+    bool Done() const;
+    bool StillDrawing() const; // nothing written yet
+    const FamilyPicturesResult& Result() const { return m_Result; }
+
+private:
+    struct Sheets;
+    void Begin();
+    void DrawCharacter(size_t index);
+    void ChooseNames();
+    void WritePicture(size_t index);
+    void Fail(std::string problem);
+
+    FamilyPicturesSettings m_Settings;
+    std::string m_Folder;
+    std::unique_ptr<Sheets> m_Drawing;
+    size_t m_Drawn = 0;
+    std::vector<Engine::Image> m_Pictures; // the line-up first, then one portrait a character
+    std::vector<std::string> m_Stems;
+    std::vector<std::filesystem::path> m_Names;
+    FamilyPicturesResult m_Result;
+};
+
 // Draws the pictures and writes them into `picturesFolder`/subfolder (made when missing), named with the
-// local date and time so that earlier pictures are never replaced. Writes nothing else anywhere; a picture
-// that cannot be written is removed with the others of this save. Does not log.
+// local date and time so that earlier pictures are never replaced: every step of a job at once.
 FamilyPicturesResult SaveFamilyPictures(const FamilyPicturesSettings& settings, const std::string& picturesFolder);
 
 // The text of the box a parent reads afterwards.
 std::string FamilyPicturesMessage(const FamilyPicturesResult& result);
-
-// The "Save pictures" button: sounds its click, chooses the user's pictures folder, saves, logs one line and shows the message
-// in the common OK box.
-void SaveFamilyPicturesAndTell(const FamilyPicturesSettings& settings);
 
 } // namespace Mooncap::ParentSection

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "parents/FamilyPictures.h"
+#include "parents/FamilyPicturesSaver.h"
 #include "parents/ParentalHUDManager.h"
 #include "parents/RateUsManager.h"
 #include "scenes/GameScenes.h"
@@ -173,9 +173,9 @@ void BuildParentalScene() {
     share->OnClick().AddListener([hud] { hud->OnShareButtonClicked(); });
     otherApps->OnClick().AddListener([hud] { hud->OnMoreAppButtonClicked(); });
     aboutUs->OnClick().AddListener([hud] { hud->OnAboutUsButtonClicked(); });
-    savePictures->OnClick().AddListener([settings = ParentSection::FamilyPicturesSettings::From(pictures)] {
-        ParentSection::SaveFamilyPicturesAndTell(settings);
-    });
+    auto* saver = savePictures->gameObject().AddComponent<ParentSection::FamilyPicturesSaver>(
+        ParentSection::FamilyPicturesSettings::From(pictures));
+    savePictures->OnClick().AddListener([saver] { saver->Save(); });
     music.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnMusicChanged(); });
     sound.toggle->OnValueChanged().AddListener([hud](bool) { hud->OnSoundChanged(); });
 }

@@ -48,18 +48,18 @@ endforeach()
 if(NOT LOG MATCHES "File write on path [^\n]*KittenPaintedFace.png" OR NOT LOG MATCHES "Scene opened: MainMenuScene")
   message(FATAL_ERROR "keep: the face was not written or the home screen did not open\n${LOG}")
 endif()
-# Face pixels: x = (screen x - 295) / 2.6, y = (639 - screen y) / 2.6. The stroke ran at screen y 560 from
+# Face pixels, one a screen pixel: x = screen x - 295, y = 639 - screen y. The stroke ran at screen y 560 from
 # x 340 to 640, the eraser from 560 to 660.
-probe(40 30  75 30  129 30  1 1  148 118  75 100)
-if(NOT PROBED MATCHES "size 150 120")
-  message(FATAL_ERROR "keep: the face is not 150x120 (Kitten's face picture)\n${PROBED}")
+probe(104 78  195 78  335 78  1 1  385 307  195 260)
+if(NOT PROBED MATCHES "size 390 312")
+  message(FATAL_ERROR "keep: the face is not 390x312 (Kitten's face picture)\n${PROBED}")
 endif()
-expect_pixel(40 30 "r GREATER 180 AND g LESS 140 AND a EQUAL 255")  # red stroke
-expect_pixel(75 30 "r GREATER 180 AND g LESS 140 AND a EQUAL 255")
-expect_pixel(129 30 "g GREATER 200 AND a EQUAL 255")                # erased back to the face
-expect_pixel(1 1 "a EQUAL 0")                                       # outside the face's shape
-expect_pixel(148 118 "a EQUAL 0")
-expect_pixel(75 100 "a EQUAL 255")
+expect_pixel(104 78 "r GREATER 180 AND g LESS 140 AND a EQUAL 255")  # red stroke
+expect_pixel(195 78 "r GREATER 180 AND g LESS 140 AND a EQUAL 255")
+expect_pixel(335 78 "g GREATER 200 AND a EQUAL 255")                 # erased back to the face
+expect_pixel(1 1 "a EQUAL 0")                                        # outside the face's shape
+expect_pixel(385 307 "a EQUAL 0")
+expect_pixel(195 260 "a EQUAL 255")
 set(KEPT "${DIGEST}")
 file(READ "${WORK}/data/preferences.json" prefs)
 if(NOT prefs MATCHES "\"KittenMask\": *50")
@@ -112,10 +112,27 @@ file(COPY_FILE "${program_dir}/assets/art/ui/button_back.png" "${FACE}")
 file(SIZE "${FACE}" before)
 execute_process(COMMAND "${PROGRAM}" --verbose --headless --frames 240 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
-if(NOT code EQUAL 0 OR NOT err MATCHES "KittenPaintedFace.png' is 160x160 pixels, not the face picture's 150x120")
+if(NOT code EQUAL 0 OR NOT err MATCHES "KittenPaintedFace.png' is 160x160 pixels, not the face picture's 390x312")
   message(FATAL_ERROR "wrong size: exit code ${code}, not refused\n${err}")
 endif()
 file(SIZE "${FACE}" after)
 if(NOT before EQUAL after)
   message(FATAL_ERROR "wrong size: the refused file was changed")
+endif()
+
+# 6. A face kept at the earlier face size (150x120, here the face picture of that size itself) is read, scaled
+# up, with one info line and no complaint; the file stays as it was until a new face is kept.
+file(COPY_FILE "${program_dir}/assets/art/characters/kitten/kitten_face.png" "${FACE}")
+file(SIZE "${FACE}" before)
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Kitten --frames 60
+                        --data-dir "${WORK}/data" --screenshot "${WORK}/earlier.png"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
+string(REGEX MATCHALL "KittenPaintedFace.png' is 150x120 pixels, an earlier face size: scaled to 390x312" scaled "${err}")
+list(LENGTH scaled scaled_lines)
+if(NOT code EQUAL 0 OR NOT scaled_lines EQUAL 1 OR err MATCHES "Paited sprite null" OR err MATCHES "\\[error\\][^\n]*KittenPaintedFace")
+  message(FATAL_ERROR "earlier size: exit code ${code}, or the face was not read scaled with one line\n${err}")
+endif()
+file(SIZE "${FACE}" after)
+if(NOT before EQUAL after)
+  message(FATAL_ERROR "earlier size: the file was changed")
 endif()

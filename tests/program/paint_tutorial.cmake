@@ -24,16 +24,16 @@ if(NOT prefs MATCHES "\"PaintTutorialCompletedKey\": *1" OR NOT prefs MATCHES "\
   message(FATAL_ERROR "tutorial: the completion or the mask chosen in step 4 is not stored\n${prefs}")
 endif()
 # The kept face: the first stroke in red (not a stamp: the covered stamp palette did not answer), the stroke
-# tried during step 4 not painted (face pixels: x = (screen x - 295) / 2.6, y = (639 - screen y) / 2.6).
-execute_process(COMMAND "${PROBE}" "${WORK}/data/KittenPaintedFace.png" 75 30 75 72 RESULT_VARIABLE code OUTPUT_VARIABLE probed)
+# tried during step 4 not painted (face pixels: x = screen x - 295, y = 639 - screen y).
+execute_process(COMMAND "${PROBE}" "${WORK}/data/KittenPaintedFace.png" 195 78 195 187 RESULT_VARIABLE code OUTPUT_VARIABLE probed)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "tutorial: the kept face does not decode\n${probed}")
 endif()
-string(REGEX MATCH "pixel 75 30 ([0-9]+) ([0-9]+) " _ "${probed}")
+string(REGEX MATCH "pixel 195 78 ([0-9]+) ([0-9]+) " _ "${probed}")
 if(CMAKE_MATCH_1 LESS 180 OR CMAKE_MATCH_2 GREATER 140)
   message(FATAL_ERROR "tutorial: the first stroke is not red on the kept face\n${probed}")
 endif()
-string(REGEX MATCH "pixel 75 72 ([0-9]+) ([0-9]+) " _ "${probed}")
+string(REGEX MATCH "pixel 195 187 ([0-9]+) ([0-9]+) " _ "${probed}")
 if(CMAKE_MATCH_2 LESS 200)
   message(FATAL_ERROR "tutorial: the stroke of step 4 painted\n${probed}")
 endif()

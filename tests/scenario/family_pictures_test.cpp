@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Mooncap::ParentSection::FamilyPicturesJob;
 using Mooncap::ParentSection::FamilyPicturesMessage;
 using Mooncap::ParentSection::FamilyPicturesSettings;
 using Mooncap::ParentSection::SaveFamilyPictures;
@@ -66,6 +67,35 @@ TEST_F(FamilyPicturesTest, EverySaveKeepsTheEarlierPictures) {
     EXPECT_EQ(FilesIn(m_Pictures.Path()).size(), 18u + 1u); // and the "Mooncap Halloween" folder
     EXPECT_EQ(Engine::LoadPngFile(first.files.front()), kept);
     EXPECT_NE(FamilyPicturesMessage(second).find(m_Pictures.Path().string() + "/Mooncap Halloween"), std::string::npos);
+}
+
+// The button saves one step a frame: no frame draws and compresses all nine pictures, and a parent who
+// leaves while they are being drawn finds nothing half saved.
+TEST_F(FamilyPicturesTest, ASaveGoesInStepsAndWritesNothingUntilEveryPictureIsDrawn) {
+    const fs::path folder = m_Pictures.Path() / "Mooncap Halloween";
+    {
+        FamilyPicturesJob left(m_Settings, m_Pictures.Path().string());
+        for (int step = 0; step < 4; ++step) ASSERT_TRUE(left.Step());
+        EXPECT_TRUE(left.StillDrawing());
+    }
+    EXPECT_FALSE(fs::exists(folder));
+
+    FamilyPicturesJob job(m_Settings, m_Pictures.Path().string());
+    int drawingSteps = 0;
+    while (job.StillDrawing() && job.Step()) {
+        ++drawingSteps;
+        if (job.StillDrawing()) {
+            EXPECT_FALSE(fs::exists(folder)) << "after step " << drawingSteps;
+        }
+    }
+    EXPECT_GE(drawingSteps, 9); // the garden, then each of the eight characters
+    size_t written = 0;
+    while (job.Step()) {
+        EXPECT_EQ(job.Result().files.size(), ++written); // one file a step
+    }
+    ASSERT_TRUE(job.Result().saved) << job.Result().problem;
+    EXPECT_EQ(job.Result().files.size(), 9u);
+    EXPECT_EQ(FilesIn(folder).size(), 9u);
 }
 
 TEST_F(FamilyPicturesTest, AFolderThatCannotBeMadeWritesNothingAndSaysWhy) {

@@ -51,6 +51,8 @@ using Mooncap::Utilities::GameDataContainer;
 // Screen points of the 1920 x 1080 reference screen (origin bottom left), as the layout places them.
 constexpr Engine::Vector2 FACE_MIDDLE{490, 483};
 constexpr Engine::Vector2 BESIDE_FACE{150, 483};
+// Kitten's face picture: a pixel for each screen pixel it covers at 1920 x 1080.
+constexpr int FACE_W = 390, FACE_H = 312;
 Engine::Vector2 ColourButton(int i) { return {985.0f + 150.0f * static_cast<float>(i), 662}; }
 Engine::Vector2 MaskButton(int i) { return {985.0f + 210.0f * static_cast<float>(i), 892}; }
 Engine::Vector2 StampButton(int i) { return {985.0f + 150.0f * static_cast<float>(i), 202}; }
@@ -169,7 +171,8 @@ TEST_F(PaintSceneTest, TheSceneOpensWithKittensHeadAndFourPalettesSlidingInFromT
     ASSERT_NE(Open(), nullptr);
     ASSERT_NE(m_Screen->CharacterFace(), nullptr);
     ASSERT_NE(m_Screen->FaceSurface(), nullptr);
-    EXPECT_EQ(m_Screen->FaceSurface()->SourceImage().Width(), 150);
+    EXPECT_EQ(m_Screen->FaceSurface()->SourceImage().Width(), FACE_W);
+    EXPECT_EQ(m_Screen->FaceSurface()->SourceImage().Height(), FACE_H);
     EXPECT_EQ(m_Screen->Tools(PaintObjectType::Mask).size(), 7u);
     EXPECT_EQ(m_Screen->Tools(PaintObjectType::Color).size(), 10u);
     EXPECT_EQ(m_Screen->Tools(PaintObjectType::Glitter).size(), 10u);
@@ -236,7 +239,7 @@ TEST_F(PaintSceneTest, AStrokeStartsWhenTheFingerReachesTheFaceAndEndsAtRelease)
     EXPECT_EQ(events.heard, (std::vector<std::string>{"colour", "start", "end"}));
     // Red is on the face where the finger went.
     const Engine::Image face = m_Screen->GetPaintedTexture();
-    const Engine::Color middle = face.GetPixel(75, 60);
+    const Engine::Color middle = face.GetPixel(FACE_W / 2, FACE_H / 2);
     EXPECT_GT(middle.r, 0.7f);
     EXPECT_LT(middle.g, 0.5f);
     EXPECT_EQ(face.GetPixel(0, 0).a, 0.0f);
@@ -444,7 +447,7 @@ TEST_F(PaintSceneTest, WithoutADataFolderAKeptFaceStaysInMemoryAndNothingIsWritt
     auto& characters = *Mooncap::Character::SharedCastCatalogues().characters;
     const auto sprite = characters.GetPaintedHeadSprite(Mooncap::Character::CharacterType::Kitten);
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->PixelRect().width, 150);
+    EXPECT_EQ(sprite->PixelRect().width, FACE_W);
 }
 
 TEST_F(PaintSceneTest, BeforeTheTutorialIsDoneTheHeadNeitherThinksNorReacts) {

@@ -39,7 +39,8 @@ constexpr const char* FROG = R"({"DressupDatas": [{"CharacterType": "Frog", "Cha
      "AddSubCostumeParts": []}],
   "DefaultCostumeData": [], "CurrentCostumeDatas": []}],
   "CharacterFacePaints": [{"CharacterType": "Frog", "HeadObject": "FrogHead", "FaceSlot": "face",
-     "FaceSlotKey": "face", "PaintedSpriteFileName": "FrogPaintedFace", "FaceMaskSlot": "face_mask", "FaceMaskSlotKey": "face_mask"}]})";
+     "FaceSlotKey": "face", "PaintedSpriteFileName": "FrogPaintedFace", "EarlierFaceSizes": [[150, 120]],
+     "FaceMaskSlot": "face_mask", "FaceMaskSlotKey": "face_mask"}]})";
 
 TEST_F(CatalogueFileTest, AFileLoadsIntoTheClassesWithTemplatesAsPrefabs) {
     const auto data = Load(FROG);
@@ -55,6 +56,8 @@ TEST_F(CatalogueFileTest, AFileLoadsIntoTheClassesWithTemplatesAsPrefabs) {
     EXPECT_EQ(data->GetCharacter(CharacterType::Frog)->name, "FrogCharacter");
     EXPECT_EQ(data->GetCharacterHeadObject(CharacterType::Frog)->name, "FrogHead");
     EXPECT_EQ(data->GetCharacterSelectionDatas(), nullptr); // no such list in the file
+    ASSERT_NE(data->GetCharacterFaces(), nullptr);
+    EXPECT_EQ(data->GetCharacterFaces()->front().EarlierFaceSizes, (std::vector<std::array<int, 2>>{{150, 120}}));
 }
 
 TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsNothing) {
@@ -76,6 +79,9 @@ TEST_F(CatalogueFileTest, AMalformedFileNamesThePlaceAndWhatWasExpectedAndLoadsN
          "DressupDatas[0].AllCostumesData[0].SkinToWearType: expected a value (it is missing)"},
         {R"("HideSlots": ["hair"])", R"("HideSlots": "hair")",
          "DressupDatas[0].AllCostumesData[0].HideSlots: expected a list of texts"},
+        {"[[150, 120]]", "[[150]]", "CharacterFacePaints[0].EarlierFaceSizes[0]: expected [width, height]"},
+        {"[[150, 120]]", "[[0, 120]]", "CharacterFacePaints[0].EarlierFaceSizes[0][0]: expected"},
+        {"[[150, 120]]", "[[150, 1e9]]", "CharacterFacePaints[0].EarlierFaceSizes[0][1]: expected"},
         {R"({"DressupDatas")", R"({"DressupDatas" )", ""}, // still valid JSON: loads
         {R"(}]})", R"(}])", "expected valid JSON"},
     };

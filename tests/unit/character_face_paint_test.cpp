@@ -18,6 +18,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Png.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/render/Texture.h"
 #include "support/TempFolder.h"
 
 namespace Mooncap::Character {
@@ -142,6 +143,7 @@ TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefus
         Record(1).PaintedCharacterSprite = nullptr;
         Record(1).FaceWidth = 8;
         Record(1).FaceHeight = 6;
+        Record(1).EarlierFaceSizes = {{4, 3}}; // sizes neither this nor the face's are still refused
         Engine::LogCapture log;
         EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), nullptr);
         EXPECT_EQ(log.Count(c.line), 1u);
@@ -162,6 +164,38 @@ TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefus
     const auto sprite = m_Data.GetPaintedHeadSprite(CharacterType::Frog);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->PixelRect().width, 8);
+}
+
+// A face kept while the face picture was smaller is shown scaled up to today's size, with one info line; the file
+// stays as it was until a new face is kept.
+TEST_F(CharacterFacePaintTest, AFaceKeptAtAnEarlierSizeIsReadScaledUpToTheFacePicturesSize) {
+    const std::string path = (m_Folder.Path() / "FrogFace.png").string();
+    Engine::Image old(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) old.SetPixel(x, y, x < 2 ? Engine::Color{1, 0, 0, 1} : Engine::Color{0, 0, 1, 1});
+    old.SetPixel(0, 0, Engine::Color::Clear()); // the face's transparent surround
+    ASSERT_TRUE(Engine::SavePngFile(path, old));
+    const auto size = std::filesystem::file_size(path);
+    Record(1).FaceWidth = 8;
+    Record(1).FaceHeight = 6;
+    Record(1).EarlierFaceSizes = {{150, 120}, {4, 3}};
+    Engine::LogCapture log;
+    const auto sprite = m_Data.GetPaintedHeadSprite(CharacterType::Frog);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(log.Count("LoadSprite '" + path + "' is 4x3 pixels, an earlier face size: scaled to 8x6"), 1u);
+    EXPECT_EQ(log.Lines().size(), 2u); // "Loading sprite from file path" and the scaling
+    const Engine::Image& face = sprite->GetTexture()->Pixels();
+    ASSERT_EQ(face.Width(), 8);
+    ASSERT_EQ(face.Height(), 6);
+    EXPECT_EQ(face.GetPixel(7, 5), (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(face.GetPixel(0, 5), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(face.GetPixel(0, 0).a, 0.0f);
+    // Beside the transparent corner the red keeps its colour, fading out: no dark fringe.
+    const Engine::Color edge = face.GetPixel(1, 0);
+    EXPECT_EQ(edge.r, 1.0f);
+    EXPECT_EQ(edge.g, 0.0f);
+    EXPECT_NEAR(edge.a, 0.25f, 0.01f);
+    EXPECT_EQ(std::filesystem::file_size(path), size);
 }
 
 TEST_F(CharacterFacePaintTest, FaceLookupsAnswerEmptyTextForAMissingCharacter) {

@@ -83,8 +83,9 @@ TEST_F(CharacterLookTest, RebuildsKeepOneAtlasAndMaterialAlive) {
     EXPECT_EQ(Engine::Skeleton::Material::LiveCount(), afterFirst);
 }
 
-TEST_F(CharacterLookTest, APaintedFaceIsShownFromItsOwnPictureNotThePackedAtlas) {
-    auto picture = Engine::Texture::FromImage(Engine::Image(64, 64), "PipkinPaintedFace");
+// A painted face has more pixels than the rig's face picture (the paint screen's); it is drawn at the face's size.
+TEST_F(CharacterLookTest, APaintedFaceIsShownFromItsOwnPictureNotThePackedAtlasAtTheFacesSize) {
+    auto picture = Engine::Texture::FromImage(Engine::Image(390, 312), "PipkinPaintedFace");
     m_Cast.characters->SetPaintedHeadSprite(CharacterType::Pipkin, Engine::Sprite::Create(picture));
     CharacterLook look;
     look.Apply(*m_Skeleton, m_Sources, m_Costume);
@@ -98,6 +99,12 @@ TEST_F(CharacterLookTest, APaintedFaceIsShownFromItsOwnPictureNotThePackedAtlas)
     auto material = picked->GetMaterial();
     ASSERT_TRUE(material);
     EXPECT_EQ(material->GetTexture(), picture);
+    const auto* region = dynamic_cast<Engine::Skeleton::RegionAttachment*>(attachment.get());
+    const auto own = m_Skeleton->Data().FindSkin("Pipkin_Head")->GetAttachment(face, "face");
+    const auto* ownRegion = dynamic_cast<Engine::Skeleton::RegionAttachment*>(own.get());
+    ASSERT_TRUE(region && ownRegion);
+    EXPECT_EQ(region->width, ownRegion->width);
+    EXPECT_EQ(region->height, ownRegion->height);
 }
 
 } // namespace

@@ -271,3 +271,45 @@ TEST(TexPaintDab, TheTipIsResampledTintedAndShrunkByArea) {
     dab.Prepare(Image(), 8, 8, Color::White(), false);
     EXPECT_TRUE(dab.Empty());
 }
+
+// A stamp dropped near the edge of a round shape moves inwards, no further than it must and no further than
+// allowed, until every solid pixel of it lies on the shape; one that cannot fit so near stays where it was dropped.
+TEST(TexPaintStampPlacement, AStampNearTheEdgeMovesInwardsUntilItLiesWholeOnTheShape) {
+    PaintCanvas canvas(DiscPicture(100)); // radius 46 around (50, 50)
+    const Image tip = Solid(20, 20, Color::White());
+    auto solidOffShape = [&](const BrushDab& dab, Vector2 centre) {
+        const int left = static_cast<int>(std::lround(centre.x - static_cast<float>(dab.Width()) / 2.0f));
+        const int top = static_cast<int>(std::lround(centre.y - static_cast<float>(dab.Height()) / 2.0f));
+        int off = 0;
+        for (int y = 0; y < dab.Height(); ++y)
+            for (int x = 0; x < dab.Width(); ++x)
+                if (dab.KeepRow(y)[x * 4] <= 127 &&
+                    !canvas.OnShape({static_cast<float>(left + x) + 0.5f, static_cast<float>(top + y) + 0.5f}))
+                    ++off;
+        return off;
+    };
+    struct Case {
+        const char* what;
+        int side;
+        Vector2 drop;
+        float reach;
+        float leastShift, mostShift;
+        bool whole;
+    };
+    const std::vector<Case> cases{
+        {"in the middle", 20, {50, 50}, 10, 0, 0, true},
+        {"at the right edge", 20, {88, 50}, 10, 3, 10, true},
+        {"at the top left, diagonally in", 20, {22, 22}, 10, 1, 10, true},
+        {"beyond its reach", 20, {99, 50}, 5, 0, 0, false},
+        {"larger than the shape", 120, {50, 50}, 60, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BrushDab dab = MakeDab(tip, c.side, Color::White());
+        const Vector2 placed = canvas.PlaceInsideShape(dab, c.drop, c.reach);
+        const float shift = (placed - c.drop).Length();
+        EXPECT_GE(shift, c.leastShift);
+        EXPECT_LE(shift, c.mostShift + 0.5f);
+        EXPECT_EQ(solidOffShape(dab, placed) == 0, c.whole);
+    }
+}

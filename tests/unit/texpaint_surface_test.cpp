@@ -198,13 +198,13 @@ TEST_F(PaintSurfaceTest, OnlyPaintInsideTheShapeCountsAndAStampSlidingOntoItLand
     }
 
     // A stamp: a touch down on the surround puts nothing; sliding onto the shape in one frame puts the one
-    // stamp centred on the first pixel of the shape it crossed; sliding on puts no more.
+    // stamp where it entered the shape, moved inwards just far enough to lie whole on it; sliding on puts no more.
     UseStamp(0);
     m_Surface->ClearPaint();
     RunFrames(1); // the cleared picture goes up in a frame of its own
     const std::vector<PixelRect> slide = Drag({{100, 60}, {120, 60}, {300, 60}, {380, 60}});
     EXPECT_TRUE(slide[0].Empty() && slide[1].Empty()) << "nothing on the surround";
-    EXPECT_EQ(slide[2], (PixelRect{184, 44, 32, 32})) << "centred where the touch entered the shape";
+    EXPECT_EQ(slide[2], (PixelRect{200, 44, 32, 32})) << "where the touch entered the shape, whole on it";
     EXPECT_TRUE(slide[3].Empty() && slide[4].Empty());
     EXPECT_FALSE(IsPainted(300, 60));
     // A tap on the surround puts nothing and does not count; one on the shape puts its stamp there.
