@@ -80,7 +80,8 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
             Engine::Log::Error("LoadSprite '" + filePath + "' is no PNG file");
             return nullptr;
         }
-        const auto [fileWidth, fileHeight] = *declared;
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in the lambda below.
+        const int fileWidth = declared->first, fileHeight = declared->second;
         const std::string fileSize = std::to_string(fileWidth) + "x" + std::to_string(fileHeight);
         const std::string faceSize = std::to_string(width) + "x" + std::to_string(height);
         const bool earlier = std::ranges::any_of(earlierSizes, [&](const std::array<int, 2>& size) {
