@@ -205,6 +205,10 @@ int main() {
         "home-screen frame (background, 8 rigs x %d slots, 20 pictures, 10 texts): median %.3f ms, %d submissions\n",
         SLOTS, frameMs, drawCalls);
     std::printf("frame / copy = %.2f (goal: at most 3)\n", frameMs / copyMs);
+    // On a busy machine the fastest of each says more about the drawing itself than the medians do.
+    std::printf("fastest frame / fastest copy = %.2f (%.3f / %.3f ms)\n",
+                *std::min_element(frames.begin(), frames.end()) / *std::min_element(copies.begin(), copies.end()),
+                *std::min_element(frames.begin(), frames.end()), *std::min_element(copies.begin(), copies.end()));
     if (const char* shot = std::getenv("DRAWING_BENCH_RIGS_SCREENSHOT")) {
         renderer->RenderFrame();
         if (auto pixels = renderer->ReadPixels()) SavePngFile(shot, *pixels);

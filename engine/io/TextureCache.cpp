@@ -56,6 +56,7 @@ struct Loader {
     std::deque<std::string> waiting;
     std::set<std::string> underway; // waiting or being decoded
     std::map<std::string, Decoded> done;
+    std::set<std::string> ownCopies; // preloaded for TakePreloaded: not made ready ahead
     // RunOnLoader's jobs, run in order whenever no picture waits: a picture stalls the frame that asks for it,
     // while a job's owner (the sounds) needs its result later or runs the job itself.
     std::deque<std::function<void()>> jobs;
@@ -82,6 +83,7 @@ struct Loader {
         std::lock_guard lock(mutex);
         underway.clear();
         done.clear();
+        ownCopies.clear();
     }
 
     void Work() {
@@ -127,6 +129,28 @@ std::map<std::string, std::weak_ptr<Texture>>& ShownTextures() {
     return shown;
 }
 
+// Textures made ahead by MakeReadyAhead, held until a scene asks for them. Main thread only.
+std::map<std::string, std::shared_ptr<Texture>>& ReadyAhead() {
+    static std::map<std::string, std::shared_ptr<Texture>> ready;
+    return ready;
+}
+
+// The texture made ahead for path, handed over (the cache holds it no more); nullptr when there is none.
+std::shared_ptr<Texture> TakeReadyAhead(const std::string& path) {
+    auto& ready = ReadyAhead();
+    auto found = ready.find(path);
+    if (found == ready.end()) return nullptr;
+    std::shared_ptr<Texture> texture = std::move(found->second);
+    ready.erase(found);
+    return texture;
+}
+
+// A texture's name in log lines: its file's name.
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 namespace {
@@ -157,6 +181,10 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, const std::s
         if (auto texture = found->second.lock()) return texture;
         shown.erase(found);
     }
+    if (std::shared_ptr<Texture> texture = TakeReadyAhead(path)) {
+        shown[path] = texture;
+        return texture;
+    }
     Decoded decoded;
     if (TakeFromLoader(path, decoded))
         for (const Log::HeldLine& line : decoded.lines) Log::Write(line.level, line.text);
@@ -175,6 +203,7 @@ std::shared_ptr<Texture> TextureCache::Shown(const std::string& path) {
 }
 
 std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
+    if (std::shared_ptr<Texture> texture = TakeReadyAhead(path)) return texture->Pixels();
     Decoded decoded;
     if (!TakeFromLoader(path, decoded) || !decoded.image) return std::nullopt;
     for (const Log::HeldLine& line : decoded.lines) Log::Write(line.level, line.text);
@@ -184,16 +213,19 @@ std::optional<Image> TextureCache::TakePreloaded(const std::string& path) {
 bool TextureCache::IsReady(const std::string& path) {
     if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired())
         return true;
+    if (ReadyAhead().count(path)) return true;
     Loader& loader = TheLoader();
     std::lock_guard lock(loader.mutex);
     return loader.done.count(path) > 0;
 }
 
-void TextureCache::Preload(const std::string& path) {
+void TextureCache::Preload(const std::string& path, PreloadFor use) {
     if (auto found = ShownTextures().find(path); found != ShownTextures().end() && !found->second.expired()) return;
+    if (ReadyAhead().count(path)) return;
     Loader& loader = TheLoader();
     {
         std::lock_guard lock(loader.mutex);
+        if (use == PreloadFor::OwnCopy) loader.ownCopies.insert(path);
         if (loader.underway.count(path) || loader.done.count(path)) return;
         loader.underway.insert(path);
         loader.waiting.push_back(path);
@@ -239,7 +271,39 @@ bool TextureCache::DecodeOneWaiting(uint64_t maxPixels) {
 
 int TextureCache::DecodeCount() { return g_Decodes.load(); }
 
-void TextureCache::Shutdown() { TheLoader().Stop(); }
+void TextureCache::Shutdown() {
+    TheLoader().Stop();
+    ReadyAhead().clear();
+}
+
+int TextureCache::MakeReadyAhead(int maxPictures, const std::function<void(Texture&)>& prepare) {
+    int made = 0;
+    while (made < maxPictures) {
+        std::string path;
+        Decoded decoded;
+        {
+            Loader& loader = TheLoader();
+            std::lock_guard lock(loader.mutex);
+            // A failed decode stays for Get, which reports it once.
+            auto next = std::find_if(loader.done.begin(), loader.done.end(), [&](const auto& entry) {
+                return entry.second.image.has_value() && loader.ownCopies.count(entry.first) == 0;
+            });
+            if (next == loader.done.end()) break;
+            path = next->first;
+            decoded = std::move(next->second);
+            loader.done.erase(next);
+        }
+        for (const Log::HeldLine& line : decoded.lines) Log::Write(line.level, line.text);
+        std::shared_ptr<Texture> texture = Texture::FromImage(std::move(*decoded.image), FileNameOf(path));
+        if (!texture) continue;
+        if (prepare) prepare(*texture);
+        ReadyAhead()[path] = std::move(texture);
+        ++made;
+    }
+    return made;
+}
+
+size_t TextureCache::ReadyAheadCount() { return ReadyAhead().size(); }
 
 void TextureCache::RunOnLoader(std::function<void()> job) {
     if (!job) return;

@@ -23,13 +23,25 @@ public:
     static std::shared_ptr<Texture> Get(const std::string& path, const std::string& name);
     // The picture of the file if something shows it now; never decodes it.
     static std::shared_ptr<Texture> Shown(const std::string& path);
+    // What a preloaded picture is for: a texture from Get (made ready ahead, see MakeReadyAhead), or a loader's
+    // own copy through TakePreloaded (left as the decoded image).
+    enum class PreloadFor { Drawing, OwnCopy };
     // Starts decoding the file on the worker unless it is shown, done or on its way already.
-    static void Preload(const std::string& path);
+    static void Preload(const std::string& path, PreloadFor use = PreloadFor::Drawing);
     // For loaders that make their own textures from a file (each caller its own copy): the image the worker
     // decoded for a Preload of path, handed over once (waiting if the worker is decoding it now). None when
     // the file was not preloaded, the worker has not started it (it is taken off the queue), or decoding failed:
     // the caller then reads the file itself and reports any failure in its own words.
     static std::optional<Image> TakePreloaded(const std::string& path);
+    // Turns up to maxPictures pictures the worker has decoded, and nobody has asked for yet, into textures held
+    // here until Get asks for them, calling `prepare` on each (the renderer makes what its first drawing needs);
+    // pictures preloaded for an own copy are left as they are.
+    // For the frames before a scene opens (a fade, a loading bar, the child choosing), so that the scene's first
+    // frame finds its pictures ready to draw. Should a loader take one through TakePreloaded after all, it gets
+    // a copy of the picture. Returns how many were made. Main thread.
+    static int MakeReadyAhead(int maxPictures, const std::function<void(Texture&)>& prepare = {});
+    // Pictures made ready ahead and not asked for yet, for tests and figures.
+    static size_t ReadyAheadCount();
     // The picture is shown, or decoded by the worker and waiting: Get answers at once without decoding.
     static bool IsReady(const std::string& path);
     // Decodes on the calling (main) thread the next picture queued for the worker that it has not started, and

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Log.h"
@@ -51,7 +53,20 @@ void Application::SetQuitAllowed(bool allowed) { g_QuitAllowed = allowed; }
 void Application::RequestScreenshot(std::string file) { g_RequestedScreenshots.push_back(std::move(file)); }
 bool Application::QuitRequested() { return g_QuitRequested; }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+// Milliseconds from `since` to now; `since` moves on to now.
+double Lap(Clock::time_point& since) {
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - since).count();
+    since = now;
+    return ms;
+}
+} // namespace
+
 void Application::RunFrame() {
+    Clock::time_point lap = Clock::now();
+    m_Split = {};
     // 1
     if (!m_Platform.PollEvents()) g_QuitRequested = true;
     if (m_Platform.IsPaused() && !g_QuitRequested) {
@@ -75,7 +90,9 @@ void Application::RunFrame() {
     World& world = World::Current();
     // 2
     const int sceneBefore = SceneManager::ActiveSceneHandle();
+    m_Split.events = Lap(lap);
     SceneManager::ProcessPendingLoads(Time::FrameCount());
+    m_Split.sceneChange = Lap(lap);
     // 3, 4
     world.CallStart();
     world.CallUpdate();
@@ -87,17 +104,33 @@ void Application::RunFrame() {
     world.CallLateUpdate();
     // 8
     FrameSystems::Run(FramePhase::BeforeRender);
+    m_Split.update = Lap(lap);
     if (Renderer* renderer = m_Platform.GetRenderer()) {
         renderer->SetRedrawOnlyChanges(m_Settings.redrawOnlyChanges);
         renderer->RenderFrame();
         TakeScreenshotIfDue();
+        m_Split.drawing = Lap(lap);
         renderer->Present();
+        m_Split.presenting = Lap(lap);
     }
     // 9
     routines.ResumeEndOfFrame();
     world.FlushDestroyed();
     // What the old scene freed and the new one has not taken in its first frame goes back to the system.
     if (SceneManager::ActiveSceneHandle() != sceneBefore) ReturnFreedMemory();
+    m_Split.end = Lap(lap);
+}
+
+std::string Application::DescribeSplit() const {
+    const std::pair<const char*, double> parts[] = {
+        {"events", m_Split.events},   {"scene change", m_Split.sceneChange}, {"update", m_Split.update},
+        {"drawing", m_Split.drawing}, {"presenting", m_Split.presenting},    {"end", m_Split.end}};
+    std::string text;
+    for (const auto& [name, ms] : parts) {
+        if (!text.empty()) text += ", ";
+        text += std::string(name) + " " + std::to_string(static_cast<int>(ms + 0.5));
+    }
+    return text;
 }
 
 void Application::TakeScreenshotIfDue() {
@@ -135,7 +168,7 @@ bool Application::RunTimedFrame() {
         m_Stats.Add(ms);
         if (ms > LONG_FRAME_MS)
             Log::Report("Long frame " + std::to_string(Time::FrameCount()) + ": " +
-                        std::to_string(static_cast<int>(ms)) + " ms");
+                        std::to_string(static_cast<int>(ms)) + " ms (" + DescribeSplit() + ")");
     }
     m_Platform.WaitForNextFrame();
     if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) return false;

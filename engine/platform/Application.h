@@ -65,7 +65,15 @@ private:
     // One frame of Run with its figures; false when the run should end.
     bool RunTimedFrame();
     void TakeScreenshotIfDue();
+    // "events A, scene change B, update C, drawing D, presenting E, end F" of the last frame, milliseconds.
+    std::string DescribeSplit() const;
     bool WriteScreenshot(const std::string& file);
+
+    // Where the last frame's time went, milliseconds of wall clock: named with a long frame in the log.
+    struct FrameSplit {
+        double events = 0, sceneChange = 0, update = 0, drawing = 0, presenting = 0, end = 0;
+    };
+    FrameSplit m_Split;
 
     Platform& m_Platform;
     ApplicationSettings m_Settings;

@@ -46,6 +46,10 @@ bool HeadlessPlatform::SetScreenSize(int width, int height) {
     return true;
 }
 
+void HeadlessPlatform::WaitForNextFrame() {
+    if (m_Pacer.IsPacing()) m_Pacer.Wait(RealTimeSeconds());
+}
+
 double HeadlessPlatform::RealTimeSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
 }

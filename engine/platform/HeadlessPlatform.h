@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Surface;
@@ -32,6 +33,12 @@ public:
     void SetKeepDisplayAwake(bool awake) override { m_KeepAwake = awake; }
     bool IsKeepingDisplayAwake() const override { return m_KeepAwake; }
     Renderer* GetRenderer() override;
+    void WaitForNextFrame() override;
+
+    // Frames run back to back unless paced: then each waits for its turn as in a window whose presenting does
+    // not wait for the display (seconds between frame starts; 0 for none). For comparing figures with a window:
+    // a frame that starts after a wait finds less of its memory in the processor's caches.
+    void SetFrameInterval(double seconds) { m_Pacer = FramePacer(seconds); }
 
     // A new drawing surface of this size (the old frame is lost; textures re-upload by themselves).
     // False, keeping the old surface, when the size is not positive or the surface cannot be made.
@@ -51,6 +58,7 @@ private:
     int m_Width = 0, m_Height = 0;
     bool m_FontsAcquired = false;
     bool m_KeepAwake = false;
+    FramePacer m_Pacer;
     std::optional<Rect> m_SafeArea;
     std::vector<DisplayMode> m_Modes{{1920, 1080, 60}};
     std::vector<std::string> m_OpenedUrls;

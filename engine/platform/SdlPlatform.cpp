@@ -159,7 +159,7 @@ SdlOpenFailure SdlPlatform::Open(const SdlWindowSettings& settings) {
         const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
                            ? mode.refresh_rate
                            : 60;
-        m_FrameInterval = 1.0 / hz;
+        m_Pacer = FramePacer(1.0 / hz);
         Log::Info("Presenting does not wait for the display: frames paced to " + std::to_string(hz) + " Hz");
     }
     m_Renderer = std::make_unique<SdlRenderer>(native);
@@ -274,7 +274,11 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocusLost(false);
         // Another window moved over the game's: a running game draws its next frame anyway, a paused one shows
         // its last frame again (WaitWhilePaused).
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_RepaintPending = true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            m_RepaintPending = true;
+            if (m_Renderer) m_Renderer->PresentWholeNext(); // what the display showed of the window was lost
+        }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
@@ -336,16 +340,7 @@ bool SdlPlatform::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlPlatform::WaitForNextFrame() {
-    if (m_FrameInterval <= 0) return;
-    const double now = RealTimeSeconds();
-    // A frame that ran late starts the next interval from now rather than rushing to catch up.
-    if (m_NextFrameAt <= now) {
-        m_NextFrameAt = now + m_FrameInterval;
-        return;
-    }
-    const double wait = m_NextFrameAt - now;
-    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    m_NextFrameAt += m_FrameInterval;
+    if (m_Pacer.IsPacing()) m_Pacer.Wait(RealTimeSeconds());
 }
 
 double SdlPlatform::RealTimeSeconds() const {

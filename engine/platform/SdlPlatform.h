@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -108,8 +109,7 @@ private:
     bool m_KeepAwakeRequested = false;
     std::function<void(bool)> m_PauseListener;
     uint64_t m_CounterStart = 0;
-    double m_FrameInterval = 0; // seconds between frames when presenting does not wait (0: it does)
-    double m_NextFrameAt = 0;   // RealTimeSeconds of the next frame's start
+    FramePacer m_Pacer; // paces frames when presenting does not wait for the display
     double m_CounterFrequency = 1;
     std::map<std::pair<int64_t, int64_t>, int> m_Fingers;
 };

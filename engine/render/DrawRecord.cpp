@@ -99,6 +99,7 @@ DrawRecord::Command& DrawRecord::Begin(Texture* texture, const Affine& view) {
 void DrawRecord::AddTriangles(Texture* texture, const Affine& view, float frameHeight,
                               std::span<const RenderVertex> vertices, std::span<const int> indices) {
     Command& c = Begin(texture, view);
+    c.frameHeight = frameHeight;
     c.firstVertex = static_cast<uint32_t>(m_Vertices.size());
     c.vertexCount = static_cast<uint32_t>(vertices.size());
     c.firstIndex = static_cast<uint32_t>(m_Indices.size());
@@ -154,6 +155,35 @@ void DrawRecord::Replay(RenderContext& context, const PixelBox* clip, std::span<
             const std::span<const int> indices(m_Indices.data() + c.firstIndex, c.indexCount);
             context.DrawTriangles(c.texture, vertices, indices);
         }
+    }
+}
+
+void DrawRecord::PieceBoxes(size_t command, std::vector<PixelBox>& out) const {
+    out.clear();
+    if (command >= m_Commands.size()) return;
+    const Command& c = m_Commands[command];
+    if (c.quad) {
+        out.push_back(c.summary.bounds);
+        return;
+    }
+    const RenderVertex* vertices = m_Vertices.data() + c.firstVertex;
+    const int* indices = m_Indices.data() + c.firstIndex;
+    const uint32_t corners = c.indexCount > 0 ? c.indexCount : c.vertexCount;
+    for (uint32_t t = 0; t + 2 < corners; t += 3) {
+        BoxBuilder box;
+        for (uint32_t k = t; k < t + 3; ++k) {
+            const uint32_t i = c.indexCount > 0 ? static_cast<uint32_t>(indices[k]) : k;
+            if (i >= c.vertexCount) { // refused when drawn; nothing of it shows
+                box = {};
+                break;
+            }
+            box.Add(c.view, c.frameHeight, vertices[i].position);
+        }
+        if (!box.finite) {
+            out.assign(1, c.summary.bounds);
+            return;
+        }
+        if (const PixelBox b = box.Box(); !b.Empty()) out.push_back(b);
     }
 }
 

@@ -47,6 +47,10 @@ public:
     void Replay(RenderContext& context, const PixelBox* clip, std::span<const DrawSummary> summaries = {},
                 std::optional<bool> still = std::nullopt) const;
     void Summarize(std::vector<DrawSummary>& out) const;
+    // Boxes in frame pixels that hold every pixel the command may draw, one around each of its triangles (a
+    // rig's parts one by one, where its summary's bounds hold the whole rig), replacing what `out` held. A
+    // quad, or a list with a corner at no finite place, gives its bounds.
+    void PieceBoxes(size_t command, std::vector<PixelBox>& out) const;
 
 private:
     struct Command {
@@ -54,6 +58,7 @@ private:
         Texture* texture = nullptr;
         std::shared_ptr<Texture> keep; // the texture stays alive until the record is cleared
         Affine view;
+        float frameHeight = 0;
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::array<Vector2, 4> corners{};
         Rect uv;

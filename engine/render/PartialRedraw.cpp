@@ -30,6 +30,11 @@ void PartialRedraw::Draw(RenderContext& context, const Setting& setting,
     if (!ordered) m_StillMade = false;
     m_Last.remade.clear();
     m_Still.Classify(m_Before, m_Now, m_Changes.Matches(), frame, m_Last.remade);
+    for (size_t i = 0; i < m_Now.size(); ++i) {
+        if (m_Now[i].still || m_Now[i].bounds.Empty()) continue;
+        m_Record.PieceBoxes(i, m_Pieces);
+        for (const PixelBox& piece : m_Pieces) m_Still.MarkMoving(piece);
+    }
     if (!m_StillMade) m_Last.remade = {frame};
     std::vector<PixelBox>& areas = m_Last.areas;
     for (const PixelBox& box : m_Last.remade) ChangedAreas::Add(box, areas);

@@ -48,6 +48,7 @@ public:
 private:
     DrawRecord m_Record;
     std::vector<DrawSummary> m_Before, m_Now;
+    std::vector<PixelBox> m_Pieces; // one moving command's (DrawRecord::PieceBoxes)
     ChangedAreas m_Changes;
     StillLayer m_Still;
     Setting m_Setting;

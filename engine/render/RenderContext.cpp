@@ -384,14 +384,7 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
     const bool coversScreen = left <= 0 && top <= 0 && right >= m_OutputSize.x && bottom >= m_OutputSize.y;
     if (!texture) {
-        if (coversScreen && a == 255) m_ClearPending = false;
-        ClearIfPending();
-        if (a < 255 && BlendColorOnTarget(target, r, g, b, a)) return true;
-        SDL_SetRenderDrawBlendMode(m_Renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
-        const int result = SDL_RenderFillRectF(m_Renderer, &target);
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-        if (result == 0) ++m_DrawCalls, ++m_RectangleCopies;
+        FillRectangle(target, r, g, b, a, coversScreen);
         return true;
     }
     // On a software renderer a picture drawn at another size needs only its stretched copy: its GPU copy of
@@ -416,21 +409,7 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     source.h = static_cast<int>(a1.y * static_cast<float>(nativeH)) - source.y;
     if (source.w <= 0 || source.h <= 0) return true;
     const SDL_BlendMode blend = texture->IsOpaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_Texture* drawn = nullptr;
-    if (m_Software) {
-        // SDL's software renderer stretches a scaled copy through spare surfaces every time: copy a stretched
-        // picture made once instead. SDL cuts the target to whole pixels the same way.
-        const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
-        const int border = texture->Border();
-        if ((w != source.w || h != source.h) && w > 0 && h > 0 && w <= 2 * static_cast<int>(m_OutputSize.x) &&
-            h <= 2 * static_cast<int>(m_OutputSize.y)) {
-            const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
-                               static_cast<float>(source.w), static_cast<float>(source.h)};
-            if ((drawn = texture->PrepareScaled(m_Renderer, picture, w, h, g_ContextsMade))) source = {0, 0, w, h};
-        } else if (w == source.w && h == source.h) {
-            texture->DrawnAtOwnSize(g_ContextsMade);
-        }
-    }
+    SDL_Texture* drawn = m_Software ? StretchedCopy(*texture, target, source) : nullptr;
     if (!drawn) {
         if (!native && !(native = texture->Prepare(m_Renderer))) return true;
         drawn = native;
@@ -450,6 +429,35 @@ bool RenderContext::CopyRectangle(Texture* texture, const std::array<Vector2, 4>
     }
     ++m_DrawCalls, ++m_RectangleCopies;
     return true;
+}
+
+void RenderContext::FillRectangle(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                                  bool coversScreen) {
+    if (coversScreen && a == 255) m_ClearPending = false;
+    ClearIfPending();
+    if (a < 255 && BlendColorOnTarget(target, r, g, b, a)) return;
+    SDL_SetRenderDrawBlendMode(m_Renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
+    const int result = SDL_RenderFillRectF(m_Renderer, &target);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    if (result == 0) ++m_DrawCalls, ++m_RectangleCopies;
+}
+
+SDL_Texture* RenderContext::StretchedCopy(Texture& texture, const SDL_FRect& target, SDL_Rect& source) {
+    // SDL's software renderer stretches a scaled copy through spare surfaces every time: copy a stretched
+    // picture made once instead. SDL cuts the target to whole pixels the same way.
+    const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+    const int border = texture.Border();
+    SDL_Texture* drawn = nullptr;
+    if ((w != source.w || h != source.h) && w > 0 && h > 0 && w <= 2 * static_cast<int>(m_OutputSize.x) &&
+        h <= 2 * static_cast<int>(m_OutputSize.y)) {
+        const Rect picture{static_cast<float>(source.x - border), static_cast<float>(source.y - border),
+                           static_cast<float>(source.w), static_cast<float>(source.h)};
+        if ((drawn = texture.PrepareScaled(m_Renderer, picture, w, h, g_ContextsMade))) source = {0, 0, w, h};
+    } else if (w == source.w && h == source.h) {
+        texture.DrawnAtOwnSize(g_ContextsMade);
+    }
+    return drawn;
 }
 
 void RenderContext::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color) {

@@ -14,6 +14,7 @@ struct SDL_Vertex;
 struct SDL_Surface;
 struct SDL_FRect;
 struct SDL_Rect;
+struct SDL_Texture;
 
 namespace Engine {
 
@@ -90,6 +91,12 @@ private:
     bool TargetArea(SDL_Rect& viewport, SDL_Rect& clip) const;
     bool FillOnTarget(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool CopyRectangle(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color color);
+    // CopyRectangle without a texture: the colour over `target`, which clears nothing when it covers the screen
+    // opaquely.
+    void FillRectangle(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool coversScreen);
+    // On the software renderer, the texture stretched once to the target's whole pixels (source becomes all of
+    // it); none where SDL's own copy serves (the same size, or beyond twice the output).
+    SDL_Texture* StretchedCopy(Texture& texture, const SDL_FRect& target, SDL_Rect& source);
     // A translucent colour over `target` (screen pixels, origin top left) on the software surface by our own pass
     // instead of SDL's blended fill, with the same pixels; false when it cannot (no software surface, scaled
     // drawing, an unusual pixel format) and SDL should.

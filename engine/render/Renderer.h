@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Texture;
+
 // Draws a frame of the world. The platform owns the concrete renderer (a window's, or an offscreen one).
 class Renderer {
 public:
@@ -17,6 +19,9 @@ public:
     // Draw a frame again only where it differs from the last one, where the renderer can (the game's frame
     // loop asks for it); the whole frame every time otherwise.
     virtual void SetRedrawOnlyChanges(bool) {}
+    // Makes, ahead of a picture's first drawing, what that drawing would make (for pictures decoded before the
+    // scene that shows them opens).
+    virtual void PrepareAhead(Texture&) {}
 };
 
 } // namespace Engine

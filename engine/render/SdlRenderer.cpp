@@ -134,6 +134,7 @@ void SdlRenderer::RenderFrame() {
     };
     SDL_Surface* target = SoftwareTarget();
     RenderContext context(m_Renderer, size, target);
+    m_LastFramePartial = false;
     if (m_Redraw && target && target->format->BytesPerPixel == 4) {
         SDL_Rect viewport{};
         SDL_RenderGetViewport(m_Renderer, &viewport);
@@ -143,6 +144,7 @@ void SdlRenderer::RenderFrame() {
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         m_Redraw->Draw(
             context, setting, [this](RenderContext& c) { DrawScene(c); }, [&] { beginWhole(context); });
+        m_LastFramePartial = !m_Redraw->Last().whole;
     } else {
         beginWhole(context);
         DrawScene(context);
@@ -174,8 +176,40 @@ void SdlRenderer::DrawScene(RenderContext& context) {
     if (ScreenPass pass = CurrentScreenPass()) pass(context);
 }
 
+void SdlRenderer::PrepareAhead(Texture& texture) {
+    const Vector2 size = FrameSize();
+    if (m_Renderer && size.x == OWN_SIZE_FRAME_WIDTH && size.y == OWN_SIZE_FRAME_HEIGHT)
+        texture.Prepare(m_Renderer);
+    else
+        texture.PrepareForPixelDrawing();
+}
+
 void SdlRenderer::Present() {
-    if (m_Renderer) SDL_RenderPresent(m_Renderer);
+    if (!m_Renderer) return;
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    m_LastPresentWhole = m_PresentWhole || !m_LastFramePartial || !window || m_SoftwareTarget || !m_Redraw;
+    m_PresentWhole = false;
+    if (m_LastPresentWhole) {
+        SDL_RenderPresent(m_Renderer);
+        return;
+    }
+    // SDL's software renderer presents by copying its whole window surface to the display (SDL_RenderPresent
+    // does nothing else for it): a 3840x2160 window is 33 MB a frame for the display to take in. Only what
+    // the frame drew again is shown instead; the rest of the window already shows the same pixels.
+    SDL_RenderFlush(m_Renderer);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    m_PresentRects.clear();
+    for (const PixelBox& area : m_Redraw->Last().areas)
+        m_PresentRects.push_back({viewport.x + area.x0, viewport.y + area.y0, area.x1 - area.x0, area.y1 - area.y0});
+    if (m_PresentRects.empty()) return; // nothing changed
+    if (SDL_UpdateWindowSurfaceRects(window, m_PresentRects.data(), static_cast<int>(m_PresentRects.size())) != 0) {
+        // Shown whole next time instead (one line: a display that refuses rectangles refuses each frame's).
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("Showing the changed rectangles failed: ") + SDL_GetError());
+        reported = true;
+        m_PresentWhole = true;
+    }
 }
 
 std::optional<Image> SdlRenderer::ReadPixels() {

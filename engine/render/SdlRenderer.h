@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -32,6 +33,11 @@ public:
     void RenderFrame() override;
     void Present() override;
     std::optional<Image> ReadPixels() override;
+    // Where the frame is the UI's reference size (OWN_SIZE_FRAME), pictures are drawn at their own size: their
+    // copy in the renderer's format is made. At other sizes they are drawn stretched, made at the drawing's own
+    // size, so only what does not depend on it is done (the opacity scan and the generation).
+    void PrepareAhead(Texture& texture) override;
+    static constexpr int OWN_SIZE_FRAME_WIDTH = 1920, OWN_SIZE_FRAME_HEIGHT = 1080;
 
     SDL_Renderer* Native() const { return m_Renderer; }
     // Drawable size in pixels.
@@ -55,6 +61,12 @@ public:
     void SetRedrawOnlyChanges(bool on) override;
     // What the last frame drew with redrawing only changes on; nullptr when it is off.
     const PartialRedraw* Redraw() const { return m_Redraw.get(); }
+    // A software renderer on a window shows only the rectangles a frame drawn again only where it changed has
+    // drawn (the display copies less); this makes the next Present show the whole window, for when the
+    // window's pixels on the display were lost (another window over it, shown again).
+    void PresentWholeNext() { m_PresentWhole = true; }
+    // Whether the last Present showed the whole window (or had no window's rectangles to choose).
+    bool LastPresentWhole() const { return m_LastPresentWhole; }
 
 private:
     void DrawScene(RenderContext& context);
@@ -63,6 +75,10 @@ private:
     SDL_Surface* m_SoftwareTarget = nullptr;
     int m_LastDrawCalls = 0;
     std::unique_ptr<PartialRedraw> m_Redraw;
+    bool m_LastFramePartial = false; // the last RenderFrame drew only the changed rectangles of m_Redraw
+    bool m_PresentWhole = true;
+    bool m_LastPresentWhole = true;
+    std::vector<SDL_Rect> m_PresentRects;    // Present's, kept so a frame allocates none
     std::vector<WorldRenderable*> m_Visible; // DrawScene's list, kept so a frame allocates none
 };
 

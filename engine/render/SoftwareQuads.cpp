@@ -117,6 +117,7 @@ void PrefetchTexels(const Texels& texels, std::span<const SoftwareVertex> corner
     }
 }
 
+// Long on purpose: the row loop keeps its stepped values in registers, which a split would spill on every row.
 bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (&quad)[4]) {
     if (!texels.bytes || !target.Packed() || texels.width > MAX_SIDE || texels.height > MAX_SIDE) return false;
     for (const SoftwareVertex& c : quad)
@@ -273,12 +274,21 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
     // A rectangle small enough was asked for whole before the quad (PrefetchTexels).
     const bool rowsAhead = BoundsOf(texels, quad).Bytes() > PREFETCH_BYTES;
     const bool swapRedBlue = target.SwapRedBlue();
-    Span span, ahead;
+    // With rows asked for ahead, each row's span is worked out once, PREFETCH_ROWS rows before it is drawn,
+    // and kept here until then.
+    Span spans[PREFETCH_ROWS + 1];
+    bool found[PREFETCH_ROWS + 1] = {};
     // Rows are handed to the row kernel a batch at a time.
     TexelRun runs[RUN_BATCH];
     size_t pending = 0;
+    if (rowsAhead)
+        for (int row = rowStart; row < std::min(rowStart + PREFETCH_ROWS, rowEnd); ++row)
+            found[row % (PREFETCH_ROWS + 1)] = spanOf(row, spans[row % (PREFETCH_ROWS + 1)]);
     for (int row = rowStart; row < rowEnd; ++row) {
-        if (rowsAhead && row + PREFETCH_ROWS < rowEnd && spanOf(row + PREFETCH_ROWS, ahead))
+        const int slot = row % (PREFETCH_ROWS + 1), aheadSlot = (row + PREFETCH_ROWS) % (PREFETCH_ROWS + 1);
+        const Span& ahead = spans[aheadSlot];
+        if (rowsAhead && row + PREFETCH_ROWS < rowEnd &&
+            (found[aheadSlot] = spanOf(row + PREFETCH_ROWS, spans[aheadSlot])))
             for (int x = ahead.x0; x < ahead.x1 + every - 1; x += every) {
                 const int64_t i = std::min(x, ahead.x1 - 1) - ahead.x0;
                 const int tx = std::clamp(static_cast<int>((ahead.step.u + i * du) >> 16), 0, texels.width - 1);
@@ -288,7 +298,8 @@ bool FillQuad(const Target& target, const Texels& texels, const SoftwareVertex (
                         (static_cast<size_t>(ty) * static_cast<size_t>(texels.width) + static_cast<size_t>(tx)) * 4,
                     0, 3);
             }
-        if (!spanOf(row, span)) continue;
+        if (rowsAhead ? !found[slot] : !spanOf(row, spans[slot])) continue;
+        const Span& span = spans[slot];
         auto* out =
             reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch)) +
             span.x0;

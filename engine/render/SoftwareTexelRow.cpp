@@ -146,7 +146,12 @@ BlendRowAvx2(uint32_t* out, int count, const Texels& texels, TexelStep s, bool s
         const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
         u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV);
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
-        __m256i texel = _mm256_i32gather_epi32(bytes, index, 4);
+        // Eight plain loads rather than the gather instruction: on the processors measured (AMD Zen 3) the
+        // gather is microcoded and the frame's rigs took about a tenth longer with it.
+        alignas(32) int at8[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
+        __m256i texel = _mm256_setr_epi32(bytes[at8[0]], bytes[at8[1]], bytes[at8[2]], bytes[at8[3]], bytes[at8[4]],
+                                          bytes[at8[5]], bytes[at8[6]], bytes[at8[7]]);
         if (swapRedBlue) texel = _mm256_shuffle_epi8(texel, swap);
         auto* at = reinterpret_cast<__m256i*>(out + i);
         if (lanesLeft == 8) {

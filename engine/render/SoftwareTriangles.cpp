@@ -32,6 +32,7 @@ Gradient Plane(const SoftwareVertex& p0, const SoftwareVertex& p1, const Softwar
     return {f0, (d1 * by - d2 * ay) * inverseArea, (d2 * ax - d1 * bx) * inverseArea};
 }
 
+// Long on purpose: the pixel loop keeps its gradients in registers, which a split would spill on every row.
 void FillTriangle(const Target& target, const Texels& texels, SoftwareVertex p0, SoftwareVertex p1, SoftwareVertex p2) {
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (!(std::abs(area) > 1e-6f)) return;

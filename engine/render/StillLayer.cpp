@@ -32,10 +32,27 @@ void EachRow(SDL_Surface* surface, int originX, int originY, PixelBox area, int 
 void StillLayer::Reset(int width, int height) {
     m_Width = std::max(width, 0), m_Height = std::max(height, 0);
     m_Pixels.assign(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), 0);
+    m_TilesX = (m_Width + TILE_WIDTH - 1) / TILE_WIDTH, m_TilesY = (m_Height + TILE_HEIGHT - 1) / TILE_HEIGHT;
+    m_MovingTiles.assign(static_cast<size_t>(m_TilesX) * static_cast<size_t>(m_TilesY), 0);
+    m_MovedTiles = m_MovingTiles;
+    m_Fresh = true;
+}
+
+void StillLayer::MarkMoving(PixelBox box) {
+    box = box.Intersection({0, 0, m_Width, m_Height});
+    if (box.Empty()) return;
+    const int tx0 = box.x0 / TILE_WIDTH, tx1 = (box.x1 - 1) / TILE_WIDTH;
+    for (int ty = box.y0 / TILE_HEIGHT; ty <= (box.y1 - 1) / TILE_HEIGHT; ++ty)
+        std::memset(m_MovingTiles.data() + static_cast<size_t>(ty) * static_cast<size_t>(m_TilesX) + tx0, 1,
+                    static_cast<size_t>(tx1 - tx0 + 1));
 }
 
 void StillLayer::Classify(std::span<const DrawSummary> before, std::span<DrawSummary> now,
                           const std::vector<int32_t>& matches, PixelBox frame, std::vector<PixelBox>& remake) {
+    m_RestoreAll = m_Fresh;
+    m_Fresh = false;
+    m_MovedTiles.swap(m_MovingTiles);
+    std::fill(m_MovingTiles.begin(), m_MovingTiles.end(), uint8_t{0});
     m_Moving.clear();
     m_Matched.assign(before.size(), 0);
     for (size_t i = 0; i < now.size(); ++i) {
@@ -61,8 +78,29 @@ void StillLayer::Keep(SDL_Surface* surface, int originX, int originY, PixelBox a
 }
 
 void StillLayer::Restore(SDL_Surface* surface, int originX, int originY, PixelBox area) const {
-    EachRow(surface, originX, originY, area, m_Width, m_Height,
-            [&](uint8_t* row, size_t kept, size_t bytes) { std::memcpy(row, m_Pixels.data() + kept, bytes); });
+    auto copyBack = [&](uint8_t* row, size_t kept, size_t bytes) { std::memcpy(row, m_Pixels.data() + kept, bytes); };
+    area = area.Intersection({0, 0, m_Width, m_Height});
+    if (area.Empty()) return;
+    if (m_RestoreAll) {
+        EachRow(surface, originX, originY, area, m_Width, m_Height, copyBack);
+        return;
+    }
+    // Each row of tiles: every run of marked tiles in it, one copy.
+    const int tx0 = area.x0 / TILE_WIDTH, tx1 = (area.x1 - 1) / TILE_WIDTH;
+    for (int ty = area.y0 / TILE_HEIGHT; ty <= (area.y1 - 1) / TILE_HEIGHT; ++ty) {
+        const uint8_t* marks = m_MovedTiles.data() + static_cast<size_t>(ty) * static_cast<size_t>(m_TilesX);
+        for (int tx = tx0; tx <= tx1;) {
+            if (!marks[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end <= tx1 && marks[end]) ++end;
+            const PixelBox run{tx * TILE_WIDTH, ty * TILE_HEIGHT, end * TILE_WIDTH, (ty + 1) * TILE_HEIGHT};
+            EachRow(surface, originX, originY, area.Intersection(run), m_Width, m_Height, copyBack);
+            tx = end;
+        }
+    }
 }
 
 } // namespace Engine

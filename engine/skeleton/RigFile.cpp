@@ -85,7 +85,8 @@ int PreloadRigPictures(const std::string& path, const std::string& pictureFolder
     int queued = 0;
     for (const std::string& name : names) {
         if (!SafePictureName(name)) continue;
-        TextureCache::Preload((std::filesystem::path(folder) / (name + ".png")).string());
+        TextureCache::Preload((std::filesystem::path(folder) / (name + ".png")).string(),
+                              TextureCache::PreloadFor::OwnCopy);
         ++queued;
     }
     return queued;

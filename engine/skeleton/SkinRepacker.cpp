@@ -163,23 +163,15 @@ void CopyScaled(const Image& from, IntRect r, Image& to, int toX, int toY, int w
     }
 }
 
-} // namespace
-
-void ClearRepackCache() { Cache().clear(); }
-
-RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, const Material* materialSource,
-                        const RepackSettings& given) {
-    RepackSettings settings = given;
-    if (settings.clearCache) ClearRepackCache();
-    if (settings.mipmaps)
-        Log::Warning("Repack of skin " + source.Name() + ": mipmaps are not supported; built without");
-    settings.maxAtlasSize = std::clamp(settings.maxAtlasSize, 1, 8192);
-    settings.padding = std::clamp(settings.padding, 0, 64);
-
-    // Distinct pictures, in the skin's order, and which one each attachment uses.
+// Distinct pictures, in the skin's order, and which one each attachment uses.
+struct GatheredPictures {
     std::vector<SourcePicture> pictures;
-    std::map<std::tuple<const Texture*, int, int, int, int>, size_t> pictureIndex;
     std::map<const Attachment*, size_t> usedPicture;
+};
+
+GatheredPictures GatherPictures(const Skin& source) {
+    GatheredPictures gathered;
+    std::map<std::tuple<const Texture*, int, int, int, int>, size_t> pictureIndex;
     for (const auto& [key, attachment] : source.GetEntries()) {
         const PictureRef* picture = nullptr;
         if (attachment->Kind() == AttachmentKind::Region)
@@ -193,76 +185,107 @@ RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, cons
         const IntRect rect = PixelRectOf(*picture, *texture);
         if (rect.width == 0 || rect.height == 0) continue;
         const auto id = std::make_tuple(texture.get(), rect.x, rect.y, rect.width, rect.height);
-        auto [found, added] = pictureIndex.emplace(id, pictures.size());
-        if (added) pictures.push_back({texture, rect, {}});
-        usedPicture[attachment.get()] = found->second;
+        auto [found, added] = pictureIndex.emplace(id, gathered.pictures.size());
+        if (added) gathered.pictures.push_back({texture, rect, {}});
+        gathered.usedPicture[attachment.get()] = found->second;
     }
+    return gathered;
+}
 
-    RepackResult result;
-    if (!pictures.empty()) {
-        std::vector<PackSize> sizes(pictures.size());
-        for (size_t i = 0; i < pictures.size(); ++i) sizes[i] = {pictures[i].rect.width, pictures[i].rect.height};
-        const CachedLayout* layout = FindLayout(sizes, settings);
-        if (!layout) {
-            Log::Error("Repack of skin " + source.Name() + ": " + std::to_string(pictures.size()) +
-                       " pictures do not fit in a " + std::to_string(settings.maxAtlasSize) +
-                       " pixel atlas at any scale");
-            return {};
-        }
+// Lays the pictures out in one atlas (each picture's place written into it) and makes the atlas texture and its
+// material in `result`; false, said in one line, when they fit at no scale or the texture cannot be made.
+bool PackAtlas(const Skin& source, const std::string& newSkinName, const Material* materialSource,
+               const RepackSettings& settings, std::vector<SourcePicture>& pictures, RepackResult& result) {
+    std::vector<PackSize> sizes(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) sizes[i] = {pictures[i].rect.width, pictures[i].rect.height};
+    const CachedLayout* layout = FindLayout(sizes, settings);
+    if (!layout) {
+        Log::Error("Repack of skin " + source.Name() + ": " + std::to_string(pictures.size()) +
+                   " pictures do not fit in a " + std::to_string(settings.maxAtlasSize) + " pixel atlas at any scale");
+        return false;
+    }
+    if (layout->scale < 1)
+        Log::Warning("Repack of skin " + source.Name() + ": the pictures do not fit in " +
+                     std::to_string(settings.maxAtlasSize) + "x" + std::to_string(settings.maxAtlasSize) +
+                     " pixels at full size; packed at scale " + std::to_string(layout->scale));
+
+    Image atlas(layout->layout.width, layout->layout.height);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SourcePicture& picture = pictures[i];
+        const PackPosition cell = layout->layout.positions[i];
+        const PackSize inner = layout->innerSizes[i];
+        picture.placed = {cell.x + settings.padding, cell.y + settings.padding, inner.width, inner.height};
         if (layout->scale < 1)
-            Log::Warning("Repack of skin " + source.Name() + ": the pictures do not fit in " +
-                         std::to_string(settings.maxAtlasSize) + "x" + std::to_string(settings.maxAtlasSize) +
-                         " pixels at full size; packed at scale " + std::to_string(layout->scale));
-
-        Image atlas(layout->layout.width, layout->layout.height);
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            SourcePicture& picture = pictures[i];
-            const PackPosition cell = layout->layout.positions[i];
-            const PackSize inner = layout->innerSizes[i];
-            picture.placed = {cell.x + settings.padding, cell.y + settings.padding, inner.width, inner.height};
-            if (layout->scale < 1)
-                CopyScaled(picture.texture->Pixels(), picture.rect, atlas, picture.placed.x, picture.placed.y,
-                           inner.width, inner.height, settings.padding);
-            else
-                CopyWithSurroundings(picture.texture->Pixels(), picture.rect, atlas, picture.placed.x, picture.placed.y,
-                                     settings.padding);
-        }
-        result.atlas = Texture::FromImage(std::move(atlas), newSkinName + " atlas");
-        if (!result.atlas) return {};
-        result.material = Material::CreateFrom(materialSource, newSkinName, result.atlas);
+            CopyScaled(picture.texture->Pixels(), picture.rect, atlas, picture.placed.x, picture.placed.y, inner.width,
+                       inner.height, settings.padding);
+        else
+            CopyWithSurroundings(picture.texture->Pixels(), picture.rect, atlas, picture.placed.x, picture.placed.y,
+                                 settings.padding);
     }
+    result.atlas = Texture::FromImage(std::move(atlas), newSkinName + " atlas");
+    if (!result.atlas) return false;
+    result.material = Material::CreateFrom(materialSource, newSkinName, result.atlas);
+    return true;
+}
+
+// An attachment that draws no picture of the atlas, as the new skin keeps it: bounding boxes and points copied
+// unless they are to be shared.
+std::shared_ptr<Attachment> KeptAttachment(const std::shared_ptr<Attachment>& attachment,
+                                           const RepackSettings& settings) {
+    if (settings.keepNonRenderingAttachments) return attachment;
+    if (attachment->Kind() == AttachmentKind::BoundingBox)
+        return std::make_shared<BoundingBoxAttachment>(static_cast<const BoundingBoxAttachment&>(*attachment));
+    if (attachment->Kind() == AttachmentKind::Point)
+        return std::make_shared<PointAttachment>(static_cast<const PointAttachment&>(*attachment));
+    return attachment;
+}
+
+// A region or mesh drawn from its place in the atlas.
+std::shared_ptr<Attachment> AtlasAttachment(const Attachment& attachment, const IntRect& placed,
+                                            const std::shared_ptr<Material>& material) {
+    const Rect atlasRect{static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.width),
+                         static_cast<float>(placed.height)};
+    if (attachment.Kind() == AttachmentKind::Region) {
+        auto copy = static_cast<const RegionAttachment&>(attachment).Copy();
+        copy->picture.Borrow(material);
+        copy->picture.pixelRect = atlasRect;
+        return copy;
+    }
+    const auto& mesh = static_cast<const MeshAttachment&>(attachment);
+    std::shared_ptr<MeshAttachment> copy = mesh.NewLinkedMesh();
+    copy->picture = mesh.picture;
+    copy->picture.Borrow(material);
+    copy->picture.pixelRect = atlasRect;
+    return copy;
+}
+
+} // namespace
+
+void ClearRepackCache() { Cache().clear(); }
+
+RepackResult RepackSkin(const Skin& source, const std::string& newSkinName, const Material* materialSource,
+                        const RepackSettings& given) {
+    RepackSettings settings = given;
+    if (settings.clearCache) ClearRepackCache();
+    if (settings.mipmaps)
+        Log::Warning("Repack of skin " + source.Name() + ": mipmaps are not supported; built without");
+    settings.maxAtlasSize = std::clamp(settings.maxAtlasSize, 1, 8192);
+    settings.padding = std::clamp(settings.padding, 0, 64);
+
+    GatheredPictures gathered = GatherPictures(source);
+    RepackResult result;
+    if (!gathered.pictures.empty() &&
+        !PackAtlas(source, newSkinName, materialSource, settings, gathered.pictures, result))
+        return {};
 
     result.skin = std::make_shared<Skin>(newSkinName);
     for (const auto& [key, attachment] : source.GetEntries()) {
-        auto used = usedPicture.find(attachment.get());
-        if (used == usedPicture.end()) {
-            std::shared_ptr<Attachment> kept = attachment;
-            if (!settings.keepNonRenderingAttachments) {
-                if (attachment->Kind() == AttachmentKind::BoundingBox)
-                    kept =
-                        std::make_shared<BoundingBoxAttachment>(static_cast<const BoundingBoxAttachment&>(*attachment));
-                if (attachment->Kind() == AttachmentKind::Point)
-                    kept = std::make_shared<PointAttachment>(static_cast<const PointAttachment&>(*attachment));
-            }
-            result.skin->SetAttachment(key.first, key.second, std::move(kept));
-            continue;
-        }
-        const IntRect placed = pictures[used->second].placed;
-        const Rect atlasRect{static_cast<float>(placed.x), static_cast<float>(placed.y),
-                             static_cast<float>(placed.width), static_cast<float>(placed.height)};
-        if (attachment->Kind() == AttachmentKind::Region) {
-            auto copy = static_cast<const RegionAttachment&>(*attachment).Copy();
-            copy->picture.Borrow(result.material);
-            copy->picture.pixelRect = atlasRect;
-            result.skin->SetAttachment(key.first, key.second, std::move(copy));
-        } else {
-            const auto& mesh = static_cast<const MeshAttachment&>(*attachment);
-            std::shared_ptr<MeshAttachment> copy = mesh.NewLinkedMesh();
-            copy->picture = mesh.picture;
-            copy->picture.Borrow(result.material);
-            copy->picture.pixelRect = atlasRect;
-            result.skin->SetAttachment(key.first, key.second, std::move(copy));
-        }
+        auto used = gathered.usedPicture.find(attachment.get());
+        result.skin->SetAttachment(
+            key.first, key.second,
+            used == gathered.usedPicture.end()
+                ? KeptAttachment(attachment, settings)
+                : AtlasAttachment(*attachment, gathered.pictures[used->second].placed, result.material));
     }
     return result;
 }

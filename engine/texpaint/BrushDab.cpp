@@ -34,30 +34,14 @@ void AxisTaps(std::vector<Tap>& taps, int dabSize, int tipSize, int samples) {
         }
 }
 
-} // namespace
-
-void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool erase) {
-    m_Erase = erase;
-    if (tip.Empty() || width < 1 || height < 1) {
-        m_Width = m_Height = 0;
-        m_Colour.clear();
-        m_Keep.clear();
-        m_RowSpans.clear();
-        return;
-    }
-    m_Width = width;
-    m_Height = height;
-    m_Colour.resize(RowBytes() * static_cast<size_t>(height));
-    m_Keep.resize(m_Colour.size());
-    m_RowSpans.resize(static_cast<size_t>(height));
-
-    // The tip once as premultiplied floats with a transparent border, so sampling needs no bounds checks and no
-    // format conversion per texel.
+// The tip once as premultiplied floats with a transparent border of one texel, so sampling needs no bounds
+// checks and no format conversion per texel.
+void PadTip(std::vector<float>& padded, const Image& tip) {
     const int tipW = tip.Width(), tipH = tip.Height();
     const size_t paddedW = static_cast<size_t>(tipW) + 2;
-    m_Tip.assign(paddedW * (static_cast<size_t>(tipH) + 2) * 4, 0.0f);
+    padded.assign(paddedW * (static_cast<size_t>(tipH) + 2) * 4, 0.0f);
     for (int y = 0; y < tipH; ++y) {
-        float* row = m_Tip.data() + ((static_cast<size_t>(y) + 1) * paddedW + 1) * 4;
+        float* row = padded.data() + ((static_cast<size_t>(y) + 1) * paddedW + 1) * 4;
         if (tip.Format() == PixelFormat::RGBA8) {
             const uint8_t* p = tip.Bytes().data() + static_cast<size_t>(y) * static_cast<size_t>(tipW) * 4;
             for (int x = 0; x < tipW; ++x, p += 4, row += 4) {
@@ -74,29 +58,26 @@ void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool
             }
         }
     }
+}
 
-    // Several samples per dab pixel when the tip shrinks, so small dabs of a big tip keep its shape.
-    const int samplesX =
-        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipW) / static_cast<float>(width))), 1, 4);
-    const int samplesY =
-        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipH) / static_cast<float>(height))), 1, 4);
-    const float weight = 1.0f / static_cast<float>(samplesX * samplesY);
-    AxisTaps(m_TapsX, width, tipW, samplesX);
-    AxisTaps(m_TapsY, height, tipH, samplesY);
+// One dab row's colour and keep bytes from the padded tip, averaging samplesX x samplesY bilinear samples.
+struct RowSampler {
+    const float* tip;
+    size_t rowFloats; // floats in one padded tip row
+    const Tap* tapsX;
+    const Tap* tapsY;
+    int samplesX, samplesY;
+    float weight;                     // 1 / (samplesX x samplesY)
+    float tintR, tintG, tintB, tintA; // premultiplied, clamped to 0..1
+    bool erase;
 
-    const float tintA = std::clamp(tint.a, 0.0f, 1.0f);
-    const float tintR = std::clamp(tint.r, 0.0f, 1.0f) * tintA, tintG = std::clamp(tint.g, 0.0f, 1.0f) * tintA;
-    const float tintB = std::clamp(tint.b, 0.0f, 1.0f) * tintA;
-    const size_t rowFloats = paddedW * 4;
-    for (int y = 0; y < height; ++y) {
-        uint8_t* colour = m_Colour.data() + static_cast<size_t>(y) * RowBytes();
-        uint8_t* keep = m_Keep.data() + static_cast<size_t>(y) * RowBytes();
-        const Tap* ty = m_TapsY.data() + static_cast<size_t>(y) * static_cast<size_t>(samplesY);
+    void operator()(int y, int width, uint8_t* colour, uint8_t* keep) const {
+        const Tap* ty = tapsY + static_cast<size_t>(y) * static_cast<size_t>(samplesY);
         for (int x = 0; x < width; ++x, colour += 4, keep += 4) {
-            const Tap* tx = m_TapsX.data() + static_cast<size_t>(x) * static_cast<size_t>(samplesX);
+            const Tap* tx = tapsX + static_cast<size_t>(x) * static_cast<size_t>(samplesX);
             float sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < samplesY; ++sy) {
-                const float* top = m_Tip.data() + static_cast<size_t>(ty[sy].index) * rowFloats;
+                const float* top = tip + static_cast<size_t>(ty[sy].index) * rowFloats;
                 const float* bottom = top + rowFloats;
                 const float wy = ty[sy].weight;
                 for (int sx = 0; sx < samplesX; ++sx) {
@@ -125,18 +106,67 @@ void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool
             }
             keep[3] = 255;
         }
-        // Only the part of the row that changes anything is blended.
-        const uint8_t* row = KeepRow(y);
-        int first = 0, end = width;
-        while (first < end && row[4 * first] == 255 && row[4 * first + 1] == 255 && row[4 * first + 2] == 255) ++first;
-        while (end > first && row[4 * end - 4] == 255 && row[4 * end - 3] == 255 && row[4 * end - 2] == 255) --end;
-        // Widened with unchanged pixels to whole blocks of 8 (32 bytes), so the row blends in whole vector steps.
-        if (first < end) {
-            const int length = (end - first + 7) / 8 * 8;
-            end = std::min(width, first + length);
-            first = std::max(0, end - length);
-        }
-        m_RowSpans[static_cast<size_t>(y)] = {first, end};
+    }
+};
+
+// The part [first, end) of a row that changes anything (its keep factor below 255), widened with unchanged
+// pixels to whole blocks of 8 (32 bytes), so the row blends in whole vector steps.
+std::pair<int, int> ChangedSpan(const uint8_t* row, int width) {
+    int first = 0, end = width;
+    while (first < end && row[4 * first] == 255 && row[4 * first + 1] == 255 && row[4 * first + 2] == 255) ++first;
+    while (end > first && row[4 * end - 4] == 255 && row[4 * end - 3] == 255 && row[4 * end - 2] == 255) --end;
+    if (first < end) {
+        const int length = (end - first + 7) / 8 * 8;
+        end = std::min(width, first + length);
+        first = std::max(0, end - length);
+    }
+    return {first, end};
+}
+
+} // namespace
+
+void BrushDab::Prepare(const Image& tip, int width, int height, Color tint, bool erase) {
+    m_Erase = erase;
+    if (tip.Empty() || width < 1 || height < 1) {
+        m_Width = m_Height = 0;
+        m_Colour.clear();
+        m_Keep.clear();
+        m_RowSpans.clear();
+        return;
+    }
+    m_Width = width;
+    m_Height = height;
+    m_Colour.resize(RowBytes() * static_cast<size_t>(height));
+    m_Keep.resize(m_Colour.size());
+    m_RowSpans.resize(static_cast<size_t>(height));
+    PadTip(m_Tip, tip);
+
+    // Several samples per dab pixel when the tip shrinks, so small dabs of a big tip keep its shape.
+    const int tipW = tip.Width(), tipH = tip.Height();
+    const int samplesX =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipW) / static_cast<float>(width))), 1, 4);
+    const int samplesY =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(tipH) / static_cast<float>(height))), 1, 4);
+    AxisTaps(m_TapsX, width, tipW, samplesX);
+    AxisTaps(m_TapsY, height, tipH, samplesY);
+
+    const float tintA = std::clamp(tint.a, 0.0f, 1.0f);
+    const RowSampler sample{.tip = m_Tip.data(),
+                            .rowFloats = (static_cast<size_t>(tipW) + 2) * 4,
+                            .tapsX = m_TapsX.data(),
+                            .tapsY = m_TapsY.data(),
+                            .samplesX = samplesX,
+                            .samplesY = samplesY,
+                            .weight = 1.0f / static_cast<float>(samplesX * samplesY),
+                            .tintR = std::clamp(tint.r, 0.0f, 1.0f) * tintA,
+                            .tintG = std::clamp(tint.g, 0.0f, 1.0f) * tintA,
+                            .tintB = std::clamp(tint.b, 0.0f, 1.0f) * tintA,
+                            .tintA = tintA,
+                            .erase = erase};
+    for (int y = 0; y < height; ++y) {
+        const size_t at = static_cast<size_t>(y) * RowBytes();
+        sample(y, width, m_Colour.data() + at, m_Keep.data() + at);
+        m_RowSpans[static_cast<size_t>(y)] = ChangedSpan(KeepRow(y), width);
     }
 }
 

@@ -70,6 +70,7 @@ const std::vector<OptionHelp>& ProgramOptionTable() {
         {"--render-cast", "DIR", "write contact sheets of every character, costume, mask and the palette"},
         {"--check-assets", "", "check that every sound and picture the game names exists and decodes"},
         {"--stats", "", "at exit, one line of frame times and peak memory"},
+        {"--paced", "", "headless: each frame waits for its turn at 60 Hz, as in a window (to compare figures)"},
         {"--verbose", "", "log the info lines too (what loads, opens and is saved), as $MOONCAP_LOG=info does"},
         {"--version", "", "print the version and exit"},
         {"--help", "", "this text"},
@@ -91,96 +92,119 @@ const char* ProgramUsage() {
     return usage.c_str();
 }
 
+namespace {
+
+// A switch (an option without a value) set in o; false for any other argument.
+bool SetSwitch(const std::string& arg, ProgramOptions& o) {
+    if (arg == "--headless")
+        o.headless = true;
+    else if (arg == "--stats")
+        o.stats = true;
+    else if (arg == "--paced")
+        o.paced = true;
+    else if (arg == "--verbose")
+        o.verbose = true;
+    else if (arg == "--fullscreen")
+        o.fullscreen = true;
+    else if (arg == "--check-assets")
+        o.checkAssets = true;
+    else if (arg == "--help" || arg == "-h")
+        o.help = true;
+    else if (arg == "--version")
+        o.version = true;
+    else if (arg == "--help-man")
+        o.helpMan = true;
+    else
+        return false;
+    return true;
+}
+
+// The line for an option given without its value (or, for names and paths, an empty one); empty for an
+// argument that is no option with a value.
+std::string MissingValue(const std::string& arg) {
+    if (arg == "--size") return "--size needs a width and height, e.g. 1280x720";
+    if (arg == "--frames") return "--frames needs a number of frames";
+    if (arg == "--dt") return "--dt needs a number of seconds";
+    if (arg == "--seed") return "--seed needs a number";
+    if (arg == "--character") return "--character needs a name: " + JoinedCharacterNames();
+    if (arg == "--monkey") return "--monkey needs a seed";
+    if (arg == "--scene") return "--scene needs a name: " + JoinedSceneNames();
+    if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" ||
+        arg == "--render-cast")
+        return arg + " needs a value";
+    return {};
+}
+
+// Options whose value is a name or a path, which may not be empty.
+bool RefusesEmpty(const std::string& arg) {
+    return arg == "--scene" || arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" ||
+           arg == "--render-cast";
+}
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& v) {
+    const size_t x = v.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(x + 1));
+    const auto inRange = [](const std::optional<int>& side) {
+        return side && *side >= MIN_SCREEN_SIDE && *side <= MAX_SCREEN_SIDE;
+    };
+    if (!inRange(w) || !inRange(h)) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
+
+// An option's value v set in o; the line saying what is wrong with it, if anything.
+std::optional<std::string> SetValue(const std::string& arg, const std::string& v, ProgramOptions& o) {
+    const std::string given = ", not '" + Engine::Excerpt(v) + "'";
+    if (arg == "--size") {
+        o.size = ParseSize(v);
+        if (!o.size)
+            return "--size needs WIDTHxHEIGHT, each side from " + std::to_string(MIN_SCREEN_SIDE) + " to " +
+                   std::to_string(MAX_SCREEN_SIDE) + " pixels" + given;
+    } else if (arg == "--frames") {
+        auto n = ParseNumber<uint64_t>(v);
+        if (!n || *n == 0) return "--frames needs a whole number above 0" + given;
+        o.frames = *n;
+    } else if (arg == "--dt") {
+        auto dt = ParseNumber<float>(v);
+        if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
+            return "--dt needs seconds above 0 and at most 1" + given;
+        o.stepSeconds = *dt;
+    } else if (arg == "--seed" || arg == "--monkey") {
+        auto n = ParseNumber<uint32_t>(v);
+        if (!n) return arg + " needs a whole number from 0 to 4294967295" + given;
+        (arg == "--seed" ? o.seed : o.monkeySeed) = *n;
+    } else if (arg == "--character") {
+        const auto type = Helper::EnumFromName<Character::CharacterType>(v);
+        if (!type || *type == Character::CharacterType::None)
+            return "--character needs one of " + JoinedCharacterNames() + given;
+        o.character = *type;
+    } else if (arg == "--scene") {
+        const auto& scenes = Scenes::GameSceneNames();
+        if (std::find(scenes.begin(), scenes.end(), v) == scenes.end())
+            return "--scene needs one of " + JoinedSceneNames() + given;
+        o.scene = v;
+    } else {
+        if (arg == "--data-dir") o.dataDir = v;
+        if (arg == "--assets") o.assetsDir = v;
+        if (arg == "--screenshot") o.screenshotFile = v;
+        if (arg == "--script") o.scriptFile = v;
+        if (arg == "--render-cast") o.renderCastDir = v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 ParseResult ParseProgramOptions(const std::vector<std::string>& arguments) {
     ProgramOptions o;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= arguments.size()) return false;
-            out = arguments[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--stats") {
-            o.stats = true;
-        } else if (arg == "--verbose") {
-            o.verbose = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--size") {
-            if (!value(v)) return {std::nullopt, "--size needs a width and height, e.g. 1280x720"};
-            const size_t x = v.find('x');
-            const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(0, x));
-            const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(v).substr(x + 1));
-            const auto inRange = [](const std::optional<int>& side) {
-                return side && *side >= MIN_SCREEN_SIDE && *side <= MAX_SCREEN_SIDE;
-            };
-            if (!inRange(w) || !inRange(h))
-                return {std::nullopt, "--size needs WIDTHxHEIGHT, each side from " + std::to_string(MIN_SCREEN_SIDE) +
-                                          " to " + std::to_string(MAX_SCREEN_SIDE) + " pixels, not '" +
-                                          Engine::Excerpt(v) + "'"};
-            o.size = std::make_pair(*w, *h);
-        } else if (arg == "--check-assets") {
-            o.checkAssets = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--help-man") {
-            o.helpMan = true;
-        } else if (arg == "--frames") {
-            if (!value(v)) return {std::nullopt, "--frames needs a number of frames"};
-            auto n = ParseNumber<uint64_t>(v);
-            if (!n || *n == 0)
-                return {std::nullopt, "--frames needs a whole number above 0, not '" + Engine::Excerpt(v) + "'"};
-            o.frames = *n;
-        } else if (arg == "--dt") {
-            if (!value(v)) return {std::nullopt, "--dt needs a number of seconds"};
-            auto dt = ParseNumber<float>(v);
-            if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
-                return {std::nullopt, "--dt needs seconds above 0 and at most 1, not '" + Engine::Excerpt(v) + "'"};
-            o.stepSeconds = *dt;
-        } else if (arg == "--seed") {
-            if (!value(v)) return {std::nullopt, "--seed needs a number"};
-            auto n = ParseNumber<uint32_t>(v);
-            if (!n)
-                return {std::nullopt,
-                        "--seed needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
-            o.seed = *n;
-        } else if (arg == "--character") {
-            const std::string names = JoinedCharacterNames();
-            if (!value(v)) return {std::nullopt, "--character needs a name: " + names};
-            const auto type = Helper::EnumFromName<Character::CharacterType>(v);
-            if (!type || *type == Character::CharacterType::None)
-                return {std::nullopt, "--character needs one of " + names + ", not '" + Engine::Excerpt(v) + "'"};
-            o.character = *type;
-        } else if (arg == "--monkey") {
-            if (!value(v)) return {std::nullopt, "--monkey needs a seed"};
-            auto n = ParseNumber<uint32_t>(v);
-            if (!n)
-                return {std::nullopt,
-                        "--monkey needs a whole number from 0 to 4294967295, not '" + Engine::Excerpt(v) + "'"};
-            o.monkeySeed = *n;
-        } else if (arg == "--scene") {
-            if (!value(v) || v.empty()) return {std::nullopt, "--scene needs a name: " + JoinedSceneNames()};
-            const auto& scenes = Scenes::GameSceneNames();
-            if (std::find(scenes.begin(), scenes.end(), v) == scenes.end())
-                return {std::nullopt,
-                        "--scene needs one of " + JoinedSceneNames() + ", not '" + Engine::Excerpt(v) + "'"};
-            o.scene = v;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--script" ||
-                   arg == "--render-cast") {
-            if (!value(v) || v.empty()) return {std::nullopt, arg + " needs a value"};
-            if (arg == "--data-dir") o.dataDir = v;
-            if (arg == "--assets") o.assetsDir = v;
-            if (arg == "--screenshot") o.screenshotFile = v;
-            if (arg == "--script") o.scriptFile = v;
-            if (arg == "--render-cast") o.renderCastDir = v;
-        } else {
-            return {std::nullopt, "unknown option '" + Engine::Excerpt(arg) + "' (see --help)"};
-        }
+        if (SetSwitch(arg, o)) continue;
+        const std::string missing = MissingValue(arg);
+        if (missing.empty()) return {std::nullopt, "unknown option '" + Engine::Excerpt(arg) + "' (see --help)"};
+        if (i + 1 >= arguments.size() || (RefusesEmpty(arg) && arguments[i + 1].empty()))
+            return {std::nullopt, missing};
+        if (const std::optional<std::string> error = SetValue(arg, arguments[++i], o)) return {std::nullopt, *error};
     }
     if (o.monkeySeed && o.scriptFile) return {std::nullopt, "--monkey and --script both play the pointer; pick one"};
     if (o.screenshotFile && o.frames == 0) return {std::nullopt, "--screenshot needs --frames N (the frame to write)"};

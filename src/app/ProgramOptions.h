@@ -32,6 +32,7 @@ struct ProgramOptions {
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
     bool stats = false;   // frame figures and peak memory at exit
+    bool paced = false;   // headless frames paced to 60 Hz as in a window
     bool verbose = false; // the log's info lines too (else only warnings and errors)
     bool help = false;
     bool version = false;

@@ -59,7 +59,8 @@ void PreloadCastPictures(const std::string& assetFolder) {
         if (!document) continue;
         // The same paths LoadCastCatalogues hands to LoadSpriteFromPath.
         for (const std::string& picture : Engine::JsonRead::TextsEndingWith(document->Root(), ".png"))
-            Engine::TextureCache::Preload((fs::path(assetFolder) / picture).string());
+            Engine::TextureCache::Preload((fs::path(assetFolder) / picture).string(),
+                                          Engine::TextureCache::PreloadFor::OwnCopy);
     }
 }
 

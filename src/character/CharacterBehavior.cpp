@@ -12,7 +12,7 @@
 #include "core/events/DressupBackPath.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -198,7 +198,7 @@ void CharacterBehavior::Apply(WearingOutcome outcome) {
     }
     RemoveCostumePartsEvent::Trigger(costumes, parts, positions);
     // Heard over the new part's drop: what came off flies back to its hanger.
-    if (!costumes.empty()) PlaySound(AudioClipName::CostumeOffSFX);
+    if (!costumes.empty()) Corvane::Sound::Play(AudioClipName::CostumeOffSFX);
     m_MyCurrentCostumeData = std::move(outcome.costume);
     ApplySkinsToCharacter();
 }
@@ -240,10 +240,6 @@ bool CharacterBehavior::IsSuperHero(const CostumeData& costumeData) {
     }
 }
 
-void CharacterBehavior::PlaySound(const char* clipName) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clipName, false, 1.0f);
-}
-
 void CharacterBehavior::Update() {
     if (m_AnimationState == AnimationState::Default) m_InactiveTime += Engine::Time::DeltaTime();
     if (TutorialDone() && m_AnimationState == AnimationState::Default && m_InactiveTime >= INACTIVE_DETECTION_DURATION)
@@ -274,7 +270,7 @@ float CharacterBehavior::PlayClip(AnimationClipName clip) {
     const std::string name(ToString(clip));
     auto entry = m_SkeletonAnimation->GetAnimationState()->SetAnimation(0, name, false);
     if (!entry) return -1;
-    if (name == TAP_ANIMATION) PlaySound(AudioClipName::BabyKickSFX);
+    if (name == TAP_ANIMATION) Corvane::Sound::Play(AudioClipName::BabyKickSFX);
     return entry->AnimationDuration();
 }
 
@@ -314,7 +310,7 @@ void CharacterBehavior::OnAnimationTriggered(Engine::Skeleton::TrackEntry& entry
                                              const Engine::Skeleton::EventData& event) {
     if (entry.IsComplete()) return;
     Engine::Log::Info(event.name);
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(event.name, nullptr, 1.0f);
+    Corvane::Sound::Say(event.name);
 }
 
 Engine::Routine CharacterBehavior::SmokeRoutine(CostumeDataPtr costume) {
@@ -322,7 +318,7 @@ Engine::Routine CharacterBehavior::SmokeRoutine(CostumeDataPtr costume) {
     float duration = 0;
     for (const ParticleEffectsData& effect : m_ParticleEffectsData) {
         if (effect.ParticleEffectType != ParticleEffectType::Smoke || !effect.ParticleSystem) continue;
-        PlaySound(AudioClipName::SmokeParticleSFX);
+        Corvane::Sound::Play(AudioClipName::SmokeParticleSFX);
         effect.ParticleSystem->Play();
         duration = effect.ParticleSystem->Duration();
         break;
@@ -336,10 +332,10 @@ Engine::Routine CharacterBehavior::SmokeRoutine(CostumeDataPtr costume) {
 void CharacterBehavior::PlayCostumeSFX(const CostumeData& costume) {
     switch (costume.SubCostumeType) {
     case CostumePartType::Jumpsuit:
-    case CostumePartType::Shirt: PlaySound(AudioClipName::DropShirtJumpsuitSFX); break;
-    case CostumePartType::Shoes: PlaySound(AudioClipName::DropShoesSFX); break;
-    case CostumePartType::Hat: PlaySound(AudioClipName::DropHatSFX); break;
-    case CostumePartType::EyeMask: PlaySound(AudioClipName::DropEyePatchSFX); break;
+    case CostumePartType::Shirt: Corvane::Sound::Play(AudioClipName::DropShirtJumpsuitSFX); break;
+    case CostumePartType::Shoes: Corvane::Sound::Play(AudioClipName::DropShoesSFX); break;
+    case CostumePartType::Hat: Corvane::Sound::Play(AudioClipName::DropHatSFX); break;
+    case CostumePartType::EyeMask: Corvane::Sound::Play(AudioClipName::DropEyePatchSFX); break;
     default: break;
     }
 }
@@ -364,9 +360,9 @@ void CharacterBehavior::PlayParticleEffects(const std::vector<ParticleEffectType
     for (ParticleEffectType kind : particleEffectTypes) {
         for (const ParticleEffectsData& effect : m_ParticleEffectsData) {
             if (effect.ParticleEffectType != kind || !effect.ParticleSystem) continue;
-            if (kind == ParticleEffectType::Bats) PlaySound(AudioClipName::BatParticleSFX);
-            if (kind == ParticleEffectType::Ghost) PlaySound(AudioClipName::GhostParticleSFX);
-            if (kind == ParticleEffectType::Flash) PlaySound(AudioClipName::SuperheroParticlesSFX);
+            if (kind == ParticleEffectType::Bats) Corvane::Sound::Play(AudioClipName::BatParticleSFX);
+            if (kind == ParticleEffectType::Ghost) Corvane::Sound::Play(AudioClipName::GhostParticleSFX);
+            if (kind == ParticleEffectType::Flash) Corvane::Sound::Play(AudioClipName::SuperheroParticlesSFX);
             effect.ParticleSystem->Play();
         }
     }

@@ -55,7 +55,7 @@ public:
     static constexpr float INACTIVE_DETECTION_DURATION = 7.0f; // seconds in Default before boredom
     static constexpr const char* TAP_ANIMATION = "Tap";
 
-    // What the editor sets on the template; the catalogues default to the run's shared ones at Setup.
+    // What the character template sets; the catalogues default to the run's shared ones at Setup.
     void SetCatalogues(std::shared_ptr<CharacterData> characters, std::shared_ptr<const Paint::PaintData> paint,
                        const CharacterAnimationData* animations);
     void SetRemovingPlaces(std::vector<CostumeRemovingPlaceData> places) {
@@ -130,7 +130,6 @@ private:
     void PlayCostumeDroppedParticles(const CostumeData& costume);
     void PlayParticleEffects(const std::vector<ParticleEffectType>& particleEffectTypes);
     void StopAllParticleEffects();
-    static void PlaySound(const char* clipName);
 
     CharacterType m_CharacterType = CharacterType::None;
     std::shared_ptr<CharacterData> m_CharacterData;

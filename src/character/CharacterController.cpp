@@ -4,7 +4,7 @@
 #include "character/CharacterData.h"
 #include "core/GameDataContainer.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -30,10 +30,8 @@ void CharacterController::CreateCharater() {
     }
     Services::AnalyticsManager::TriggerProgressEvent(Services::ProgressionStatus::Start,
                                                      Services::AnalyticsHelper::DRESSUP_SCENE_ENTERED);
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayBackGroundMusic(AudioClipName::DressupBGMusic, 1.0f);
-        sound->SetBackGroundVolume(AudioClipName::DressUpBGVolume);
-    }
+    Corvane::Sound::PlayMusic(AudioClipName::DressupBGMusic);
+    Corvane::Sound::SetMusicVolume(AudioClipName::DressUpBGVolume);
 }
 
 } // namespace Mooncap::Character::Controller

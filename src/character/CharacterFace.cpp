@@ -5,7 +5,7 @@
 
 #include "core/GameDataContainer.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -128,8 +128,7 @@ void CharacterFace::SetTrigger(const char* trigger) {
 }
 
 void CharacterFace::PlayVoice(const std::string& clip) {
-    if (!clip.empty() && Corvane::Sound::SoundManager::Instance)
-        Corvane::Sound::SoundManager::Instance->PlayVoiceOver(clip, nullptr, 1.0f);
+    if (!clip.empty()) Corvane::Sound::Say(clip);
 }
 
 void CharacterFace::SetAnimation(CharacterAnimation characterAnimation, const std::string& audioClipName) {
@@ -180,9 +179,7 @@ void CharacterFace::PlayAnimationForColorPaint() {
     SetAnimation(CharacterAnimation::SilentLaugh, {});
     if (Engine::Random::Range(0, 2) == 1 && m_ColorVOCounter < MAX_PROBABILITY) {
         ++m_ColorVOCounter;
-        if (Corvane::Sound::SoundManager::Instance)
-            Corvane::Sound::SoundManager::Instance->PlayVoiceOverRandom(
-                {m_SlightExcitedVOList.begin(), m_SlightExcitedVOList.end()}, nullptr, 1.0f);
+        Corvane::Sound::SayOneOf({m_SlightExcitedVOList.begin(), m_SlightExcitedVOList.end()});
     }
 }
 

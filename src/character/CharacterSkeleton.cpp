@@ -3,7 +3,7 @@
 #include "character/CharacterData.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Material.h"
@@ -18,7 +18,6 @@ namespace Mooncap::Managers {
 using Corvane::EventsManager::EventRegister;
 using Corvane::Jukebox::Events::JukeboxStarted;
 using Corvane::Jukebox::Events::JukeboxStopped;
-using Corvane::Sound::SoundManager;
 using Mooncap::AudioClipNames::AudioClipName;
 
 CharacterSkeleton::CharacterSkeleton(Settings settings, PopupQuery isAnyPopupOpen,
@@ -131,15 +130,13 @@ void CharacterSkeleton::OnTap(Engine::Vector3) {
     const auto& list = m_Settings.randomAnimationOnTap;
     const std::string& name = list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
     Play(name, false);
-    SoundManager* sound = SoundManager::Instance;
-    if (!sound) return;
-    if (name == HAPPY_JUMP_ANIMATION) sound->PlaySFX(AudioClipName::BabyJumpSFX, false, 1.0f);
-    if (name == TAP_ANIMATION) sound->PlaySFX(AudioClipName::BabyKickSFX, false, 1.0f);
+    if (name == HAPPY_JUMP_ANIMATION) Corvane::Sound::Play(AudioClipName::BabyJumpSFX);
+    if (name == TAP_ANIMATION) Corvane::Sound::Play(AudioClipName::BabyKickSFX);
 }
 
 void CharacterSkeleton::HandleEvent(Engine::Skeleton::TrackEntry& entry, const Engine::Skeleton::EventData& event) {
     if (entry.AnimationName() != m_Settings.hiAnimation) return;
-    if (SoundManager* sound = SoundManager::Instance) sound->PlayVoiceOver(event.name, nullptr, 1.0f);
+    Corvane::Sound::Say(event.name);
 }
 
 void CharacterSkeleton::OnEvent(JukeboxStarted record) {

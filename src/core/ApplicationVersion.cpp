@@ -1,6 +1,7 @@
 #include "core/ApplicationVersion.h"
 
 #include "core/SceneName.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
@@ -21,7 +22,7 @@ void ApplicationVersion::Awake() {
 void ApplicationVersion::LateUpdate() { ShowForScene(); }
 
 void ApplicationVersion::ShowForScene() {
-    if (!m_VersionText) return;
+    MOONCAP_ASSERT(m_VersionText && "the persistent objects give the version label its text");
     const bool parentSection =
         Engine::SceneManager::ActiveSceneName() == Mooncap::Helper::ToString(Mooncap::Helper::SceneName::ParentalScene);
     Engine::GameObject& label = m_VersionText->gameObject();

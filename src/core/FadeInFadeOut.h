@@ -13,6 +13,7 @@ namespace Mooncap::FadeScreen {
 // Only the overlay colour's alpha changes.
 class FadeInFadeOut : public Engine::Component {
 public:
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline FadeInFadeOut* Instance = nullptr;
 
     static constexpr float FADE_TIME = 0.15f; // seconds

@@ -10,6 +10,7 @@ namespace Mooncap::Managers {
 // The one persistent scene loader: every scene change after the loading scene goes through LoadScene.
 class SceneLoadManager : public Engine::Component {
 public:
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline SceneLoadManager* Instance = nullptr;
     // True from the first step of a load until the engine reports it done.
     static inline bool IsSceneLoading = false;

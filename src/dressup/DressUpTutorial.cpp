@@ -4,8 +4,9 @@
 #include "core/MultiResolution.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "dressup/DressupElement.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -64,19 +65,87 @@ Engine::Vector3 DressUpTutorial::PlaceOf(const Engine::Transform* place) {
     return place ? place->Position() : Engine::Vector3{};
 }
 
-void DressUpTutorial::PlayVoiceOver(const std::string& clip, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clip, std::move(done), 1.0f);
-    } else if (done) {
-        done(); // no sound at all: the steps still go on
-    }
+void DressUpTutorial::AskForPart(Step next, const std::string& clip, CostumePartType part, bool lockInteraction) {
+    m_CurrentStep = next;
+    PlayVOAlongWithHandAnimation(clip);
+    if (lockInteraction) EnableInteraction::Trigger(false);
+    DragableElementsEvent::Trigger(CostumeType::Pumpkin, part, true);
 }
 
-void DressUpTutorial::PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->PlayVoiceOver(clips, std::move(done), 1.0f);
-    } else if (done) {
-        done();
+DressUpTutorial::StepPass DressUpTutorial::CelebrateThenAsk(AnimationClipName reaction, const std::string& praise,
+                                                            Step next, const std::string& clip, CostumePartType part) {
+    m_IgnoreStep = true;
+    PlayCharacterAnimation::Trigger(AnimationState::Tutorial, reaction);
+    return {.wait = DELAY_TWO_SEC,
+            .then =
+                [this, praise, next, clip, part] {
+                    Corvane::Sound::Say(praise, this, [this, next, clip, part] {
+                        m_IgnoreStep = false;
+                        AskForPart(next, clip, part);
+                    });
+                },
+            .again = true};
+}
+
+void DressUpTutorial::ShowHand(const Elements::DressupElement* item, const Engine::Transform* place) {
+    PlayHandAnaimation(HangerOf(item), PlaceOf(place));
+    m_IgnoreStep = true;
+}
+
+void DressUpTutorial::SayGoodbye() {
+    Corvane::Sound::Say(m_TutorialEndVOList, this, [this] {
+        Corvane::Sound::Say(AudioClipName::HappyHalloween, this, [this] {
+            Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
+            TutorialEnable(false);
+            CompleteDressUpTutorial::Trigger();
+            EnableInteraction::Trigger(true);
+        });
+    });
+    Engine::Log::Info("Dress up tutorial completed");
+}
+
+DressUpTutorial::StepPass DressUpTutorial::RunStep() {
+    switch (m_CurrentStep) {
+    case Step::Step1:
+        StartDressUpTutorial::Trigger();
+        m_CurrentStep = Step::Step2;
+        return {.wait = DELAY_OF_HI_ANIMATION, .then = nullptr, .again = true};
+    case Step::Step2:
+        m_IgnoreStep = true;
+        Corvane::Sound::Say(m_TutorialStartVOList, this, [this] {
+            m_IgnoreStep = false;
+            AskForPart(Step::Step3, AudioClipName::TakePumpkinTopAndDropOnPipkin, CostumePartType::Shirt, true);
+        });
+        return {};
+    case Step::Step3: ShowHand(m_Setup.pumpkinShirt, m_Setup.shirtOnPipkin); return {};
+    case Step::Step4:
+        StopHandAnimation();
+        ActiveArrow(true, m_ArrowPosition);
+        m_IgnoreStep = true;
+        return {};
+    case Step::Step5:
+        return CelebrateThenAsk(AnimationClipName::Wow, AudioClipName::VeryGood, Step::Step6,
+                                AudioClipName::TakePumpkinSkirtAndDropOnPipkin, CostumePartType::Pant);
+    case Step::Step6: ShowHand(m_Setup.pumpkinPant, m_Setup.pantOnPipkin); return {};
+    case Step::Step7:
+        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
+        return {
+            .wait = DELAY_ONE_SEC,
+            .then =
+                [this] { AskForPart(Step::Step8, AudioClipName::TakePumpkinHatAndDropOnPipkin, CostumePartType::Hat); },
+            .again = true};
+    case Step::Step8: ShowHand(m_Setup.pumpkinHat, m_Setup.hatOnPipkin); return {};
+    case Step::Step9:
+        return CelebrateThenAsk(AnimationClipName::Boo, AudioClipName::PipkinLooksBeutyful, Step::Step10,
+                                AudioClipName::TakePumpkinShoesAndDropOnPipkin, CostumePartType::Shoes);
+    case Step::Step10: ShowHand(m_Setup.pumpkinShoes, m_Setup.shoesOnPipkin); return {};
+    case Step::Step11:
+        m_IgnoreStep = true;
+        ActiveArrow(false, {});
+        StopHandAnimation();
+        PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
+        return {.wait = DELAY_TWO_SEC, .then = [this] { SayGoodbye(); }, .again = true};
+    default: return {};
     }
 }
 
@@ -88,96 +157,16 @@ Engine::Routine DressUpTutorial::TutorialRoutine() {
             co_await Engine::EndOfFrame{};
             continue;
         }
-        switch (m_CurrentStep) {
-        case Step::Step1:
-            StartDressUpTutorial::Trigger();
-            m_CurrentStep = Step::Step2;
-            co_await Engine::WaitForSeconds{DELAY_OF_HI_ANIMATION};
-            continue;
-        case Step::Step2:
-            m_IgnoreStep = true;
-            PlayVoiceOvers(m_TutorialStartVOList, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step3;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinTopAndDropOnPipkin);
-                EnableInteraction::Trigger(false);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shirt, true);
-            });
-            break;
-        case Step::Step3:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShirt), PlaceOf(m_Setup.shirtOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step4:
-            StopHandAnimation();
-            ActiveArrow(true, m_ArrowPosition);
-            m_IgnoreStep = true;
-            break;
-        case Step::Step5:
-            m_IgnoreStep = true;
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Wow);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::VeryGood, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step6;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinSkirtAndDropOnPipkin);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Pant, true);
-            });
-            continue;
-        case Step::Step6:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinPant), PlaceOf(m_Setup.pantOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step7:
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Thank_You);
-            co_await Engine::WaitForSeconds{DELAY_ONE_SEC};
-            m_CurrentStep = Step::Step8;
-            PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinHatAndDropOnPipkin);
-            DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Hat, true);
-            continue;
-        case Step::Step8:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinHat), PlaceOf(m_Setup.hatOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step9:
-            m_IgnoreStep = true;
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Boo);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOver(AudioClipName::PipkinLooksBeutyful, [this] {
-                m_IgnoreStep = false;
-                m_CurrentStep = Step::Step10;
-                PlayVOAlongWithHandAnimation(AudioClipName::TakePumpkinShoesAndDropOnPipkin);
-                DragableElementsEvent::Trigger(CostumeType::Pumpkin, CostumePartType::Shoes, true);
-            });
-            continue;
-        case Step::Step10:
-            PlayHandAnaimation(HangerOf(m_Setup.pumpkinShoes), PlaceOf(m_Setup.shoesOnPipkin));
-            m_IgnoreStep = true;
-            break;
-        case Step::Step11:
-            m_IgnoreStep = true;
-            ActiveArrow(false, {});
-            StopHandAnimation();
-            PlayCharacterAnimation::Trigger(AnimationState::Tutorial, AnimationClipName::Proud);
-            co_await Engine::WaitForSeconds{DELAY_TWO_SEC};
-            PlayVoiceOvers(m_TutorialEndVOList, [this] {
-                PlayVoiceOver(AudioClipName::HappyHalloween, [this] {
-                    Utilities::GameDataContainer::SetIsDressUpTutorialCompleted(true);
-                    TutorialEnable(false);
-                    CompleteDressUpTutorial::Trigger();
-                    EnableInteraction::Trigger(true);
-                });
-            });
-            Engine::Log::Info("Dress up tutorial completed");
-            continue;
-        default: break;
-        }
-        co_await Engine::EndOfFrame{};
+        const StepPass pass = RunStep();
+        if (pass.wait > 0) co_await Engine::WaitForSeconds{pass.wait};
+        if (pass.then) pass.then();
+        if (!pass.again) co_await Engine::EndOfFrame{};
     }
 }
 
 void DressUpTutorial::OnEvent(CostumeStateEvent record) {
     if (m_CurrentStep == Step::Step11) return;
+    // "listenining": the log line is kept letter for letter, as tests and log readers look for it.
     Engine::Log::Info("Event listenining " + std::string(ToString(record.CostumeState)) + " " +
                       std::string(ToString(record.CostumePartType)));
     const CostumePartType part = record.CostumePartType;
@@ -245,7 +234,7 @@ void DressUpTutorial::TutorialEnable(bool enable) {
 }
 
 void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
-    if (!m_Setup.arrow) return;
+    MOONCAP_ASSERT(m_Setup.arrow && "the dress-up scene gives the tutorial its arrow");
     if (active) {
         const float offset = CHARACTER_POSITION_OFFSET * Corvane::Utilities::MultiResolution::ScaleFactor;
         m_Setup.arrow->transform().SetPosition({position.x - offset, position.y, position.z});
@@ -255,7 +244,7 @@ void DressUpTutorial::ActiveArrow(bool active, Engine::Vector3 position) {
 
 void DressUpTutorial::PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end) {
     ActiveArrow(false, {});
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the dress-up scene gives the tutorial its hand");
     m_HandAnimation.Kill();
     m_HandStart = start;
     m_HandEnd = end;
@@ -282,7 +271,7 @@ void DressUpTutorial::StopVOAlongWithHandAnimation() { StopRoutine(m_Instruction
 
 Engine::Routine DressUpTutorial::RepeatInstruction(std::string clipName) {
     while (true) {
-        if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlayVoiceOver(clipName, nullptr, 1.0f);
+        Corvane::Sound::Say(clipName);
         co_await Engine::WaitForSeconds{INSTRUCTION_VO_REPEATE_DELAY};
     }
 }

@@ -107,15 +107,32 @@ protected:
 private:
     void TutorialEnable(bool enable);
     void ActiveArrow(bool active, Engine::Vector3 position);
+    // "Anaimation" is spelt as the catalogue names the call.
     void PlayHandAnaimation(Engine::Vector3 start, Engine::Vector3 end);
     void StopHandAnimation();
     void PlayVOAlongWithHandAnimation(std::string clipName);
     void StopVOAlongWithHandAnimation();
     void ShowTheWayAgain();
+    // What one pass over the current step does at once; a step that waits says how long (seconds) and what
+    // follows the wait; `again` goes on to the next pass without waiting for the next frame.
+    struct StepPass {
+        float wait = 0;
+        std::function<void()> then;
+        bool again = false;
+    };
+    StepPass RunStep();
+    // The next step: its instruction with the hand, the item of `part` of the pumpkin costume free to drag.
+    void AskForPart(DressUpTutorialStep next, const std::string& clip, Character::CostumePartType part,
+                    bool lockInteraction = false);
+    // The hand moves from the item's hanger to its place on the character, and the step waits for the drop.
+    void ShowHand(const Elements::DressupElement* item, const Engine::Transform* place);
+    // An item has been put on: the character's reaction, after two seconds a line of praise, then the next step.
+    StepPass CelebrateThenAsk(Character::AnimationClipName reaction, const std::string& praise,
+                              DressUpTutorialStep next, const std::string& clip, Character::CostumePartType part);
+    // The closing lines; after the last one the tutorial is done and the scene plays freely.
+    void SayGoodbye();
     Engine::Routine TutorialRoutine();
     Engine::Routine RepeatInstruction(std::string clipName);
-    void PlayVoiceOver(const std::string& clip, std::function<void()> done);
-    void PlayVoiceOvers(const std::vector<std::string>& clips, std::function<void()> done);
     // Hanger place of an item, place on the character.
     static Engine::Vector3 HangerOf(const Elements::DressupElement* item);
     static Engine::Vector3 PlaceOf(const Engine::Transform* place);

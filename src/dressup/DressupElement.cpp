@@ -6,7 +6,7 @@
 #include "core/MultiResolution.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,9 +25,6 @@ using Corvane::Inputs::DraggingState;
 using Helper::Constants;
 
 namespace {
-void PlaySound(const char* clip) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
-}
 std::string ItemName(const DressupItemData& data) {
     return "Costume item " + std::string(ToString(data.MainCostumeType)) + " " +
            std::string(ToString(data.SubCostumePartType));
@@ -62,7 +59,7 @@ void DressupElement::DragStarted(Engine::Vector3 mousePos) {
         const Engine::Vector3 local = transform().LocalPosition();
         offset = {q.x - local.x, q.y - local.y + Constants::PICK_DISTANCE, local.z};
     }
-    PlaySound(AudioClipName::PickCostumeSFX);
+    Corvane::Sound::Play(AudioClipName::PickCostumeSFX);
     StopRoutine(m_PickRoutine);
     m_PickRoutine = StartRoutine(PickElement(offset));
     if (m_Sprite) m_Sprite->SetSortingLayerName(Constants::TOP_LAYER);
@@ -113,7 +110,7 @@ void DressupElement::DragEnded(Engine::Vector3) {
     } else {
         CostumeStateEvent::Trigger(CostumeState::DropCostume, m_DressupItemData.MainCostumeType,
                                    m_DressupItemData.SubCostumePartType);
-        PlaySound(AudioClipName::DropAnywhereCostumeSFX);
+        Corvane::Sound::Play(AudioClipName::DropAnywhereCostumeSFX);
         ResetAtInitialPlace();
     }
     EnableCharacterCollider::Trigger(false);

@@ -7,7 +7,7 @@
 #include "core/data/SingleMatch.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "dressup/DressupElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -86,8 +86,7 @@ void DressupManager::OnBackButtonClicked() {
     m_Leaving = true;
     Services::AnalyticsManager::TriggerProgressEvent(Services::ProgressionStatus::Complete,
                                                      Services::AnalyticsHelper::DRESSUP_SCENE_EXITED);
-    if (auto* sound = Corvane::Sound::SoundManager::Instance)
-        sound->PlaySFX(AudioClipNames::AudioClipName::BackButtonSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipNames::AudioClipName::BackButtonSFX);
     if (!OnBackButtonPressed.Empty()) OnBackButtonPressed.Invoke();
     ShowInterestitialAd();
     if (auto* loader = Managers::SceneLoadManager::Instance) loader->LoadScene(Helper::SceneName::MainMenuScene, true);

@@ -2,7 +2,7 @@
 
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -13,12 +13,6 @@ namespace Mooncap::Elements {
 using AudioClipNames::AudioClipName;
 using Corvane::Dressup::Events::EnableInteraction;
 using Corvane::EventsManager::EventRegister;
-
-namespace {
-void PlaySound(const char* clip) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
-}
-} // namespace
 
 void LiveElements::OnEnable() { EventRegister::EventStartListening<EnableInteraction>(this); }
 void LiveElements::OnDisable() { EventRegister::EventStopListening<EnableInteraction>(this); }
@@ -46,14 +40,15 @@ void LiveElements::OnTap(Engine::Vector3) {
         m_TrackEntry = state->SetAnimation(0, m_Settings.tapAnimation, false);
         if (!m_TrackEntry) return; // refused: untappable until the next EnableInteraction
         reaction = m_TrackEntry->AnimationDuration();
-        PlaySound(AudioClipName::TapOnSpiderSFX);
+        Corvane::Sound::Play(AudioClipName::TapOnSpiderSFX);
     } else {
         reaction = Engine::Random::Range(m_Settings.minAnimationTimeRange, m_Settings.maxAnimationTimeRange);
         if (!state->SetAnimation(0, m_Settings.tapAnimation, true)) return;
     }
-    if (m_Settings.elementType == LiveElementType::SinglePumpkin) PlaySound(AudioClipName::PumpkinSFX);
-    if (m_Settings.elementType == LiveElementType::DoublePumpkin) PlaySound(AudioClipName::DoublePumpkinSFX);
-    if (m_Settings.elementType == LiveElementType::Ghost) PlaySound(AudioClipName::GhostSFX); // as the home ghosts
+    if (m_Settings.elementType == LiveElementType::SinglePumpkin) Corvane::Sound::Play(AudioClipName::PumpkinSFX);
+    if (m_Settings.elementType == LiveElementType::DoublePumpkin) Corvane::Sound::Play(AudioClipName::DoublePumpkinSFX);
+    if (m_Settings.elementType == LiveElementType::Ghost)
+        Corvane::Sound::Play(AudioClipName::GhostSFX); // as the home ghosts
     m_ReactionRoutine = StartRoutine(BackToIdle(reaction));
 }
 

@@ -6,7 +6,8 @@
 #include "core/ScenePreloads.h"
 #include "core/data/SingleMatch.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,7 +23,6 @@
 namespace Mooncap::Home {
 
 using Character::CharacterType;
-using Corvane::Sound::SoundManager;
 using Helper::SceneName;
 using Mooncap::AudioClipNames::AudioClipName;
 using Utilities::GameDataContainer;
@@ -101,18 +101,14 @@ void CharacterSelectionPopup::CheckForTutorial() {
     if (pipkin) pipkin->SetInteractable(false);
     for (CharacterUIComponent* button : m_CharacterComponents)
         if (button->GetCharacherType() != CharacterType::Pipkin) button->SetBlackOverlayAndDisable();
-    auto prompted = [this, prompt] {
+    Corvane::Sound::Say(prompt, this, [this, prompt] {
         if (CharacterUIComponent* button = GetCharacterUIComponent(CharacterType::Pipkin))
             button->SetInteractable(true);
         if (m_References.characterUIPanel && m_References.characterUIPanel->ActiveInHierarchy()) {
             PlayVOForTutorial(prompt);
             PlayHandClick(m_References.characterButtonPosition);
         }
-    };
-    if (auto* sound = SoundManager::Instance)
-        sound->PlayVoiceOver(prompt, prompted, 1.0f);
-    else
-        prompted();
+    });
 }
 
 void CharacterSelectionPopup::PlayVOForTutorial(const std::string& audioName) {
@@ -129,7 +125,7 @@ Engine::Routine CharacterSelectionPopup::RepeatPrompt(std::string audioName) {
     while (true) {
         if (m_References.characterUIPanel && m_References.characterUIPanel->ActiveInHierarchy()) {
             co_await Engine::WaitForSeconds{length + VO_REPEAT_DELAY};
-            if (auto* sound = SoundManager::Instance) sound->PlayVoiceOver(audioName, nullptr, 1.0f);
+            Corvane::Sound::Say(audioName);
         } else {
             co_await Engine::EndOfFrame{};
         }
@@ -137,7 +133,7 @@ Engine::Routine CharacterSelectionPopup::RepeatPrompt(std::string audioName) {
 }
 
 void CharacterSelectionPopup::PlayHandClick(Engine::Vector2 position) {
-    if (!m_References.hand) return;
+    MOONCAP_ASSERT(m_References.hand && "the home scene gives the selection its pointing hand");
     if (auto* rect = m_References.hand->GetComponent<Engine::UI::RectTransform>()) rect->SetAnchoredPosition(position);
     ShowHand(true);
 }
@@ -171,7 +167,7 @@ void CharacterSelectionPopup::OnClickCharacter(int character) {
     GameDataContainer::CharacterType = m_SelectedCharacterType;
     Engine::Log::Info("Character selected: " + std::string(ToString(m_SelectedCharacterType)) + " for " +
                       std::string(ToString(m_SelectedScene)));
-    if (auto* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::CharcterSelectedSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipName::CharcterSelectedSFX);
     // The activity's pictures decode on the loader thread during the fade and the loading overlay.
     Managers::PreloadScene(m_SelectedScene);
     if (auto* fader = FadeScreen::FadeInFadeOut::Instance) fader->FadeInScreen(m_SelectedScene);
@@ -193,10 +189,8 @@ void CharacterSelectionPopup::OnLockedCharacter(CharacterType character) {
 void CharacterSelectionPopup::Hide() {
     StopVOOfTutorial();
     ShowHand(false);
-    if (auto* sound = SoundManager::Instance) {
-        sound->Stop();
-        sound->PlaySFX(AudioClipName::ClosePopupSFX, false, 1.0f);
-    }
+    Corvane::Sound::StopSaying();
+    Corvane::Sound::Play(AudioClipName::ClosePopupSFX);
     PopupState(PopupStatus::Hide);
     if (m_References.inputManager) m_References.inputManager->Enable(true);
 }

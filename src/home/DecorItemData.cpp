@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Mooncap::Home {
-
-namespace {
-void PlaySound(const char* clip) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clip, false, 1.0f);
-}
-} // namespace
 
 void DecorItemData::Play(const std::string& name, bool loop) {
     if (!SkeletonAnimation || name.empty()) return;
@@ -30,9 +24,9 @@ void DecorItemData::PlayClickAnimation(bool loop) {
     if (ClickAnimations.empty()) return;
     Play(ClickAnimations.front(), loop);
     using Mooncap::AudioClipNames::AudioClipName;
-    if (ElementType == DecoreElement::Ghost) PlaySound(AudioClipName::GhostSFX);
-    if (ElementType == DecoreElement::Skull) PlaySound(AudioClipName::SkullSFX);
-    if (ElementType == DecoreElement::Stage) PlaySound(AudioClipName::StageSFX);
+    if (ElementType == DecoreElement::Ghost) Corvane::Sound::Play(AudioClipName::GhostSFX);
+    if (ElementType == DecoreElement::Skull) Corvane::Sound::Play(AudioClipName::SkullSFX);
+    if (ElementType == DecoreElement::Stage) Corvane::Sound::Play(AudioClipName::StageSFX);
 }
 
 void DecorItemData::PlayRandomClickAnimation() {
@@ -42,8 +36,8 @@ void DecorItemData::PlayRandomClickAnimation() {
     Play(name, false);
     if (ElementType != DecoreElement::Pumpkin) return;
     using Mooncap::AudioClipNames::AudioClipName;
-    if (name == PUMPKIN_DOUBLE_JUMP_ANIMATION) PlaySound(AudioClipName::PumpkinDoubleJumpJumpSFX);
-    if (name == PUMPKIN_LONG_JUMP_ANIMATION) PlaySound(AudioClipName::PumpkLongJumpJumpSFX);
+    if (name == PUMPKIN_DOUBLE_JUMP_ANIMATION) Corvane::Sound::Play(AudioClipName::PumpkinDoubleJumpJumpSFX);
+    if (name == PUMPKIN_LONG_JUMP_ANIMATION) Corvane::Sound::Play(AudioClipName::PumpkLongJumpJumpSFX);
 }
 
 void DecorItemData::PlayIdleAnimation() { Play(IdleAnimation, true); }

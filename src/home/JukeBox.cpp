@@ -4,7 +4,7 @@
 
 #include "core/events/JukeboxEvents.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,7 +14,6 @@
 
 namespace Mooncap::Home {
 
-using Corvane::Sound::SoundManager;
 using Mooncap::AudioClipNames::AudioClipName;
 
 JukeBox::JukeBox(Settings settings, Engine::Skeleton::SkeletonAnimation* skeletonAnimation,
@@ -41,7 +40,7 @@ Engine::Routine JukeBox::StartDance() {
     FadeOutBackgroundMusic();
     Corvane::Jukebox::Events::JukeboxStarted::Trigger(RandomDances());
     Engine::Log::Info("JukeboxStarted");
-    if (auto* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::HalloweenDance, false, 1.0f);
+    Corvane::Sound::Play(AudioClipName::HalloweenDance);
     PlayDanceParticleEffect();
     float elapsed = 0;
     while (true) {
@@ -105,12 +104,11 @@ Engine::Routine JukeBox::FadeInMusic() { return FadeMusic(0, AudioClipName::Main
 Engine::Routine JukeBox::FadeMusic(float from, float to) {
     float elapsed = 0;
     while (elapsed <= MUSIC_FADE_IN_OUT_TIME) {
-        if (auto* sound = SoundManager::Instance)
-            sound->SetBackGroundVolume(from + (to - from) * (elapsed / MUSIC_FADE_IN_OUT_TIME));
+        Corvane::Sound::SetMusicVolume(from + (to - from) * (elapsed / MUSIC_FADE_IN_OUT_TIME));
         elapsed += Engine::Time::DeltaTime();
         co_await Engine::EndOfFrame{};
     }
-    if (auto* sound = SoundManager::Instance) sound->SetBackGroundVolume(to);
+    Corvane::Sound::SetMusicVolume(to);
     m_MusicFade = {};
 }
 

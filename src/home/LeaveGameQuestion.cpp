@@ -1,7 +1,7 @@
 #include "home/LeaveGameQuestion.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Log.h"
 #include "home/MainMenuHUDManager.h"
 
@@ -21,17 +21,14 @@ void LeaveGameQuestion::Ask() {
 }
 
 void LeaveGameQuestion::OnTick() {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance)
-        sound->PlaySFX(AudioClipName::PopupConfirmationButtonSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipName::PopupConfirmationButtonSFX);
     if (m_Hud) m_Hud->OnExitGame();
 }
 
 void LeaveGameQuestion::OnCross() {
     Close();
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) {
-        sound->Stop();
-        sound->PlaySFX(AudioClipName::ClosePopupSFX, false, 1.0f);
-    }
+    Corvane::Sound::StopSaying();
+    Corvane::Sound::Play(AudioClipName::ClosePopupSFX);
 }
 
 } // namespace Mooncap::Home

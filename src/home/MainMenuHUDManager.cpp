@@ -8,7 +8,7 @@
 #include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -22,7 +22,7 @@
 
 namespace Mooncap::Home {
 
-using Corvane::Sound::SoundManager;
+using Corvane::Sound::SoundChannel;
 using Helper::SceneName;
 using Mooncap::AudioClipNames::AudioClipName;
 using Services::AdvertisementManager;
@@ -45,16 +45,14 @@ void MainMenuHUDManager::Start() {
     // Held at its largest value (a stored 2147483647) rather than wrapping round.
     const int visits = GameDataContainer::OpenGameCounter();
     GameDataContainer::SetOpenGameCounter(visits == std::numeric_limits<int>::max() ? visits : visits + 1);
-    if (SoundManager* sound = SoundManager::Instance) {
-        sound->MuteBackGroundSound(GameDataContainer::MusicOnOff() == 0);
-        sound->MuteSFXSound(GameDataContainer::SoundOnOff() == 0);
-        sound->MuteVoiceOverSound(GameDataContainer::SoundOnOff() == 0);
-        if (!GameDataContainer::IsBackFromParentalGate) {
-            sound->PlayBackGroundMusic(AudioClipName::BGMusic, 1.0f);
-            sound->SetBackGroundVolume(AudioClipName::MainSceneBGVolume);
-        }
-        sound->Stop();
+    Corvane::Sound::Mute(SoundChannel::BackGround, GameDataContainer::MusicOnOff() == 0);
+    Corvane::Sound::Mute(SoundChannel::SFX, GameDataContainer::SoundOnOff() == 0);
+    Corvane::Sound::Mute(SoundChannel::VoiceOver, GameDataContainer::SoundOnOff() == 0);
+    if (!GameDataContainer::IsBackFromParentalGate) {
+        Corvane::Sound::PlayMusic(AudioClipName::BGMusic);
+        Corvane::Sound::SetMusicVolume(AudioClipName::MainSceneBGVolume);
     }
+    Corvane::Sound::StopSaying();
     PlayGameStartVO();
     AdvertisementManager::ShowBanner();
 }
@@ -70,8 +68,7 @@ void MainMenuHUDManager::Update() {
 
 void MainMenuHUDManager::PlayGameStartVO() {
     if (GameDataContainer::OpenGameCounter() != GAME_OPEN_COUNT_FOR_PLAY_VO) return;
-    if (SoundManager* sound = SoundManager::Instance)
-        sound->PlayVoiceOver(AudioClipName::CelebratingHalloweenTogether, nullptr, 1.0f);
+    Corvane::Sound::Say(AudioClipName::CelebratingHalloweenTogether);
 }
 
 bool MainMenuHUDManager::IsAnyPopupOpned() const {
@@ -94,22 +91,19 @@ void MainMenuHUDManager::OpenCostumeScene() {
 
 void MainMenuHUDManager::OpenActivity(SceneName scene, bool tutorialCompleted, const char* selectionVoiceOver) {
     if (JukeboxOn()) return;
-    SoundManager* sound = SoundManager::Instance;
-    if (sound) sound->PlaySFX(AudioClipName::HomeScreenClickSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipName::HomeScreenClickSFX);
     AdvertisementManager::HideBanner();
     GameDataContainer::IsBackFromParentalGate = false;
     if (m_Popup) m_Popup->Show(scene);
-    if (tutorialCompleted && sound) sound->PlayVoiceOver(selectionVoiceOver, nullptr, 1.0f);
+    if (tutorialCompleted) Corvane::Sound::Say(selectionVoiceOver);
 }
 
 void MainMenuHUDManager::OpenParentalScreen() {
     if (JukeboxOn()) return;
     AdvertisementManager::HideBanner();
     m_IsParentalLockOpned = true;
-    if (SoundManager* sound = SoundManager::Instance) {
-        sound->PlaySFX(AudioClipName::HomeScreenClickSFX, false, 1.0f);
-        sound->PlayVoiceOver(AudioClipName::ParentalGateVO, nullptr, 1.0f);
-    }
+    Corvane::Sound::Play(AudioClipName::HomeScreenClickSFX);
+    Corvane::Sound::Say(AudioClipName::ParentalGateVO);
     if (auto* gate = Corvane::ParentalGate::ParentalGateManager::Instance) {
         // The parent section's pictures decode while the grown-up answers.
         Managers::PreloadScene(SceneName::ParentalScene);
@@ -127,10 +121,8 @@ void MainMenuHUDManager::OnParentalGateAnswer(bool unlock) {
     } else {
         AdvertisementManager::ShowBanner();
     }
-    if (SoundManager* sound = SoundManager::Instance) {
-        sound->Stop();
-        sound->PlaySFX(AudioClipName::ClosePopupSFX, false, 1.0f);
-    }
+    Corvane::Sound::StopSaying();
+    Corvane::Sound::Play(AudioClipName::ClosePopupSFX);
     StartRoutine(SetParentalLockPopupBool());
 }
 
@@ -139,9 +131,7 @@ Engine::Routine MainMenuHUDManager::SetParentalLockPopupBool() {
     m_IsParentalLockOpned = false;
 }
 
-void MainMenuHUDManager::OnParentalNumberClicked(int) {
-    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::EnterNumbersSFX, false, 1.0f);
-}
+void MainMenuHUDManager::OnParentalNumberClicked(int) { Corvane::Sound::Play(AudioClipName::EnterNumbersSFX); }
 
 void MainMenuHUDManager::OnEvent(FadeScreen::FadeInCompleted record) {
     if (Managers::SceneLoadManager::IsSceneLoading) return;

@@ -22,7 +22,7 @@ public:
     MainMenuHUDManager(JukeBox* jukeBox, CharacterSelectionPopup* popup) : m_JukeBox(jukeBox), m_Popup(popup) {}
 
     // The parental gate is up (until the end of the frame it answered in), the character selection is open, or
-    // the question whether to stop playing is on screen.
+    // the question whether to stop playing is on screen. "Opned" is spelt as the catalogue names it.
     bool IsAnyPopupOpned() const;
     void OpenPaintScene();
     void OpenCostumeScene();

@@ -1,8 +1,9 @@
 #include "home/QuitDoor.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 
 namespace Mooncap::Home {
 
-using Corvane::Sound::SoundManager;
 using Mooncap::AudioClipNames::AudioClipName;
 
 void QuitDoor::Start() {
@@ -22,7 +22,7 @@ void QuitDoor::Start() {
         m_Ring->SetFillAmount(0);
         m_Ring->SetRaycastTarget(false);
     }
-    if (!m_Button) return;
+    MOONCAP_ASSERT(m_Button && "the home scene gives the quit door its hold button");
     m_Button->SetHoldSeconds(m_Settings.holdSeconds);
     m_Button->OnPressStarted().AddListener([this] { OnPressStarted(); });
     m_Button->OnHeld().AddListener([this] { OnHeld(); });
@@ -33,19 +33,15 @@ void QuitDoor::Update() {
     if (m_Ring && m_Button) m_Ring->SetFillAmount(m_Button->Progress());
 }
 
-void QuitDoor::OnPressStarted() {
-    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(AudioClipName::DoorHoldSFX, false, 1.0f);
-}
+void QuitDoor::OnPressStarted() { Corvane::Sound::Play(AudioClipName::DoorHoldSFX); }
 
 void QuitDoor::OnHeld() {
     if (m_Hud) m_Hud->OnExitGame();
 }
 
 void QuitDoor::OnShortPress() {
-    if (SoundManager* sound = SoundManager::Instance) {
-        sound->StopSFX(AudioClipName::DoorHoldSFX);
-        sound->PlaySFX(AudioClipName::DoorWiggleSFX, false, 1.0f);
-    }
+    Corvane::Sound::StopPlaying(AudioClipName::DoorHoldSFX);
+    Corvane::Sound::Play(AudioClipName::DoorWiggleSFX);
     if (m_Shaking) return;
     StartRoutine(Shake());
 }

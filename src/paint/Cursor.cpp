@@ -1,5 +1,6 @@
 #include "paint/Cursor.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +8,7 @@
 namespace Mooncap::Paint {
 
 void Cursor::SetCursor(std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) {
-    if (!m_Cursor) return;
+    MOONCAP_ASSERT(m_Cursor && "the paint scene gives the cursor its sprite renderer");
     m_Cursor->SetSprite(std::move(sprite));
     m_Cursor->SetColor(color);
 }

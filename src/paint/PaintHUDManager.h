@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/CharacterType.h"
@@ -8,12 +10,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
+#include "paint/BrushChoice.h"
+#include "paint/KeepPaintQuestion.h"
+#include "paint/PaintEffects.h"
+#include "paint/PaintInterstitial.h"
 #include "paint/PaintUndo.h"
-#include "paint/catalogue/MaskPartice.h"
+#include "paint/PaletteBuilder.h"
+#include "paint/StrokeTracker.h"
 #include "paint/catalogue/MaskType.h"
 #include "paint/catalogue/PaintObjectType.h"
 #include "paint/catalogue/PaintState.h"
-#include "services/IInterstitialAd.h"
 #include "studio/ICommonMessageEvents.h"
 
 namespace Engine {
@@ -48,25 +54,17 @@ class StartAgainQuestion;
 // The paint screen of PaintScene: the chosen character's head in the face area, the four palettes (that
 // character's masks, colours, glitters, stamps) sliding in from the right, the cursor, the tools and their
 // sounds, particles and events, and leaving through "Love this paint?" when there is something to keep.
-class PaintHUDManager : public Engine::Component,
-                        public Corvane::CommonMessageBox::ICommonMessageEvents,
-                        public Services::IInterstitialAd {
+class PaintHUDManager : public Engine::Component, public Corvane::CommonMessageBox::ICommonMessageEvents {
 public:
-    static constexpr const char* SAVE_MESSAGE = "Love this paint?";
-    static constexpr float FACE_SIZE = 6.0f;                      // side of the face area, world units before scaling
-    static constexpr float PAINT_TOOL_PARENT_POSITION_Y = 160.0f; // palette buttons sit at local y = -160
-    static constexpr float SCREEN_OUT_POSITION = 950.0f;          // local x from which a palette slides in
-    static constexpr float SCROLL_ANIMATION_DURATION = 0.8f;      // seconds of the slide-in
-    static constexpr float MIN_SCROLL_VALUE = 0.2f;               // scroll distance between two scroll sounds
-    static constexpr float MASK_SPACING = 60.0f;                  // canvas units between two mask buttons
+    static constexpr const char* SAVE_MESSAGE = KeepPaintQuestion::SAVE_MESSAGE;
+    static constexpr float FACE_SIZE = 6.0f; // side of the face area, world units before scaling
+    static constexpr float PAINT_TOOL_PARENT_POSITION_Y = PaletteBuilder::PAINT_TOOL_PARENT_POSITION_Y;
+    static constexpr float SCREEN_OUT_POSITION = 950.0f;     // local x from which a palette slides in
+    static constexpr float SCROLL_ANIMATION_DURATION = 0.8f; // seconds of the slide-in
+    static constexpr float MIN_SCROLL_VALUE = 0.2f;          // scroll distance between two scroll sounds
+    using ToolTemplate = Paint::ToolTemplate;
 
-    // A palette template: the size of one button (canvas units) and the glow picture of the chosen one.
-    struct ToolTemplate {
-        Engine::Vector2 cellSize{150, 150};
-        std::shared_ptr<Engine::Sprite> backing; // drawn under each button's picture; none for no backing
-    };
-
-    // What the scene builder sets (the editor's fields).
+    // What the scene builder sets.
     struct Setup {
         std::shared_ptr<PaintData> paintData;
         std::shared_ptr<Character::CharacterData> characterData;
@@ -80,6 +78,7 @@ public:
         Engine::UI::RectTransform* stampParent = nullptr;
         ToolTemplate faceMaskPrefab, paintColorPrefab, paintGlitterPrefab, stampPrefab;
         std::shared_ptr<Engine::Sprite> glowSprite;
+        // "Effct" in two of these names is spelt as the catalogue names the fields.
         Engine::Anim::ParticleSystem* paintParticleEffct = nullptr;
         Engine::Anim::ParticleSystem* eraseParticleEffect = nullptr;
         Engine::Anim::ParticleSystem* stampParticleEffct = nullptr;
@@ -99,11 +98,12 @@ public:
     explicit PaintHUDManager(Setup setup);
     ~PaintHUDManager() override;
 
-    // Palette buttons, eraser toggle, delete-mask button (Part of the tools).
+    // Palette buttons, eraser toggle, delete-mask button.
     void OnClickColor(int colortype);
     void OnGlitterColor(int glitterType);
     void OnClickStamp(int stampType);
     void OnClickFaceMask(int maskType);
+    // Reads the eraser toggle itself: the argument is ignored, as the toggle's listener has always been called.
     void SetEraseTool(bool isOn);
     void OnClickDeleteMask();
     // Takes back the last stroke, stamp, glitter line, mask choice or start again.
@@ -118,12 +118,6 @@ public:
 
     void SetPaintObjectSelected(int paintObject, PaintObjectType paintObjectType, bool selected);
     PaintToolObject* GetPaintToolObject(int paintObject, PaintObjectType paintObjectType) const;
-    void PlayParticleEffect(PaintObjectType paintObjectType, bool play);
-    void PlayMaskParticleEffect(MaskPartice maskPartice, bool play);
-    void EnableStampPaint(bool enable);
-    void SetDefaultBrush();
-    void SetColorTool();
-    void SetStampTool();
 
     // Keeps the face and mask of the character being painted (the "Yes" answer).
     void Save();
@@ -138,7 +132,7 @@ public:
     PaintObjectType CurrentPaintObjectType() const { return m_CurrentPaintObjectType; }
     int CurrentPaintToolType() const { return m_CurrentPaintToolType; }
     bool AskToSave() const { return m_AskToSave; }
-    PaintState CurrentPaintState() const { return m_PaintState; }
+    PaintState CurrentPaintState() const { return m_Strokes.State(); }
     Engine::Rect FaceRect() const { return m_FaceRect; }
     const std::vector<PaintToolObject*>& Tools(PaintObjectType type) const;
     size_t UndoSteps() const { return m_Undo.Size(); }
@@ -153,11 +147,6 @@ public:
                           Corvane::CommonMessageBox::ButtonType button) override;
     void OnCloseTriggered(Corvane::CommonMessageBox::MessageBoxTye box,
                           Corvane::CommonMessageBox::ButtonType button) override;
-    void OnInterestitialAdLoaded() override {}
-    void OnInterestitialAdShown() override {}
-    void OnInterestitialAdLoadFailed() override {}
-    void OnInterestitialAdNotAvailable() override {}
-    void OnCloseInterestitialAd() override;
 
 protected:
     void Start() override;
@@ -167,38 +156,31 @@ protected:
     void LateUpdate() override;
 
 private:
-    void CreateCharater();
-    void CreateMaskPalette();
-    void CreateColorPalette();
-    void CreateGlitterPalette();
-    void CreateStampPalette();
-    // The buttons of one palette laid out from the template along the content panel.
-    std::vector<PaintToolObject*> CreateHorizontalLayout(Engine::UI::RectTransform* content, const ToolTemplate& prefab,
-                                                         float spacing, int count, const char* name);
-    void SetWidthOfHorizontal(Engine::UI::RectTransform* content, float cellSize, int count);
+    void CreateCharater(); // "Charater", "Charcter": spelt as the catalogue names them
+    // One palette's buttons from the catalogue (masks: the current character's), by the table in the .cpp.
+    void CreatePalette(PaintObjectType type);
     void AnimateScrollContent(Engine::UI::RectTransform* content);
     void OnScroll(float value);
     Engine::Routine ScrollSound();
-    void ShowInterestitialAd();
-    void UpdateCursor();
-    void PaintingStateStep();
-    void EndStroke();
-    // The current touch has laid paint that shows on the face (not just on its picture's transparent surround).
-    bool TouchPaintedFace() const;
-    void LoadMainMenu();
     // Paint steps the face's surface has kept since the last look, added to the undo list.
     void TakeNewPaintSteps();
     void WipeFace(); // the tick of the start-again question
     // Lays a mask on the face again (or takes it off, for None) without counting it as a choice.
     void RestoreMask(MaskType mask);
     void ShowUndoButtons(bool shown);
+    // The palette button of key glows instead of the one chosen before.
+    void ChooseButton(int key, PaintObjectType type);
+    void ReportUsed(std::string_view item) const;
     std::vector<PaintToolObject*>* Palette(PaintObjectType type);
-    Engine::Vector3 FingerWorldPosition() const;
     std::string CharacterName() const;
 
     Setup m_Setup;
-    Engine::Anim::ParticleSystem* m_CurrentEffectForPaint = nullptr;
+    PaintEffects m_Effects;
+    StrokeTracker m_Strokes{m_Effects};
     std::vector<Engine::TexPaint::PaintSurface*> m_PaintManagers;
+    BrushChoice m_Brush{m_Effects, m_PaintManagers, m_Setup.cursor, m_Setup.eraseTool};
+    KeepPaintQuestion m_Leave;
+    PaintInterstitial m_Interstitial;
     MaskType m_CurrentMask = MaskType::None;
     PaintObjectType m_CurrentPaintObjectType = PaintObjectType::Color;
     Character::CharacterType m_CurrentCharacter = Character::CharacterType::None;
@@ -206,12 +188,9 @@ private:
     int m_CurrentPaintToolType = 0;
     Engine::Rect m_FaceRect{};
     bool m_AskToSave = false;
-    PaintState m_PaintState = PaintState::None;
     Character::CharacterFace* m_CharcterFace = nullptr;
     Engine::RoutineHandle m_ScrollSFXRoutine;
     float m_ScrollValue = 0;
-    bool m_Leaving = false;
-    bool m_TouchBeganOnUI = false; // the primary touch went down on a button or palette: it does not paint
     PaintUndo m_Undo;
     uint64_t m_PaintStepsTaken = 0; // the face surface's StepsKept() already in m_Undo
     StartAgainQuestion* m_StartAgain = nullptr;

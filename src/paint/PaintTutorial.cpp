@@ -5,11 +5,13 @@
 #include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -42,7 +44,7 @@ void TutorialHand::PointAt(Engine::Vector2 canvasPoint) {
 
 void TutorialHand::Place(float dip) {
     auto* rect = gameObject().GetComponent<Engine::UI::RectTransform>();
-    if (!rect) return;
+    MOONCAP_ASSERT(rect && "the tutorial hand is a picture on a canvas");
     // The picture's pivot is its fingertip.
     rect->SetPositionInParent({m_At.x, m_At.y - dip});
 }
@@ -57,7 +59,6 @@ void TutorialHand::Update() {
 // ---- The tutorial ----
 
 PaintTutorial::PaintTutorial(Setup setup) : m_Setup(setup) {}
-PaintTutorial::~PaintTutorial() { *m_Alive = false; }
 
 void PaintTutorial::Start() {
     // Each cover answers a press: it is a button that is never interactable, so presses reach no palette.
@@ -68,9 +69,8 @@ void PaintTutorial::Start() {
         if (!button) button = cover->AddComponent<Engine::UI::Button>();
         button->SetTargetGraphic(nullptr);
         button->SetInteractable(false);
-        button->OnLockedPress().AddListener([this, cover, alive = m_Alive] {
-            if (*alive) OnLockedTouch(*cover, m_Setup.notYet, cover->Name());
-        });
+        button->OnLockedPress().AddListener(
+            Engine::WhileAlive(this, [this, cover] { OnLockedTouch(*cover, m_Setup.notYet, cover->Name()); }));
     }
     const bool done = GameDataContainer::IsPaintTutorialCompleted();
     SetShown(m_Setup.backButton, done);
@@ -127,20 +127,20 @@ Engine::Vector2 PaintTutorial::ToCanvas(Engine::Vector3 world) const {
 }
 
 void PaintTutorial::PlayHandClick(Engine::Vector3 position) {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     ShowHand(true);
     m_Setup.hand->PointAt(ToCanvas(position));
     m_Setup.hand->SetAnimation(HAND_CLICK);
 }
 
 void PaintTutorial::StopHandClickAnimation() {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     m_Setup.hand->SetAnimation(HAND_IDLE);
     ShowHand(false);
 }
 
 void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition) {
-    if (!m_Setup.hand) return;
+    MOONCAP_ASSERT(m_Setup.hand && "the paint scene gives the tutorial its hand");
     m_HandAnimation.Kill(false);
     m_StrokeStart = startPosition;
     m_StrokeEnd = endPosition;
@@ -149,9 +149,8 @@ void PaintTutorial::PlayHandAnimation(Engine::Vector3 startPosition, Engine::Vec
     m_Setup.hand->PointAt(ToCanvas(startPosition));
     const Engine::Vector2 end = ToCanvas(endPosition);
     m_HandAnimation = Engine::Anim::Tween::MoveLocal(m_Setup.hand->transform(), {end.x, end.y, 0}, HAND_MOVE_DURATION);
-    m_HandAnimation.OnComplete([this, alive = m_Alive, startPosition, endPosition] {
-        if (*alive) PlayHandAnimation(startPosition, endPosition);
-    });
+    m_HandAnimation.OnComplete(Engine::WhileAlive(
+        this, [this, startPosition, endPosition] { PlayHandAnimation(startPosition, endPosition); }));
 }
 
 void PaintTutorial::OnLockedTouch(Engine::GameObject& touched, Scenes::Wiggle::Settings rock, const std::string& what) {
@@ -190,19 +189,12 @@ void PaintTutorial::StopHandAnimation() {
     ShowHand(false);
 }
 
-void PaintTutorial::PlayLine(const std::string& name, std::function<void()> then) {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance)
-        sound->PlayVoiceOver(name, std::move(then), 1.0f);
-    else if (then)
-        then();
-}
-
 Engine::Routine PaintTutorial::InstructionRoutine(std::string audioName, bool delayAtStart) {
     const float first = delayAtStart ? INSTRUCTION_VO_REPEATE_DELAY : 0.0f;
     const float second = delayAtStart ? 0.0f : INSTRUCTION_VO_REPEATE_DELAY;
     for (;;) {
         if (first > 0) co_await Engine::WaitForSeconds{first};
-        PlayLine(audioName);
+        Corvane::Sound::Say(audioName);
         if (second > 0) co_await Engine::WaitForSeconds{second};
     }
 }
@@ -235,10 +227,9 @@ Engine::Routine PaintTutorial::TutorialRoutine() {
                 m_IgnoreStep = true;
                 StopHandClickAnimation();
                 StopVO();
-                PlayLine(Sound::VeryGood, [this, alive = m_Alive] {
-                    if (!*alive) return;
-                    PlayLine(Sound::NowYouCanColorPipkinFace, [this, alive] {
-                        if (!*alive || !gameObject().ActiveInHierarchy()) return;
+                Corvane::Sound::Say(Sound::VeryGood, this, [this] {
+                    Corvane::Sound::Say(Sound::NowYouCanColorPipkinFace, this, [this] {
+                        if (!gameObject().ActiveInHierarchy()) return;
                         PaintSettings::SetPaintingInputEnabled(true);
                         PlayVOWithHandAnimation(Sound::NowYouCanColorPipkinFace, true);
                         m_CurrentStep = PaintTutorialStep::Step3;
@@ -274,16 +265,20 @@ Engine::Routine PaintTutorial::TutorialRoutine() {
                 StopVO();
                 CharacterFaceAnimation::Trigger(Character::CharacterAnimation::Thinkging, Sound::ILoveThisMask);
                 co_await Engine::WaitForSeconds{DELAY_THINKING_ANIMATION};
-                // Runs when the line has been heard to its end, after the tutorial's object has gone off.
-                PlayLine(Sound::PipkinsFacePaintedAndReadyForParty, [setup = m_Setup, alive = m_Alive] {
-                    GameDataContainer::SetIsPaintTutorialCompleted(true);
-                    if (!*alive) return;
+                // Runs when the line has been heard to its end, after the tutorial's object has gone off; the
+                // tutorial counts as done even when the scene has gone by then, its objects are touched only if not.
+                auto uncover = Engine::WhileAlive(this, [setup = m_Setup] {
                     for (Engine::GameObject* cover : {setup.colorBlackOverlay, setup.stampBlackOverlay,
                                                       setup.glitterBlackOverlay, setup.maskBlackOverlay})
                         SetShown(cover, false);
                     PaintSettings::SetPaintingInputEnabled(true);
                     SetShown(setup.backButton, true);
                 });
+                Corvane::Sound::Say(Sound::PipkinsFacePaintedAndReadyForParty,
+                                    Corvane::Sound::Then::Unowned([uncover]() mutable {
+                                        GameDataContainer::SetIsPaintTutorialCompleted(true);
+                                        uncover();
+                                    }));
                 Engine::Log::Info("Completed paint tutorial");
                 TutorialEnable(false);
                 co_return;

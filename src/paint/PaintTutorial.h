@@ -61,7 +61,7 @@ public:
     static constexpr const char* HAND_IDLE = "Idle";
     static constexpr const char* HAND_CLICK = "Tap";
 
-    // The editor's fields. Points are world positions; the hand lives on a canvas and is placed through the
+    // What the scene builder sets. Points are world positions; the hand lives on a canvas and is placed through the
     // camera.
     struct Setup {
         Engine::GameObject* characterFacePosition = nullptr;
@@ -78,7 +78,6 @@ public:
     };
 
     explicit PaintTutorial(Setup setup);
-    ~PaintTutorial() override;
 
     void StartTutorial();
     void ActiveAllPanels(bool active);
@@ -108,7 +107,6 @@ protected:
 private:
     Engine::Routine TutorialRoutine();
     Engine::Routine InstructionRoutine(std::string audioName, bool delayAtStart);
-    void PlayLine(const std::string& name, std::function<void()> then = nullptr);
     Engine::Vector2 ToCanvas(Engine::Vector3 world) const;
     void ShowHand(bool shown);
     // The screen point lies on the face's picture.
@@ -121,8 +119,6 @@ private:
     Engine::RoutineHandle m_PlayVORoutine;
     Engine::RoutineHandle m_TutorialRoutine;
     bool m_IgnoreStep = false;
-    // False once the scene is gone: the last line's completion may come after that.
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 } // namespace Mooncap::Paint

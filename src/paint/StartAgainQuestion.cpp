@@ -1,7 +1,7 @@
 #include "paint/StartAgainQuestion.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/texpaint/PaintSettings.h"
 
@@ -29,7 +29,7 @@ void StartAgainQuestion::Keep() {
     if (!IsAsking()) return;
     Close();
     PaintSettings::SetPaintingInputEnabled(true);
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(Sound::ClosePopupSFX, false, 1.0f);
+    Corvane::Sound::Play(Sound::ClosePopupSFX);
 }
 
 void StartAgainQuestion::OnTick() {

@@ -1,7 +1,7 @@
 #include "parents/FamilyPicturesSaver.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/Log.h"
 #include "parents/PicturesFolder.h"
 #include "studio/CommonMessageBoxManager.h"
@@ -26,9 +26,7 @@ void ShowCover(bool shown) {
 
 void FamilyPicturesSaver::Save() {
     if (m_Job) return;
-    using Corvane::Sound::SoundManager;
-    if (SoundManager::Instance)
-        SoundManager::Instance->PlaySFX(AudioClipNames::AudioClipName::EnterNumbersSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipNames::AudioClipName::EnterNumbersSFX);
     std::string problem;
     if (const std::optional<std::string> pictures = SystemPicturesFolder(&problem)) {
         m_Job = std::make_unique<FamilyPicturesJob>(m_Settings, *pictures);

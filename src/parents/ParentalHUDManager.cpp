@@ -9,7 +9,7 @@
 #include "core/PermissionRequestHelper.h"
 #include "core/SceneLoadManager.h"
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,7 +32,7 @@ using Corvane::CommonMessageBox::ButtonType;
 using Corvane::CommonMessageBox::CommonMessageBoxManager;
 using Corvane::CommonMessageBox::MessageBoxTye;
 using Corvane::CrossAdvertisement::CrossAdvertiseManager;
-using Corvane::Sound::SoundManager;
+using Corvane::Sound::SoundChannel;
 using Services::AnalyticsHelper;
 using Services::AnalyticsManager;
 using Services::ProgressionStatus;
@@ -43,15 +43,6 @@ constexpr int OFF = static_cast<int>(SoundMusicOnOff::Off);
 // The last term of the series below INT_MAX is its 45th (1836311903); later terms wrap around.
 constexpr int LAST_UNWRAPPED_TERM_INDEX = 44;
 
-void PlaySFX(const char* clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, false, 1.0f);
-}
-void MuteBackGround(bool mute) {
-    if (SoundManager::Instance) SoundManager::Instance->MuteBackGroundSound(mute);
-}
-void MuteSFX(bool mute) {
-    if (SoundManager::Instance) SoundManager::Instance->MuteSFXSound(mute);
-}
 void ShowBox(MessageBoxTye type, const char* text) {
     if (CommonMessageBoxManager::Instance)
         CommonMessageBoxManager::Instance->ShowMessageBox(type, text);
@@ -76,7 +67,9 @@ void ParentalHUDManager::InitPlayPrefs() {
 void ParentalHUDManager::Store(const char* key, int value) {
     Engine::PreferencesStore& store = Engine::PreferencesStore::Instance();
     store.SetInt(key, value);
-    store.Save();
+    // The visit count is stored as the section opens, the switches as they are tapped: the disk's confirmation
+    // (a flush of about 20 ms) is left to the loader thread instead of stalling that frame.
+    store.SaveInBackground();
 }
 
 void ParentalHUDManager::SetOpenParentalSceneCounter(int value) {
@@ -202,7 +195,7 @@ void ParentalHUDManager::SetMusicSoundToggle() {
     const int music = GameDataContainer::MusicOnOff();
     if (music == ON || music == OFF) {
         if (m_References.musicToggle) m_References.musicToggle->SetIsOnWithoutNotify(music == ON);
-        MuteBackGround(music == OFF);
+        Corvane::Sound::Mute(SoundChannel::BackGround, music == OFF);
         SetActive(m_References.musicOffImage, music == OFF);
     }
 }
@@ -211,10 +204,10 @@ void ParentalHUDManager::OnMusicChanged() {
     const bool on = m_References.musicToggle && m_References.musicToggle->IsOn();
     SetActive(m_References.musicOffImage, !on);
     GameDataContainer::SetMusicOnOff(on ? ON : OFF);
-    MuteBackGround(!on);
+    Corvane::Sound::Mute(SoundChannel::BackGround, !on);
     Engine::Log::Info(on ? "Parent section: music on, the background music plays"
                          : "Parent section: music off, the background music is muted");
-    MuteSFX(GameDataContainer::SoundOnOff() == OFF);
+    Corvane::Sound::Mute(SoundChannel::SFX, GameDataContainer::SoundOnOff() == OFF);
     PlayClick();
 }
 
@@ -224,7 +217,7 @@ void ParentalHUDManager::OnSoundChanged() {
     GameDataContainer::SetSoundOnOff(on ? ON : OFF);
     Engine::Log::Info(on ? "Parent section: sound on" : "Parent section: sound off, the sound effects are muted");
     // Voice-overs follow from the next start of the home screen.
-    MuteSFX(GameDataContainer::SoundOnOff() == OFF);
+    Corvane::Sound::Mute(SoundChannel::SFX, GameDataContainer::SoundOnOff() == OFF);
     PlayClick();
 }
 
@@ -270,7 +263,7 @@ void ParentalHUDManager::OnBackButtonClicked() {
         Engine::Log::Error("ParentalHUDManager: no scene loader exists; the home screen cannot open");
 }
 
-void ParentalHUDManager::PlayClick() { PlaySFX(AudioClipName::EnterNumbersSFX); }
+void ParentalHUDManager::PlayClick() { Corvane::Sound::Play(AudioClipName::EnterNumbersSFX); }
 
 void ParentalHUDManager::OnYesRateAllowOKTriggered(MessageBoxTye box, ButtonType) {
     switch (box) {
@@ -319,7 +312,7 @@ void ParentalHUDManager::OnGameButtonClicked(const std::string& gameName) {
 
 void ParentalHUDManager::OnResponseReceived() { Engine::Log::Info("response received"); }
 
-void ParentalHUDManager::OnCloseButtonCliked() { PlaySFX(AudioClipName::ClosePopupSFX); }
+void ParentalHUDManager::OnCloseButtonCliked() { Corvane::Sound::Play(AudioClipName::ClosePopupSFX); }
 
 void ParentalHUDManager::OnLearnMoreButtonClicked() { PlayClick(); }
 
@@ -328,7 +321,7 @@ void ParentalHUDManager::OnAboutUsClosed() {
     const int closings = s_AboutUsOpenCounter == INT_MAX ? INT_MAX : s_AboutUsOpenCounter + 1;
     SetAboutUsOpenCounter(closings);
     ShowRateUsPopup(closings == OPEN_ABOUT_US_COUNT_FOR_RATE_US);
-    PlaySFX(AudioClipName::ClosePopupSFX);
+    Corvane::Sound::Play(AudioClipName::ClosePopupSFX);
 }
 
 void ParentalHUDManager::OnAnyAboutButtonClicked(Corvane::AboutUs::URLName link) {

@@ -97,27 +97,90 @@ std::vector<int> TutorialHangerPlaces(const LayoutFile& layout, size_t placeCoun
     return reserved;
 }
 
-std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Character::CharacterType type) {
-    const LayoutFile hangers = layout.Section("Hangers");
-    const std::vector<float> rows = hangers.NumberList("Rows", {3.2f, 1.05f, -1.1f, -3.25f});
-    const std::vector<float> left = hangers.NumberList("LeftColumns", {-8.6f, -6.85f, -5.1f, -3.35f});
-    const std::vector<float> right = hangers.NumberList("RightColumns", {3.35f, 5.1f, 6.85f, 8.6f});
-    const float drop = hangers.Number("ItemDrop", 0.95f);
-    const Vector2 box = hangers.Point("ItemBox", {1.6f, 1.45f});
-    const Vector2 minTouch = hangers.Point("MinTouch", {1.3f, 1.3f});
-    const Vector2 hookSize = hangers.Point("HookSize", {0.9f, 0.52f});
-    const std::string railPicture = hangers.Text("RailPicture", Dressup::Art::HANGER_RAIL);
-    const std::string hookPicture = hangers.Text("HookPicture", Dressup::Art::HANGER_HOOK);
+// Where the hangers go and what they look like (Hangers in the layout), world units.
+struct HangerLayout {
+    std::vector<float> rows, left, right; // rows' heights; the columns' x on each side of the character
+    float drop = 0;                       // an item hangs this far under its hook's row
+    Vector2 box, minTouch, hookSize;
+    std::string railPicture, hookPicture;
+};
 
-    struct Place {
-        float x, y;
-        size_t row;
-        bool leftSide;
-    };
-    std::vector<Place> places;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (float x : left) places.push_back({x, rows[r], r, true});
-        for (float x : right) places.push_back({x, rows[r], r, false});
+HangerLayout ReadHangerLayout(const LayoutFile& layout) {
+    const LayoutFile hangers = layout.Section("Hangers");
+    HangerLayout h;
+    h.rows = hangers.NumberList("Rows", {3.2f, 1.05f, -1.1f, -3.25f});
+    h.left = hangers.NumberList("LeftColumns", {-8.6f, -6.85f, -5.1f, -3.35f});
+    h.right = hangers.NumberList("RightColumns", {3.35f, 5.1f, 6.85f, 8.6f});
+    h.drop = hangers.Number("ItemDrop", 0.95f);
+    h.box = hangers.Point("ItemBox", {1.6f, 1.45f});
+    h.minTouch = hangers.Point("MinTouch", {1.3f, 1.3f});
+    h.hookSize = hangers.Point("HookSize", {0.9f, 0.52f});
+    h.railPicture = hangers.Text("RailPicture", Dressup::Art::HANGER_RAIL);
+    h.hookPicture = hangers.Text("HookPicture", Dressup::Art::HANGER_HOOK);
+    return h;
+}
+
+struct HangerPlace {
+    float x, y;
+    size_t row;
+    bool leftSide;
+};
+
+// The rail of one row on one side, as wide as its columns.
+GameObject* MakeRail(GameObject* root, const HangerLayout& h, const HangerPlace& place) {
+    const std::vector<float>& columns = place.leftSide ? h.left : h.right;
+    const float middle = (columns.front() + columns.back()) / 2;
+    Engine::SpriteRenderer* rail = MakeWorldArt(root, "Rail", h.railPicture, {middle, place.y, 0}, "Default", 1);
+    if (auto sprite = rail->GetSprite()) {
+        const float span = std::abs(columns.back() - columns.front()) + h.box.x;
+        rail->transform().SetLocalScale({span / sprite->WorldSize().x, 1, 1});
+    }
+    return &rail->gameObject();
+}
+
+// A hook at the place and the draggable item under it, shrunk into the item box, touchable over at least
+// MinTouch.
+Elements::DressupElement* MakeHangerItem(GameObject* root, const HangerLayout& h, const HangerPlace& place,
+                                         const Elements::DressupItemData& part,
+                                         const Dressup::CostumeItemPictures& pictures, GameObject* rail) {
+    const std::string name =
+        std::string(ToString(part.MainCostumeType)) + std::string(ToString(part.SubCostumePartType));
+    Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, h.hookPicture,
+                                                {place.x, place.y - h.hookSize.y / 2 + 0.05f, 0}, "Default", 2);
+    if (auto sprite = hook->GetSprite())
+        hook->transform().SetLocalScale(
+            {h.hookSize.x / sprite->WorldSize().x, h.hookSize.y / sprite->WorldSize().y, 1});
+
+    GameObject* item = GameObject::Create("Item" + name, root);
+    item->SetLayer(INTERACTABLE_LAYER);
+    item->transform().SetLocalPosition({place.x, place.y - h.drop, 0});
+    auto* renderer = item->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSortingLayerName(Helper::Constants::DRAGGABLE_ELEMENT_LAYER);
+    const auto found = pictures.find({part.MainCostumeType, part.SubCostumePartType});
+    if (found == pictures.end())
+        Engine::Log::Warning("Costume items " + std::string(Dressup::Art::COSTUME_ITEMS_FILE) +
+                             ": no hanger picture for " + name);
+    else
+        renderer->SetSprite(LoadArt(found->second));
+    Vector2 size = h.box;
+    if (auto sprite = renderer->GetSprite()) {
+        const Vector2 world = sprite->WorldSize();
+        const float scale = std::min({h.box.x / world.x, h.box.y / world.y, 1.0f});
+        item->transform().SetLocalScale({scale, scale, 1});
+        size = {std::max(world.x, h.minTouch.x / scale), std::max(world.y, h.minTouch.y / scale)};
+    }
+    item->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
+    auto* element = item->AddComponent<Elements::DressupElement>(part, true);
+    element->SetHanger(&hook->gameObject(), rail);
+    return element;
+}
+
+std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Character::CharacterType type) {
+    const HangerLayout h = ReadHangerLayout(layout);
+    std::vector<HangerPlace> places;
+    for (size_t r = 0; r < h.rows.size(); ++r) {
+        for (float x : h.left) places.push_back({x, h.rows[r], r, true});
+        for (float x : h.right) places.push_back({x, h.rows[r], r, false});
     }
     const std::vector<Elements::DressupItemData> parts = HangerParts(type);
     if (parts.size() > places.size())
@@ -136,48 +199,10 @@ std::vector<Elements::DressupElement*> BuildHangers(const LayoutFile& layout, Ch
     std::map<std::pair<size_t, bool>, GameObject*> rails; // by row and side
     for (size_t i = 0; i < parts.size(); ++i) {
         if (placeOf[i] < 0) continue;
-        const Place& place = places[static_cast<size_t>(placeOf[i])];
-        const Elements::DressupItemData part = parts[i];
-        const std::string name =
-            std::string(ToString(part.MainCostumeType)) + std::string(ToString(part.SubCostumePartType));
-        GameObject*& railObject = rails[{place.row, place.leftSide}];
-        if (!railObject) {
-            const std::vector<float>& columns = place.leftSide ? left : right;
-            const float middle = (columns.front() + columns.back()) / 2;
-            Engine::SpriteRenderer* rail = MakeWorldArt(root, "Rail", railPicture, {middle, place.y, 0}, "Default", 1);
-            if (auto sprite = rail->GetSprite()) {
-                const float span = std::abs(columns.back() - columns.front()) + box.x;
-                rail->transform().SetLocalScale({span / sprite->WorldSize().x, 1, 1});
-            }
-            railObject = &rail->gameObject();
-        }
-        Engine::SpriteRenderer* hook = MakeWorldArt(root, "Hook" + name, hookPicture,
-                                                    {place.x, place.y - hookSize.y / 2 + 0.05f, 0}, "Default", 2);
-        if (auto sprite = hook->GetSprite())
-            hook->transform().SetLocalScale(
-                {hookSize.x / sprite->WorldSize().x, hookSize.y / sprite->WorldSize().y, 1});
-
-        GameObject* item = GameObject::Create("Item" + name, root);
-        item->SetLayer(INTERACTABLE_LAYER);
-        item->transform().SetLocalPosition({place.x, place.y - drop, 0});
-        auto* renderer = item->AddComponent<Engine::SpriteRenderer>();
-        renderer->SetSortingLayerName(Helper::Constants::DRAGGABLE_ELEMENT_LAYER);
-        const auto found = pictures.find({part.MainCostumeType, part.SubCostumePartType});
-        if (found == pictures.end())
-            Engine::Log::Warning("Costume items " + std::string(Dressup::Art::COSTUME_ITEMS_FILE) +
-                                 ": no hanger picture for " + name);
-        else
-            renderer->SetSprite(LoadArt(found->second));
-        Vector2 size = box;
-        if (auto sprite = renderer->GetSprite()) {
-            const Vector2 world = sprite->WorldSize();
-            const float scale = std::min({box.x / world.x, box.y / world.y, 1.0f});
-            item->transform().SetLocalScale({scale, scale, 1});
-            size = {std::max(world.x, minTouch.x / scale), std::max(world.y, minTouch.y / scale)};
-        }
-        item->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
-        items.push_back(item->AddComponent<Elements::DressupElement>(part, true));
-        items.back()->SetHanger(&hook->gameObject(), railObject);
+        const HangerPlace& place = places[static_cast<size_t>(placeOf[i])];
+        GameObject*& rail = rails[{place.row, place.leftSide}];
+        if (!rail) rail = MakeRail(root, h, place);
+        items.push_back(MakeHangerItem(root, h, place, parts[i], pictures, rail));
     }
     return items;
 }

@@ -165,33 +165,11 @@ Anim::ParticleSystem* MakeEffect(const std::string& name, bool follows) {
     return system;
 }
 
-} // namespace
-
-void PreloadPaintArt() {
-    PreloadArt(Art::PAINT_BACKGROUND);
-    PreloadArt(Art::BUTTON_BACK);
-    PreloadArtNamedIn(LAYOUT_FILE);
-    for (const char* art : {Paint::Art::PALETTE_SHELF, Paint::Art::TOOL_GLOW, Paint::Art::ERASER_ON,
-                            Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::UNDO, Paint::Art::START_AGAIN,
-                            Paint::Art::COLOUR_WELL, Paint::Art::TUTORIAL_HAND})
-        PreloadArt(art);
-    // The heads' rig (the templates without a body box), which the home screen does not show.
-    std::vector<std::string> rigs;
-    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All())
-        if (!t.BodyCollider && std::find(rigs.begin(), rigs.end(), t.Rig) == rigs.end()) rigs.push_back(t.Rig);
-    for (const std::string& rig : rigs)
-        Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
-}
-
-void BuildPaintScene() {
-    const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);
-    const LayoutFile art = layout.Section("Art");
-    GameObject* camera = MakeCamera(FOREST_GREEN);
-    auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
-    GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
-    // In the world, under the head: world pictures are drawn before every canvas. The head stays in the
-    // picture's frame, beside the palettes, on every screen shape because the camera shows the whole reference
-    // screen, as the canvas does; the picture keeps its size and its plain edges are drawn on to fill the view.
+// The background picture in the world, under the head: world pictures are drawn before every canvas. The head
+// stays in the picture's frame, beside the palettes, on every screen shape because the camera shows the whole
+// reference screen, as the canvas does; the picture keeps its size and its plain edges are drawn on to fill the
+// view.
+void MakeBackground(GameObject* camera, Corvane::Utilities::MultiResolution* fitting, const LayoutFile& art) {
     Engine::WeakRef<Engine::SpriteRenderer> background;
     if (auto sprite = LoadArt(Art::PAINT_BACKGROUND)) {
         auto* renderer = GameObject::Create("Background")->AddComponent<Engine::SpriteRenderer>();
@@ -211,18 +189,10 @@ void BuildPaintScene() {
                                                if (Engine::SpriteRenderer* picture = background.Get())
                                                    ExtendPictureEdges(*picture, view, edges);
                                            });
+}
 
-    PaintHUDManager::Setup setup;
-    Character::CastCatalogues& cast = Character::SharedCastCatalogues();
-    setup.paintData = cast.paint;
-    setup.characterData = cast.characters;
-
-    const LayoutFile face = layout.Section("Face");
-    const Vector2 facePosition = face.Point("Position", {-4.7f, 0.0f});
-    setup.babyFaceParent = GameObject::Create("BabyFaceParent");
-    setup.babyFaceParent->transform().SetLocalPosition({facePosition.x, facePosition.y, 0});
-    setup.headScale = face.Number("HeadScale", 2.6f);
-
+// The particles of the tools and the masks; the mask bursts go off over the face.
+void MakeEffects(PaintHUDManager::Setup& setup, Vector2 facePosition) {
     setup.paintParticleEffct = MakeEffect("PaintParticles", true);
     setup.paintParticleEffct->Settings().startColor = SPARKLE_YELLOW;
     setup.paintParticleEffct->Settings().startColorAlt = MOON_CREAM;
@@ -240,43 +210,59 @@ void BuildPaintScene() {
     setup.maskDisappearParticleEffect->Settings().startColorAlt = MOON_CREAM;
     for (Anim::ParticleSystem* burst : {setup.maskAppearParticleEffect, setup.maskDisappearParticleEffect})
         burst->transform().SetLocalPosition({facePosition.x, facePosition.y, -1});
+}
 
-    GameObject* cursorObject = GameObject::Create("Cursor");
-    auto* cursorRenderer = cursorObject->AddComponent<Engine::SpriteRenderer>();
-    cursorRenderer->SetOrderInLayer(50);
-    setup.cursor = cursorObject->AddComponent<Paint::Cursor>(cursorRenderer);
+// One of the four palette rows, with its built-in height and gap between buttons, and where its parts go.
+struct ShelfRow {
+    const char* name;
+    float y;
+    float spacing; // canvas units between two buttons
+    PaintHUDManager::ToolTemplate* prefab;
+    UI::RectTransform** parent;
+    UI::Scrollbar** bar;
+    void (PaintHUDManager::*onScroll)(float);
+};
 
-    GameObject* canvas = MakeCanvas("PaintCanvas", 0);
-    const LayoutFile palettes = layout.Section("Palettes");
-    const std::string shelf = art.Text("Shelf", Paint::Art::PALETTE_SHELF);
-    struct Row {
-        const char* name;
-        float y;
-        PaintHUDManager::ToolTemplate* prefab;
-        UI::RectTransform** parent;
-        UI::Scrollbar** bar;
-        void (PaintHUDManager::*onScroll)(float);
-    };
-    Row rows[] = {
-        {"Masks", 352, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar,
+std::vector<ShelfRow> ShelfRows(PaintHUDManager::Setup& setup) {
+    return {
+        {"Masks", 352, 60, &setup.faceMaskPrefab, &setup.faceMaskParent, &setup.maskScrollbar,
          &PaintHUDManager::OnScrollMask},
-        {"Colors", 122, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar,
+        {"Colors", 122, 0, &setup.paintColorPrefab, &setup.colorParent, &setup.colorScrollbar,
          &PaintHUDManager::OnScrollColor},
-        {"Glitters", -108, &setup.paintGlitterPrefab, &setup.glitterParent, &setup.glitterScrollbar,
+        {"Glitters", -108, 0, &setup.paintGlitterPrefab, &setup.glitterParent, &setup.glitterScrollbar,
          &PaintHUDManager::OnScrollGlitter},
-        {"Stamps", -338, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar,
+        {"Stamps", -338, 0, &setup.stampPrefab, &setup.stampParent, &setup.stampScrollbar,
          &PaintHUDManager::OnScrollStamp},
     };
-    for (Row& row : rows) {
+}
+
+void MakePalettes(GameObject* canvas, const LayoutFile& palettes, const LayoutFile& art,
+                  const std::vector<ShelfRow>& rows, PaintHUDManager::Setup& setup) {
+    const std::string shelf = art.Text("Shelf", Paint::Art::PALETTE_SHELF);
+    for (const ShelfRow& row : rows) {
         const LayoutFile section = palettes.Section(row.name);
         const Palette palette = MakePalette(canvas, palettes, row.name, section.Number("Y", row.y), shelf);
         row.prefab->cellSize = CellSize(section, row.name);
+        row.prefab->spacing = section.Number("Spacing", row.spacing);
         *row.parent = palette.content;
         *row.bar = palette.scrollbar;
     }
     setup.glowSprite = LoadArt(art.Text("Glow", Paint::Art::TOOL_GLOW));
     setup.paintColorPrefab.backing = LoadArt(art.Text("ColourWell", Paint::Art::COLOUR_WELL));
+}
 
+// The buttons under the head and the back button, wired to the screen once it exists.
+struct ToolButtons {
+    UI::Toggle* eraser = nullptr;
+    UI::Button* deleteMask = nullptr;
+    UI::Button* undo = nullptr;
+    UI::Button* startAgain = nullptr;
+    UI::Image* backImage = nullptr;
+    UI::Button* back = nullptr;
+};
+
+ToolButtons MakeToolButtons(GameObject* canvas, const LayoutFile& layout, const LayoutFile& art) {
+    ToolButtons buttons;
     const LayoutFile eraser = layout.Section("EraseTool");
     UI::Image* eraserImage =
         MakeArtPanel(canvas, "EraseTool", art.Text("EraserOff", Paint::Art::ERASER_OFF),
@@ -284,40 +270,41 @@ void BuildPaintScene() {
     UI::Image* eraserOn = MakeArtPanel(&eraserImage->gameObject(), "On", art.Text("EraserOn", Paint::Art::ERASER_ON),
                                        {0, 0}, eraser.Point("Size", {150, 150}), SPARKLE_YELLOW);
     eraserOn->SetRaycastTarget(false);
-    auto* toggle = eraserImage->gameObject().AddComponent<UI::Toggle>();
-    toggle->SetTargetGraphic(eraserImage);
-    toggle->SetOnGraphic(eraserOn);
-    setup.eraseTool = toggle;
+    buttons.eraser = eraserImage->gameObject().AddComponent<UI::Toggle>();
+    buttons.eraser->SetTargetGraphic(eraserImage);
+    buttons.eraser->SetOnGraphic(eraserOn);
 
     const LayoutFile deleteMask = layout.Section("DeleteMask");
-    UI::Button* deleteButton = nullptr;
-    deleteButton = Corvane::Studio::MakeArtButton(canvas, "DeleteMask", art.Text("DeleteMask", Paint::Art::DELETE_MASK),
-                                                  deleteMask.Point("Position", {-300, -440}),
-                                                  deleteMask.Point("Size", {150, 150}), LIGHT_PURPLE, [] {});
+    buttons.deleteMask = Corvane::Studio::MakeArtButton(
+        canvas, "DeleteMask", art.Text("DeleteMask", Paint::Art::DELETE_MASK),
+        deleteMask.Point("Position", {-300, -440}), deleteMask.Point("Size", {150, 150}), LIGHT_PURPLE, [] {});
     const LayoutFile undo = layout.Section("Undo");
-    UI::Button* undoButton = Corvane::Studio::MakeArtButton(canvas, "Undo", art.Text("Undo", Paint::Art::UNDO),
-                                                            undo.Point("Position", {-810, -440}),
-                                                            undo.Point("Size", {170, 170}), PUMPKIN_ORANGE, [] {});
+    buttons.undo = Corvane::Studio::MakeArtButton(canvas, "Undo", art.Text("Undo", Paint::Art::UNDO),
+                                                  undo.Point("Position", {-810, -440}), undo.Point("Size", {170, 170}),
+                                                  PUMPKIN_ORANGE, [] {});
     const LayoutFile startAgain = layout.Section("StartAgain");
-    UI::Button* startAgainButton = Corvane::Studio::MakeArtButton(
+    buttons.startAgain = Corvane::Studio::MakeArtButton(
         canvas, "StartAgain", art.Text("StartAgain", Paint::Art::START_AGAIN),
         startAgain.Point("Position", {-130, -440}), startAgain.Point("Size", {150, 150}), LIGHT_PURPLE, [] {});
-    setup.undoButton = &undoButton->gameObject();
-    setup.startAgainButton = &startAgainButton->gameObject();
 
     const LayoutFile back = layout.Section("BackButton");
-    UI::Image* backImage = MakeCornerArt(canvas, "BackButton", Art::BUTTON_BACK, {0, 1}, back.Point("Inset", {30, 30}),
-                                         back.Point("Size", {160, 160}), PUMPKIN_ORANGE);
-    auto* backButton = backImage->gameObject().AddComponent<UI::Button>();
+    buttons.backImage = MakeCornerArt(canvas, "BackButton", Art::BUTTON_BACK, {0, 1}, back.Point("Inset", {30, 30}),
+                                      back.Point("Size", {160, 160}), PUMPKIN_ORANGE);
+    buttons.back = buttons.backImage->gameObject().AddComponent<UI::Button>();
+    return buttons;
+}
 
-    // The first painting's tutorial: a dark cover over each palette (they take its taps) and the pointing hand,
-    // on a canvas above the palettes.
+// The first painting's tutorial: a dark cover over each palette (they take its taps) and the pointing hand,
+// on a canvas above the palettes.
+Paint::PaintTutorial::Setup MakeTutorial(const LayoutFile& layout, const LayoutFile& art,
+                                         const std::vector<ShelfRow>& rows) {
     GameObject* tutorialCanvas = MakeCanvas("PaintTutorialCanvas", 10);
+    const LayoutFile palettes = layout.Section("Palettes");
     const LayoutFile tutorialLayout = layout.Section("Tutorial");
     Paint::PaintTutorial::Setup tutorial;
     GameObject** covers[] = {&tutorial.maskBlackOverlay, &tutorial.colorBlackOverlay, &tutorial.glitterBlackOverlay,
                              &tutorial.stampBlackOverlay};
-    for (size_t i = 0; i < std::size(rows); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
         const LayoutFile section = palettes.Section(rows[i].name);
         const float y = section.Number("Y", rows[i].y);
         const LayoutFile cover = tutorialLayout.Section(std::string(rows[i].name) + "Cover", true);
@@ -343,21 +330,80 @@ void BuildPaintScene() {
     const Vector2 onMask = tutorialLayout.Point("HandOnMask", {0.25f, 3.52f});
     tutorial.handOnColor = {onColor.x, onColor.y, 0};
     tutorial.handOnMask = {onMask.x, onMask.y, 0};
-    tutorial.characterFacePosition = setup.babyFaceParent;
-    tutorial.backButton = &backImage->gameObject();
     tutorial.notYet = Scenes::Wiggle::FromLayout(tutorialLayout.Section("NotYetWiggle"));
     tutorial.notYetFace = Scenes::Wiggle::FromLayout(tutorialLayout.Section("FaceNotYetWiggle"));
+    return tutorial;
+}
+
+void WireButtons(PaintHUDManager* manager, const ToolButtons& buttons, const std::vector<ShelfRow>& rows) {
+    buttons.eraser->OnValueChanged().AddListener([manager](bool on) { manager->SetEraseTool(on); });
+    buttons.deleteMask->OnClick().AddListener([manager] { manager->OnClickDeleteMask(); });
+    buttons.undo->OnClick().AddListener([manager] { manager->OnClickUndo(); });
+    buttons.startAgain->OnClick().AddListener([manager] { manager->OnClickStartAgain(); });
+    buttons.back->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
+    for (const ShelfRow& row : rows)
+        (*row.bar)->OnValueChanged().AddListener([manager, f = row.onScroll](float v) { (manager->*f)(v); });
+}
+
+} // namespace
+
+void PreloadPaintArt() {
+    PreloadArt(Art::PAINT_BACKGROUND);
+    PreloadArt(Art::BUTTON_BACK);
+    PreloadArtNamedIn(LAYOUT_FILE);
+    for (const char* art : {Paint::Art::PALETTE_SHELF, Paint::Art::TOOL_GLOW, Paint::Art::ERASER_ON,
+                            Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::UNDO, Paint::Art::START_AGAIN,
+                            Paint::Art::COLOUR_WELL, Paint::Art::TUTORIAL_HAND})
+        PreloadArt(art);
+    // The heads' rig (the templates without a body box), which the home screen does not show.
+    std::vector<std::string> rigs;
+    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All())
+        if (!t.BodyCollider && std::find(rigs.begin(), rigs.end(), t.Rig) == rigs.end()) rigs.push_back(t.Rig);
+    for (const std::string& rig : rigs)
+        Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
+}
+
+void BuildPaintScene() {
+    const LayoutFile layout = LayoutFile::Load(LAYOUT_FILE);
+    const LayoutFile art = layout.Section("Art");
+    GameObject* camera = MakeCamera(FOREST_GREEN);
+    auto* fitting = GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
+    GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
+    MakeBackground(camera, fitting, art);
+
+    PaintHUDManager::Setup setup;
+    Character::CastCatalogues& cast = Character::SharedCastCatalogues();
+    setup.paintData = cast.paint;
+    setup.characterData = cast.characters;
+
+    const LayoutFile face = layout.Section("Face");
+    const Vector2 facePosition = face.Point("Position", {-4.7f, 0.0f});
+    setup.babyFaceParent = GameObject::Create("BabyFaceParent");
+    setup.babyFaceParent->transform().SetLocalPosition({facePosition.x, facePosition.y, 0});
+    setup.headScale = face.Number("HeadScale", 2.6f);
+    MakeEffects(setup, facePosition);
+
+    GameObject* cursorObject = GameObject::Create("Cursor");
+    auto* cursorRenderer = cursorObject->AddComponent<Engine::SpriteRenderer>();
+    cursorRenderer->SetOrderInLayer(50);
+    setup.cursor = cursorObject->AddComponent<Paint::Cursor>(cursorRenderer);
+
+    GameObject* canvas = MakeCanvas("PaintCanvas", 0);
+    const std::vector<ShelfRow> rows = ShelfRows(setup);
+    MakePalettes(canvas, layout.Section("Palettes"), art, rows, setup);
+    const ToolButtons buttons = MakeToolButtons(canvas, layout, art);
+    setup.eraseTool = buttons.eraser;
+    setup.undoButton = &buttons.undo->gameObject();
+    setup.startAgainButton = &buttons.startAgain->gameObject();
+
+    Paint::PaintTutorial::Setup tutorial = MakeTutorial(layout, art, rows);
+    tutorial.characterFacePosition = setup.babyFaceParent;
+    tutorial.backButton = &buttons.backImage->gameObject();
     setup.tutorialInScene = true;
 
     auto* manager = GameObject::Create("PaintHUDManager")->AddComponent<PaintHUDManager>(std::move(setup));
     GameObject::Create("PaintTutorial")->AddComponent<Paint::PaintTutorial>(tutorial);
-    toggle->OnValueChanged().AddListener([manager](bool on) { manager->SetEraseTool(on); });
-    deleteButton->OnClick().AddListener([manager] { manager->OnClickDeleteMask(); });
-    undoButton->OnClick().AddListener([manager] { manager->OnClickUndo(); });
-    startAgainButton->OnClick().AddListener([manager] { manager->OnClickStartAgain(); });
-    backButton->OnClick().AddListener([manager] { manager->OnBackButtonClicked(); });
-    for (Row& row : rows)
-        (*row.bar)->OnValueChanged().AddListener([manager, f = row.onScroll](float v) { (manager->*f)(v); });
+    WireButtons(manager, buttons, rows);
 }
 
 } // namespace Mooncap::Scenes

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -40,8 +40,7 @@ void CommonMessageBoxManager::ShowMessage(MessageBoxTye type, const std::string&
             if (m_TransparentBG) m_TransparentBG->SetActive(true);
             box.MessageBoxGO->SetActive(true);
             if (box.MessageText) box.MessageText->SetText(message);
-            if (const char* voice = VoiceOverFor(message); voice && Corvane::Sound::SoundManager::Instance)
-                Corvane::Sound::SoundManager::Instance->PlayVoiceOver(voice, nullptr, 1.0f);
+            if (const char* voice = VoiceOverFor(message)) Corvane::Sound::Say(voice);
         } else {
             box.MessageBoxGO->SetActive(false);
         }

@@ -18,6 +18,7 @@ public:
     static constexpr const char* CLOSE_ANIMATION_TRRIGER_NAME = "Close";
     static constexpr const char* APPEAR_ACTIVE_STATE_NAME = "Appear";
 
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline CommonMessageBoxManager* Instance = nullptr;
 
     CommonMessageBoxManager(std::vector<MessageBoxData> messageBoxes, Engine::GameObject* transparentBG)

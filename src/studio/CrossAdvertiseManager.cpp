@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Reachability.h"
@@ -31,10 +32,9 @@ void CrossAdvertiseManager::Show() {
     if (m_Popup) m_Popup->SetActive(true);
     ShowStatus(CHECKING_MESSAGE);
     const unsigned opening = ++m_Opening;
-    std::weak_ptr<int> alive = m_Alive;
-    Engine::Reachability::Current().Check([this, alive, opening](bool reachable) {
-        if (!alive.expired()) OnReachabilityAnswer(reachable, opening);
-    });
+    // No answer reaches a manager that has gone meanwhile.
+    Engine::Reachability::Current().Check(
+        Engine::WhileAlive(this, [this, opening](bool reachable) { OnReachabilityAnswer(reachable, opening); }));
 }
 
 void CrossAdvertiseManager::Hide() {

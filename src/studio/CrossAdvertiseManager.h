@@ -19,6 +19,7 @@ class CrossAdvertiseManager : public Engine::Component {
 public:
     static constexpr const char* NETWORK_ERROR_MESSAGE = "Internet is not reachable";
 
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline CrossAdvertiseManager* Instance = nullptr;
 
     static constexpr const char* CHECKING_MESSAGE = "Looking for our other games...";
@@ -63,8 +64,6 @@ private:
     std::vector<ICrossAdGameEvents*> m_Listeners;
     std::vector<OtherApp> m_Apps;
     unsigned m_Opening = 0;
-    // Answers of the reachability service hold this weakly: none arrives after the manager is gone.
-    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::CrossAdvertisement

@@ -9,6 +9,7 @@ class Loading : public Engine::Component {
 public:
     static constexpr float LOADING_SPEED = -100.0f; // degrees per second about the screen's axis; negative is clockwise
 
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline Loading* Instance = nullptr;
 
     Loading(Engine::Transform* image, Engine::GameObject* background) : m_Image(image), m_Background(background) {}

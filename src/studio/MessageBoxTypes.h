@@ -14,7 +14,7 @@ class Text;
 
 namespace Corvane::CommonMessageBox {
 
-// The kinds of box, each with its own buttons.
+// The kinds of box, each with its own buttons. "Tye" is spelt as the catalogue names the type.
 enum class MessageBoxTye : int32_t {
     None = -1,
     YesNoClose = 0,

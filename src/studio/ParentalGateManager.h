@@ -13,6 +13,7 @@ class ParentalLock;
 // their panel when created.
 class ParentalGateManager : public Engine::Component {
 public:
+    // None while a scene runs without the persistent objects (tests, the sandboxes): callers skip an absent one.
     static inline ParentalGateManager* Instance = nullptr;
     // Every number button pressed, with its digit, before the digit is tested.
     static inline Studio::Notification<int> OnNumberButtonClicked;

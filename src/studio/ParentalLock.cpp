@@ -1,5 +1,6 @@
 #include "studio/ParentalLock.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -83,7 +84,7 @@ void ParentalLock::ResetParameters() {
 }
 
 void ParentalLock::SetAnimation(ParentalLockanimation animation) {
-    if (!m_ParentalLockAnimatior) return;
+    MOONCAP_ASSERT(m_ParentalLockAnimatior && "the gate panel gives the lock its animator");
     switch (animation) {
     case ParentalLockanimation::ScreenIn: m_ParentalLockAnimatior->SetTrigger(SCREEN_IN); break;
     case ParentalLockanimation::ScreenOut: m_ParentalLockAnimatior->SetTrigger(SCREEN_OUT); break;

@@ -1,5 +1,6 @@
 #include "studio/ShareConfirmation.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ void ShareConfirmation::Awake() {
 }
 
 void ShareConfirmation::Show(const std::string& text) {
-    if (!m_Panel) return;
+    MOONCAP_ASSERT(m_Panel && "the confirmation builds its panel when it wakes");
     m_Label->SetText(text);
     m_Panel->SetActive(true);
     m_Remaining = SHOW_SECONDS;

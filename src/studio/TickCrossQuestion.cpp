@@ -1,7 +1,7 @@
 #include "studio/TickCrossQuestion.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "studio/CommonMessageBoxManager.h"
 
 namespace Corvane::CommonMessageBox {
@@ -24,8 +24,7 @@ bool TickCrossQuestion::Show() {
     CommonMessageBoxManager* boxes = CommonMessageBoxManager::Instance;
     if (!boxes) return false;
     m_Asking = true;
-    if (auto* sound = Corvane::Sound::SoundManager::Instance)
-        sound->PlaySFX(Mooncap::AudioClipNames::AudioClipName::PopupOpenSFX, false, 1.0f);
+    Corvane::Sound::Play(Mooncap::AudioClipNames::AudioClipName::PopupOpenSFX);
     boxes->ShowMessageBox(QUESTION_BOX, m_Message);
     return true;
 }

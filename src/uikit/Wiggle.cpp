@@ -1,7 +1,7 @@
 #include "uikit/Wiggle.h"
 
 #include "core/sound/AudioClipName.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -20,8 +20,7 @@ void Wiggle::AnswerNotYet(Engine::GameObject& object, Settings settings, const s
     auto* wiggle = object.GetComponent<Wiggle>();
     if (!wiggle) wiggle = object.AddComponent<Wiggle>(settings);
     wiggle->Play();
-    if (auto* sound = Corvane::Sound::SoundManager::Instance)
-        sound->PlaySFX(AudioClipNames::AudioClipName::NotYetSFX, false, 1.0f);
+    Corvane::Sound::Play(AudioClipNames::AudioClipName::NotYetSFX);
 }
 
 void Wiggle::Play() {

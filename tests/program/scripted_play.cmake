@@ -3,10 +3,17 @@
 # the digits it asks from the log.
 
 # Plays `script` headless on the data folder with the program options after it; the log is kept in WORK and
-# handed back in LOG. A run that does not end with code 0 fails.
+# handed back in LOG. A run that does not end with code 0 fails. With WINDOW set (WIDTHxHEIGHT) it plays in a
+# window of that size instead (on the display the caller gives), with a fixed seed and time step so that every
+# pass asks the same digits at the gate; a window does not end with its script, so it runs WINDOW_FRAMES frames.
 function(play name data script)
   file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --verbose --headless ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
+  if(DEFINED WINDOW)
+    set(mode --size "${WINDOW}" --seed 7 --dt 0.016667 --frames "${WINDOW_FRAMES}")
+  else()
+    set(mode --headless)
+  endif()
+  execute_process(COMMAND "${PROGRAM}" --verbose ${mode} ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
   file(WRITE "${WORK}/${name}.log" "${log}")
   if(NOT code EQUAL 0)

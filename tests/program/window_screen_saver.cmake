@@ -6,6 +6,7 @@ file(MAKE_DIRECTORY "${WORK}")
 set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(play [=[
 xset s 2 2
+: >"$2/run.log" # emptied first: the redirect below happens in the background, after the wait has begun
 "$1" --verbose --scene MainMenuScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"

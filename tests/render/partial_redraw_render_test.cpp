@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -47,7 +48,7 @@ protected:
     }
 
     // The frame on the screen against the same frame drawn whole; the next frame is drawn whole again.
-    void ExpectAsDrawnWhole(const std::string& when) {
+    void ExpectAsDrawnWhole(const std::string& when, bool exact = false) {
         const Engine::Image kept = Screenshot();
         Renderer().SetRedrawOnlyChanges(false);
         Renderer().RenderFrame();
@@ -65,6 +66,9 @@ protected:
                     break;
                 }
         EXPECT_LE(far, 20) << when << ": pixels unlike the whole frame";
+        if (exact) {
+            EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size()), 0) << when << ": not the whole frame's bytes";
+        }
     }
 };
 
@@ -216,6 +220,25 @@ TEST_F(PaintScreenRedrawTest, TheTutorialsCoversAndMovingHandLookAsDrawnWhole) {
     ExpectAsDrawnWhole("the hand on its way");
     RunSeconds(1.5);
     ExpectAsDrawnWhole("the hand later");
+}
+
+// Everyone dancing on the home screen: each frame puts the kept still picture back only where the moving rigs'
+// parts were the frame before, and the frame is byte for byte the one drawn whole.
+TEST_F(PaintScreenRedrawTest, TheHomeScreenWhileEveryoneDancesIsTheFrameDrawnWhole) {
+    Mooncap::Scenes::CreatePersistentObjects();
+    GameDataContainer::Init();
+    Engine::SceneManager::LoadSceneAsync("MainMenuScene");
+    RunFrames(3);
+    ASSERT_NE(Engine::GameObject::Find("JukeBox"), nullptr);
+    RunSeconds(0.2);
+    Tap(960, 640); // the jukebox
+    for (const double seconds : {0.3, 1.0, 2.5, 4.0}) {
+        RunSeconds(seconds);
+        EXPECT_FALSE(Last().whole) << "the background and the decorations stand still";
+        ExpectAsDrawnWhole("dancing for " + std::to_string(seconds) + " s more", true);
+    }
+    RunSeconds(8.0); // the dance is over: the rigs go back to their own animations
+    ExpectAsDrawnWhole("after the dance", true);
 }
 
 } // namespace

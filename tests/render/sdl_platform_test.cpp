@@ -268,6 +268,27 @@ TEST_F(SdlPlatformTest, APausedWindowUncoveredShowsItsLastFrameAgain) {
     EXPECT_EQ(r + g + b, 0) << "the game's frame (black without a camera) is shown again";
 }
 
+// Drawing only what changed, the window shows only the rectangles drawn again, until another window lay over it.
+TEST_F(SdlPlatformTest, AWindowShowsOnlyWhatAFrameDrewAgainUntilItIsUncovered) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(m_Platform->GetRenderer());
+    ASSERT_NE(renderer, nullptr);
+    if (!renderer->SoftwareTarget()) GTEST_SKIP() << "not SDL's software renderer";
+    renderer->SetRedrawOnlyChanges(true);
+    auto frame = [&] {
+        renderer->RenderFrame();
+        renderer->Present();
+        return renderer->LastPresentWhole();
+    };
+    EXPECT_TRUE(frame()) << "the first frame";
+    EXPECT_FALSE(frame()) << "nothing changed";
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_TRUE(m_Sdl->HandleEvent(exposed));
+    EXPECT_TRUE(frame()) << "uncovered";
+    EXPECT_FALSE(frame());
+}
+
 TEST_F(SdlPlatformTest, F11AndAltEnterSwitchFullscreen) {
     ASSERT_FALSE(m_Sdl->IsFullscreen());
     EXPECT_TRUE(Key(SDL_SCANCODE_F11));

@@ -15,7 +15,9 @@
 #include "core/Constants.h"
 #include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
+#include "core/sound/AudioClipName.h"
 #include "core/sound/CreateSoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "dressup/DressUpTutorial.h"
 #include "dressup/DressupElement.h"
 #include "dressup/DressupManager.h"
@@ -495,6 +497,43 @@ TEST_F(DressupSceneTest, TheTutorialWaitsThroughWrongMovesAndCompletesAfterTheRi
         if (item->GetDressupItemData().MainCostumeType != CostumeType::Pumpkin) {
             EXPECT_TRUE(item->IsDraggable());
         }
+}
+
+// The child leaves while the tutorial's first lines are being spoken. The lines go on (the sound manager
+// outlives the scene), but what the tutorial was to do after them is dropped with the tutorial: no
+// instruction of a tutorial that is gone is ever heard.
+TEST_F(DressupSceneTest, LeavingWhileTheTutorialSpeaksDropsWhatWasToFollowItsLines) {
+    using Corvane::Sound::SoundCapture;
+    using Corvane::Sound::SoundChannel;
+    using Mooncap::AudioClipNames::AudioClipName;
+    GameDataContainer::SetIsDressUpTutorialCompleted(false);
+    Corvane::Sound::CreateSoundManager();
+    SoundCapture heard;
+    Open(CharacterType::Pipkin);
+    auto* tutorial = Engine::GameObject::Find("DressUpTutorial")->GetComponent<Mooncap::Dressup::DressUpTutorial>();
+    ASSERT_TRUE(tutorial);
+    auto spoken = [&heard] {
+        std::vector<std::string> lines;
+        for (const SoundCapture::Played& sound : heard.Sounds())
+            if (sound.channel == SoundChannel::VoiceOver) lines.push_back(sound.name);
+        return lines;
+    };
+    auto saidFirstLine = [&spoken] {
+        const std::vector<std::string> lines = spoken();
+        return std::count(lines.begin(), lines.end(), AudioClipName::HelpPipkinToSelectBestCostume) > 0;
+    };
+    for (int i = 0; i < 60 * 5 && !saidFirstLine(); ++i) RunFrames(1);
+    ASSERT_TRUE(saidFirstLine()) << "the tutorial's first line";
+    RunSeconds(0.5);
+    Engine::Object::Destroy(&tutorial->gameObject());
+    Engine::LogCapture log;
+    RunSeconds(20);
+    const std::vector<std::string> lines = spoken();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), AudioClipName::TakePumpkinTopAndDropOnPipkin), 0);
+    // Nothing reaches for the tutorial after it has gone: a callback that did would use freed memory (an
+    // address sanitizer stops there; a plain build may go on with whatever the memory holds, and fail).
+    for (const Engine::LogCapture::Line& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+    EXPECT_FALSE(GameDataContainer::IsDressUpTutorialCompleted());
 }
 
 // Before its turn a pumpkin part does not follow the finger, but it is never silent and still: it rocks with a

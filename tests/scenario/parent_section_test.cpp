@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/GameDataContainer.h"
 #include "core/SceneLoadManager.h"
@@ -162,6 +164,26 @@ TEST_F(ParentSectionTest, RatingOnTheFibonacciVisitsAndPermissionOnTheFirstTwo) 
     ParentalHUDManager::ResetToProcessStart();
     ParentalHUDManager::InitPlayPrefs();
     EXPECT_EQ(ParentalHUDManager::OpenParentalSceneCounter(), 40);
+}
+
+TEST_F(ParentSectionTest, TheVisitIsCountedAtOnceAndWrittenByTheLoaderLater) {
+    std::vector<std::function<void()>> jobs;
+    Engine::PreferencesStore::SetBackgroundRunner([&](std::function<void()> job) { jobs.push_back(std::move(job)); });
+    struct Restore {
+        ~Restore() { Engine::PreferencesStore::SetBackgroundRunner(nullptr); }
+    } restore;
+    const std::string file = (m_Data.Path() / "preferences.json").string();
+    auto onDisk = [&] {
+        Engine::PreferencesStore reader;
+        reader.Open(file);
+        return reader.GetInt(ParentalHUDManager::OPEN_PARENTAL_SCENE_COUNTER_KEY, 0);
+    };
+    Open(SceneName::ParentalScene);
+    EXPECT_EQ(Engine::PreferencesStore::Instance().GetInt(ParentalHUDManager::OPEN_PARENTAL_SCENE_COUNTER_KEY), 1);
+    EXPECT_EQ(onDisk(), 0) << "the opening frame wrote the file itself";
+    ASSERT_FALSE(jobs.empty());
+    for (const auto& job : jobs) job();
+    EXPECT_EQ(onDisk(), 1);
 }
 
 TEST_F(ParentSectionTest, TheFirstClosingOfAboutUsBringsTheRatingRequestOnAnyVisit) {

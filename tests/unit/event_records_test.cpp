@@ -241,4 +241,42 @@ TEST(EventRecords, ReentrantRaiseOfTheSameTypeLeavesTheOuterCopiesAlone) {
     EXPECT_EQ(parts(c), (Parts{CostumePartType::Shoes, CostumePartType::Hat}));
 }
 
+// The record with a clip name is raised from its kept instance: a nested raise of it changes that instance, and the
+// outer raise's later listeners, however deep the nesting, still get what the outer raise started with.
+TEST(EventRecords, NestedRaisesOfTheKeptClipNameLeaveEachOuterRaiseItsOwnRecord) {
+    Capture<::CharacterFaceAnimation> a;
+    Capture<::CharacterFaceAnimation> b;
+    std::string keptAfterInner;
+    a.Hook = [&](::CharacterFaceAnimation& e) {
+        if (e.AudioClipName == "Outer") {
+            ::CharacterFaceAnimation::Trigger(CharacterAnimation::Excited, "Middle");
+            keptAfterInner = ::CharacterFaceAnimation::m_CharacterFaceAnimation.AudioClipName;
+        } else if (e.AudioClipName == "Middle") {
+            ::CharacterFaceAnimation::Trigger(CharacterAnimation::SilentLaugh, "Inner");
+        }
+    };
+    ::CharacterFaceAnimation::Trigger(CharacterAnimation::Thinkging, "Outer");
+
+    auto names = [](const Capture<::CharacterFaceAnimation>& capture) {
+        std::vector<std::string> out;
+        for (const ::CharacterFaceAnimation& e : capture.Received)
+            out.push_back(e.AudioClipName + "/" + std::to_string(static_cast<int>(e.CharacterAnimation)));
+        return out;
+    };
+    auto named = [](const char* name, CharacterAnimation animation) {
+        return std::string(name) + "/" + std::to_string(static_cast<int>(animation));
+    };
+    const std::string outer = named("Outer", CharacterAnimation::Thinkging);
+    const std::string middle = named("Middle", CharacterAnimation::Excited);
+    const std::string inner = named("Inner", CharacterAnimation::SilentLaugh);
+    EXPECT_EQ(names(a), (std::vector<std::string>{outer, middle, inner}));
+    EXPECT_EQ(names(b), (std::vector<std::string>{inner, middle, outer}));
+    EXPECT_EQ(keptAfterInner, "Inner");
+    EXPECT_EQ(::CharacterFaceAnimation::m_CharacterFaceAnimation.AudioClipName, "Inner");
+
+    // Raised again after the nesting: nothing of the nested raises is left behind.
+    ::CharacterFaceAnimation::Trigger(CharacterAnimation::Thinkging, "Again");
+    EXPECT_EQ(b.Last().AudioClipName, "Again");
+}
+
 } // namespace

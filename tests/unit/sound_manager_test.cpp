@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/sound/Sound.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -370,4 +371,63 @@ TEST_F(SoundManagerTest, ACaptureHearsEveryStartedSoundByTheNameAskedAndItsChann
                                                                  {SoundChannel::VoiceOver, "A"},
                                                                  {SoundChannel::VoiceOver, "B"},
                                                                  {SoundChannel::VoiceOver, "C"}}));
+}
+
+namespace {
+// Stands for a scene's component that asks for a line and wants to hear when it has ended.
+class LineOwner : public Engine::Component {};
+} // namespace
+
+TEST_F(SoundManagerTest, ALineSaidThroughTheFacadeCallsBackOnlyWhileItsOwnerLives) {
+    namespace Sound = Corvane::Sound;
+    Build();
+    struct Case {
+        const char* what;
+        bool sequence;     // a list of lines instead of one
+        bool destroyOwner; // the owner's object is destroyed while the line plays
+        int expectedCalls;
+    };
+    const Case cases[] = {
+        {"a line, owner alive", false, false, 1},
+        {"a line, owner destroyed", false, true, 0},
+        {"a list of lines, owner alive", true, false, 1},
+        {"a list of lines, owner destroyed", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* owner = Engine::GameObject::Create("owner")->AddComponent<LineOwner>();
+        int calls = 0;
+        if (c.sequence)
+            Sound::Say(std::vector<std::string>{"B", "A"}, owner, [&calls] { ++calls; });
+        else
+            Sound::Say("A", owner, [&calls] { ++calls; });
+        RunSeconds(0.5);
+        EXPECT_EQ(calls, 0) << "the line is still playing";
+        if (c.destroyOwner) Engine::Object::Destroy(&owner->gameObject());
+        RunSeconds(2);
+        EXPECT_EQ(calls, c.expectedCalls);
+        if (!c.destroyOwner) Engine::Object::Destroy(&owner->gameObject());
+        RunFrames(1);
+    }
+
+    // A callback without an owner runs whatever became of the scene.
+    int unowned = 0;
+    Sound::Say("B", Sound::Then::Unowned([&unowned] { ++unowned; }));
+    RunSeconds(1);
+    EXPECT_EQ(unowned, 1);
+}
+
+TEST_F(SoundManagerTest, WithoutAManagerTheFacadeIsSilentAndALinesCallbackRunsAtOnce) {
+    namespace Sound = Corvane::Sound;
+    ASSERT_EQ(SoundManager::Instance, nullptr);
+    auto* owner = Engine::GameObject::Create("owner")->AddComponent<LineOwner>();
+    int calls = 0;
+    Sound::Say("A", owner, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "the steps waiting for the line still go on";
+    Sound::Say(std::vector<std::string>{"A", "B"}, owner, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    Sound::Play("A");
+    Sound::PlayMusic("D");
+    Sound::Mute(Corvane::Sound::SoundChannel::SFX, true);
+    Sound::StopSaying();
 }

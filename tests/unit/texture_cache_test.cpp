@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
@@ -100,6 +101,63 @@ TEST_F(TextureCacheTest, APreloadedImageIsHandedOnceToALoaderThatMakesItsOwnText
     // A failed decode is the caller's to report in its own words: the worker's line is dropped.
     EXPECT_FALSE(TextureCache::TakePreloaded(missing));
     EXPECT_EQ(capture.Count("nothing.png"), 0u);
+}
+
+// Pictures decoded for a scene not yet open are made ready a few per call, and the scene gets those very textures.
+TEST_F(TextureCacheTest, DecodedPicturesAreMadeReadyAheadAFewAtATimeAndHandedToTheScene) {
+    LogCapture capture;
+    const std::string a = WritePicture("wolf.png", {0.3f, 0.3f, 0.3f, 1}), b = WritePicture("crow.png", {0, 0, 0, 1});
+    const std::string rig = WritePicture("rig.png", {1, 1, 1, 0.5f});
+    const std::string missing = (m_Folder.Path() / "gone.png").string();
+    const int before = TextureCache::DecodeCount();
+    TextureCache::Preload(a);
+    TextureCache::Preload(b);
+    TextureCache::Preload(missing);
+    TextureCache::Preload(rig, TextureCache::PreloadFor::OwnCopy);
+    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    std::vector<Texture*> prepared;
+    auto prepare = [&](Texture& texture) { prepared.push_back(&texture); };
+    EXPECT_EQ(TextureCache::MakeReadyAhead(1, prepare), 1);
+    EXPECT_EQ(TextureCache::MakeReadyAhead(5, prepare), 1) << "the own copy and the failed decode are left";
+    EXPECT_EQ(TextureCache::MakeReadyAhead(5, prepare), 0);
+    ASSERT_EQ(prepared.size(), 2u);
+    EXPECT_EQ(TextureCache::ReadyAheadCount(), 2u);
+    EXPECT_TRUE(TextureCache::IsReady(a) && TextureCache::IsReady(b));
+
+    auto wolf = TextureCache::Get(a, "wolf");
+    auto crow = TextureCache::Get(b, "crow");
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_NE(crow, nullptr);
+    EXPECT_TRUE((prepared == std::vector<Texture*>{wolf.get(), crow.get()}) ||
+                (prepared == std::vector<Texture*>{crow.get(), wolf.get()}))
+        << "the scene draws the textures made ahead";
+    EXPECT_EQ(TextureCache::ReadyAheadCount(), 0u);
+    EXPECT_EQ(TextureCache::Get(a, "wolf"), wolf);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 4) << "nothing decoded twice";
+
+    const std::optional<Image> own = TextureCache::TakePreloaded(rig);
+    ASSERT_TRUE(own);
+    EXPECT_NEAR(own->GetPixel(1, 1).a, 0.5f, 0.01f);
+    EXPECT_EQ(TextureCache::Get(missing, "gone"), nullptr);
+    EXPECT_EQ(capture.Count("gone.png"), 1u) << "the failed decode is reported once";
+}
+
+// A loader that asks for a picture already made ready ahead gets the picture itself.
+TEST_F(TextureCacheTest, APictureMadeReadyAheadStillReachesALoaderOfItsOwnCopy) {
+    const std::string path = WritePicture("toad.png", {0.1f, 0.6f, 0.2f, 1}, 20, 10);
+    const int before = TextureCache::DecodeCount();
+    TextureCache::Preload(path);
+    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(TextureCache::MakeReadyAhead(4), 1);
+    const std::optional<Image> image = TextureCache::TakePreloaded(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 20);
+    EXPECT_NEAR(image->GetPixel(5, 5).g, 0.6f, 0.01f);
+    EXPECT_EQ(TextureCache::ReadyAheadCount(), 0u);
+    EXPECT_EQ(TextureCache::DecodeCount(), before + 1);
 }
 
 TEST_F(TextureCacheTest, APictureIsReadyOnceDecodedByTheWorkerOrShown) {

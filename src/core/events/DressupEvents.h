@@ -96,7 +96,7 @@ struct LockedCostumeTouchEvent {
                         Mooncap::Character::CostumePartType costumePartType, Engine::GameObject* item);
 };
 
-// Makes one costume item draggable or not.
+// Makes one costume item draggable or not. "Dragable" is spelt as the catalogue names the record.
 struct DragableElementsEvent {
     Mooncap::Character::CostumeType CostumeType = Mooncap::Character::CostumeType::None;
     Mooncap::Character::CostumePartType CostumePartType = Mooncap::Character::CostumePartType::None;

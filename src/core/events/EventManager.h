@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/events/EventListenerBase.h"
@@ -64,6 +65,13 @@ public:
     // during the raise is called in it. Catches nothing: an exception from a listener ends the
     // raise and reaches the caller. No allocation.
     template <typename T> static void TriggerEvent(T newEvent);
+    // The same raise from a record that the caller keeps (a record type's static instance), without the copy
+    // into the raise: every listener still gets its own copy. Should the kept record be about to change while
+    // it is being raised (a nested raise of the same type), the raise copies it first (BeforeKeptChange), so
+    // later listeners of the outer raise get what it started with.
+    template <typename T> static void TriggerKeptEvent(const T& kept);
+    // Called before changing a record passed to TriggerKeptEvent: raises under way from it take their copy.
+    template <typename T> static void BeforeKeptChange(const T& kept);
 
     // True when `type` has a list and that very object is in it.
     static bool SubscriptionExists(EventTypeKey type, const EventListenerBase* receiver) noexcept;
@@ -86,6 +94,15 @@ private:
     template <typename T> static inline EventTypeSlot _subscribersList{};
 #endif
 
+    // A raise of TriggerKeptEvent under way: the record it hands out and, once the kept one is to change, its
+    // own copy. Chained from the innermost raise outwards.
+    template <typename T> struct KeptRaise {
+        const T* record;
+        KeptRaise* outer;
+        std::optional<T> copy;
+    };
+    template <typename T> static inline KeptRaise<T>* _keptRaises = nullptr;
+
     static void AddToList(EventTypeSlot& slot, EventListenerBase* listener);
     static void RemoveFromList(EventTypeSlot& slot, const EventListenerBase* listener) noexcept;
 };
@@ -102,6 +119,27 @@ template <typename T> void EventManager::TriggerEvent(T newEvent) {
     for (std::size_t i = 0; i < slot.m_Listeners.size() && slot.m_Generation == generation; ++i) {
         // Only AddListener<T> puts elements in T's list, so each is an EventListener<T>.
         static_cast<EventListener<T>*>(slot.m_Listeners[i])->OnEvent(newEvent);
+    }
+}
+
+template <typename T> void EventManager::TriggerKeptEvent(const T& kept) {
+    KeptRaise<T> raise{&kept, _keptRaises<T>, std::nullopt};
+    _keptRaises<T> = &raise;
+    struct Unchain {
+        KeptRaise<T>& raise;
+        ~Unchain() { _keptRaises<T> = raise.outer; } // also when a listener throws
+    } unchain{raise};
+    EventTypeSlot& slot = _subscribersList<T>;
+    const std::uint32_t generation = slot.m_Generation;
+    for (std::size_t i = 0; i < slot.m_Listeners.size() && slot.m_Generation == generation; ++i)
+        static_cast<EventListener<T>*>(slot.m_Listeners[i])->OnEvent(*raise.record);
+}
+
+template <typename T> void EventManager::BeforeKeptChange(const T& kept) {
+    for (KeptRaise<T>* raise = _keptRaises<T>; raise; raise = raise->outer) {
+        if (raise->record != &kept) continue;
+        raise->copy.emplace(kept);
+        raise->record = &*raise->copy;
     }
 }
 

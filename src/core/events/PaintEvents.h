@@ -59,7 +59,12 @@ inline void SelectMaskEvent::Trigger() {
 inline CharacterFaceAnimation CharacterFaceAnimation::m_CharacterFaceAnimation{};
 inline void CharacterFaceAnimation::Trigger(Mooncap::Character::CharacterAnimation characterAnimation,
                                             std::string_view audioClipName) {
+    using Corvane::EventsManager::EventManager;
+    // Raised from the kept instance itself: the clip name is not copied into the raise, and it is written only
+    // when it changes (the same few names come again and again), so listeners copy from memory at rest.
+    EventManager::BeforeKeptChange(m_CharacterFaceAnimation);
     m_CharacterFaceAnimation.CharacterAnimation = characterAnimation;
-    m_CharacterFaceAnimation.AudioClipName.assign(audioClipName);
-    Corvane::EventsManager::EventManager::TriggerEvent<CharacterFaceAnimation>(m_CharacterFaceAnimation);
+    if (m_CharacterFaceAnimation.AudioClipName != audioClipName)
+        m_CharacterFaceAnimation.AudioClipName.assign(audioClipName);
+    EventManager::TriggerKeptEvent(m_CharacterFaceAnimation);
 }

@@ -8,7 +8,7 @@
 
 #include "core/Constants.h"
 #include "core/MultiResolution.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/Sound.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
@@ -77,9 +77,7 @@ std::shared_ptr<Engine::Sprite> DotSprite() {
 
 // Sound place: every click of the sandbox asks for a sound by name here. It plays through the sound manager
 // when one exists (the game's persistent objects make it); otherwise the click is silent.
-void PlayClickSound(const char* clipName = "HomeScreenClickSFX") {
-    if (auto* sound = Corvane::Sound::SoundManager::Instance) sound->PlaySFX(clipName);
-}
+void PlayClickSound(const char* clipName = "HomeScreenClickSFX") { Corvane::Sound::Play(clipName); }
 
 UI::Text* MakeText(GameObject* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
                    float fontSize, Color color, UI::TextAlignment alignment = UI::TextAlignment::Left) {
@@ -375,31 +373,8 @@ UI::Image* MakeAnimatedPanel(GameObject* canvas, SandboxController* controller) 
     return panel;
 }
 
-} // namespace
-
-void BuildSandboxScene() {
-    MakeCamera(NIGHT_BLUE);
-    GameObject* world = GameObject::Create("World");
-    GameObject* canvas = MakeCanvas("Canvas", 0);
-    auto* controller = GameObject::Create("Sandbox")->AddComponent<SandboxController>();
-
-    MakeText(canvas, "Title", TITLE, {0, 470}, {1800, 90}, 54, MOON_CREAM, UI::TextAlignment::Center);
-    controller->status = MakeText(canvas, "Status", "", {-560, -200}, {760, 100}, 30, MOON_CREAM);
-    controller->happenings = MakeText(canvas, "Happenings", "Last: -", {-560, -262}, {760, 44}, 30, HIGHLIGHT_YELLOW);
-
-    // World: a moon and a bat on tweens, a burst, sparkles and smoke.
-    controller->moon = &MakeWorldDisc("Moon", {-4, 2.4f, 0}, 1.2f, MOON_CREAM)->transform();
-    GameObject* perch = GameObject::Create("Perch", world);
-    perch->transform().SetLocalPosition({0, 1.0f, 0});
-    GameObject* bat = MakeWorldDisc("Bat", {-2, 0, 0}, 0.6f, SLIME_GREEN);
-    bat->transform().SetParent(&perch->transform(), false);
-    bat->transform().SetLocalPosition({-2, 0, 0});
-    controller->bat = &bat->transform();
-    controller->burst = MakeBurst(world);
-    controller->sparkles = MakeSparkles(world);
-    MakeSmoke(world);
-
-    // Left column: buttons and toggles.
+// Left column: buttons and toggles.
+void MakeLeftColumn(GameObject* canvas, SandboxController* controller) {
     UI::Button* burstButton = MakeButton(canvas, "BurstButton", "Burst!", {-700, 300});
     burstButton->OnClick().AddListener([controller] {
         PlayClickSound();
@@ -429,6 +404,52 @@ void BuildSandboxScene() {
         burstButton->SetInteractable(!on);
         controller->Note(on ? "burst button locked" : "burst button unlocked");
     });
+}
+
+// Drag and tap: the scene's InputManager finds touchable world objects (a collider on "InteractableElements"
+// with an IDraggable or ITapable); more of them can join the pumpkin and the moon.
+void MakeTouchables(SandboxController* controller) {
+    GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
+    GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
+    GameObject* pumpkin = MakeWorldDisc("Pumpkin", {-3.5f, -1.2f, 0}, 0.9f, PUMPKIN_ORANGE);
+    AddCollider(pumpkin, 0.16f);
+    auto* dragged = pumpkin->AddComponent<SandboxPumpkin>();
+    dragged->controller = controller;
+    dragged->SetHome(pumpkin->transform().Position());
+    GameObject* moonObject = &controller->moon->gameObject();
+    AddCollider(moonObject, 0.16f);
+    auto* tapped = moonObject->AddComponent<SandboxMoon>();
+    tapped->controller = controller;
+    tapped->burst = MakeBurst(moonObject);
+    tapped->burst->transform().SetLocalPosition({0, 0, 0});
+    tapped->burst->transform().SetLocalScale({0.32f / 1.2f, 0.32f / 1.2f, 1}); // undo the moon's own scale
+}
+
+} // namespace
+
+void BuildSandboxScene() {
+    MakeCamera(NIGHT_BLUE);
+    GameObject* world = GameObject::Create("World");
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    auto* controller = GameObject::Create("Sandbox")->AddComponent<SandboxController>();
+
+    MakeText(canvas, "Title", TITLE, {0, 470}, {1800, 90}, 54, MOON_CREAM, UI::TextAlignment::Center);
+    controller->status = MakeText(canvas, "Status", "", {-560, -200}, {760, 100}, 30, MOON_CREAM);
+    controller->happenings = MakeText(canvas, "Happenings", "Last: -", {-560, -262}, {760, 44}, 30, HIGHLIGHT_YELLOW);
+
+    // World: a moon and a bat on tweens, a burst, sparkles and smoke.
+    controller->moon = &MakeWorldDisc("Moon", {-4, 2.4f, 0}, 1.2f, MOON_CREAM)->transform();
+    GameObject* perch = GameObject::Create("Perch", world);
+    perch->transform().SetLocalPosition({0, 1.0f, 0});
+    GameObject* bat = MakeWorldDisc("Bat", {-2, 0, 0}, 0.6f, SLIME_GREEN);
+    bat->transform().SetParent(&perch->transform(), false);
+    bat->transform().SetLocalPosition({-2, 0, 0});
+    controller->bat = &bat->transform();
+    controller->burst = MakeBurst(world);
+    controller->sparkles = MakeSparkles(world);
+    MakeSmoke(world);
+
+    MakeLeftColumn(canvas, controller);
 
     // Right column: filled images and the animated panel.
     UI::Image* radialBack = MakePanel(canvas, "RadialBack", {620, 300}, {190, 190}, DEEP_PURPLE);
@@ -447,22 +468,7 @@ void BuildSandboxScene() {
     controller->scrollbar->OnValueChanged().AddListener(
         [controller](float value) { controller->bar->SetFillAmount(value); });
 
-    // Drag and tap: the scene's InputManager finds touchable world objects (a collider on
-    // "InteractableElements" with an IDraggable or ITapable); more of them can join the pumpkin and the moon.
-    GameObject::Create("InputManager")->AddComponent<Corvane::Inputs::InputManager>();
-    GameObject::Create("MultiResolution")->AddComponent<Corvane::Utilities::MultiResolution>();
-    GameObject* pumpkin = MakeWorldDisc("Pumpkin", {-3.5f, -1.2f, 0}, 0.9f, PUMPKIN_ORANGE);
-    AddCollider(pumpkin, 0.16f);
-    auto* dragged = pumpkin->AddComponent<SandboxPumpkin>();
-    dragged->controller = controller;
-    dragged->SetHome(pumpkin->transform().Position());
-    GameObject* moonObject = &controller->moon->gameObject();
-    AddCollider(moonObject, 0.16f);
-    auto* tapped = moonObject->AddComponent<SandboxMoon>();
-    tapped->controller = controller;
-    tapped->burst = MakeBurst(moonObject);
-    tapped->burst->transform().SetLocalPosition({0, 0, 0});
-    tapped->burst->transform().SetLocalScale({0.32f / 1.2f, 0.32f / 1.2f, 1}); // undo the moon's own scale
+    MakeTouchables(controller);
 
     controller->Begin();
 }
