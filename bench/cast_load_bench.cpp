@@ -33,7 +33,10 @@ void SaveEightFaces(const Mooncap::Character::CharacterData& characters, bool ea
         Engine::Image face(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                face.SetPixel(x, y, Engine::Color(x / float(w), y / float(h), ((x ^ y) & 255) / 255.0f, 1));
+                face.SetPixel(x, y,
+                              Engine::Color(static_cast<float>(x) / static_cast<float>(w),
+                                            static_cast<float>(y) / static_cast<float>(h),
+                                            static_cast<float>((x ^ y) & 255) / 255.0f, 1));
         const std::string path = characters.GetPaintedFaceFilePath(record.CharacterType);
         if (!path.empty()) Engine::SavePngFile(path, face);
     }

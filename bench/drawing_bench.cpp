@@ -49,7 +49,8 @@ Image Gradient(int width, int height, bool opaque) {
         for (int x = 0; x < width; ++x, p += 4) {
             p[0] = static_cast<uint8_t>(20 + x * 40 / width), p[1] = static_cast<uint8_t>(20 + y * 30 / height),
             p[2] = 70;
-            const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f,
+                        dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f;
             p[3] = opaque ? 255 : (dx * dx + dy * dy < 0.2f ? 255 : 0);
         }
     return image;
@@ -60,10 +61,12 @@ Image PartSheet() {
     Image sheet(CELL * 8, CELL * 5);
     for (int i = 0; i < SLOTS; ++i) {
         const int cx = (i % 8) * CELL, cy = (i / 8) * CELL;
-        const Color tone{0.3f + 0.017f * i, 0.9f - 0.015f * i, 0.4f + 0.01f * (i % 7), 1};
+        const float f = static_cast<float>(i);
+        const Color tone{0.3f + 0.017f * f, 0.9f - 0.015f * f, 0.4f + 0.01f * static_cast<float>(i % 7), 1};
         for (int y = 0; y < CELL; ++y)
             for (int x = 0; x < CELL; ++x) {
-                const float dx = (x + 0.5f) / CELL - 0.5f, dy = (y + 0.5f) / CELL - 0.5f;
+                const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(CELL) - 0.5f,
+                            dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(CELL) - 0.5f;
                 const float d = std::sqrt(dx * dx + dy * dy);
                 const float a = std::clamp((0.5f - d) * 12, 0.0f, 1.0f);
                 sheet.SetPixel(cx + x, cy + y, {tone.r, tone.g, tone.b, a});
@@ -122,21 +125,25 @@ void BuildFrame() {
     for (int i = 0; i < 8; ++i) {
         GameObject* rig = GameObject::Create("Rig " + std::to_string(i));
         g_Rigs.push_back(rig);
-        rig->transform().SetLocalPosition({-7.5f + 2.15f * i, -2.5f + (i % 2) * 1.5f, 0});
+        rig->transform().SetLocalPosition(
+            {-7.5f + 2.15f * static_cast<float>(i), -2.5f + static_cast<float>(i % 2) * 1.5f, 0});
         auto* animation = rig->AddComponent<Skeleton::SkeletonAnimation>();
         animation->SetSkeletonData(data);
         animation->GetAnimationState()->SetAnimation(0, "Idle", true);
-        animation->timeScale = 0.7f + 0.1f * i;
+        animation->timeScale = 0.7f + 0.1f * static_cast<float>(i);
     }
 
     GameObject* front = GameObject::Create("Front");
     front->AddComponent<UI::Canvas>();
     auto icon = Sprite::Create(Texture::FromImage(Gradient(160, 160, false), "icon"));
-    for (int i = 0; i < 20; ++i) AddImage(front, icon, {-880.0f + 92.0f * i, 440.0f - (i % 2) * 120.0f}, {140, 140});
+    for (int i = 0; i < 20; ++i)
+        AddImage(front, icon, {-880.0f + 92.0f * static_cast<float>(i), 440.0f - static_cast<float>(i % 2) * 120.0f},
+                 {140, 140});
     for (int i = 0; i < 10; ++i) {
         GameObject* object = GameObject::Create("Label", front);
         auto* text = object->AddComponent<UI::Text>();
-        text->rectTransform().SetAnchoredPosition({-700.0f + 160.0f * i, -460.0f + (i % 3) * 50.0f});
+        text->rectTransform().SetAnchoredPosition(
+            {-700.0f + 160.0f * static_cast<float>(i), -460.0f + static_cast<float>(i % 3) * 50.0f});
         text->rectTransform().SetSizeDelta({300, 60});
         text->SetFontSize(36);
         text->SetText(i % 2 ? "Happy Halloween!" : "<color=#FFA030>Boo</color> and friends");

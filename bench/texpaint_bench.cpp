@@ -46,7 +46,7 @@ Image StampImage() {
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x) {
             Color c = stamp.GetPixel(x, y);
-            const float dx = x - 63.5f, dy = y - 63.5f;
+            const float dx = static_cast<float>(x) - 63.5f, dy = static_cast<float>(y) - 63.5f;
             const bool rim = dx * dx + dy * dy > 54.0f * 54.0f;
             stamp.SetPixel(x, y, rim ? Color{0.4f, 0.2f, 0.1f, c.a} : Color{0.95f, 0.55f, 0.15f, c.a});
         }

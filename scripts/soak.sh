@@ -28,7 +28,7 @@ mkdir -p "$work/data"
 printf '%s\n' '{"version": 1, "int": {"DressUpTutorialCompletedKey": 1, "PaintTutorialCompletedKey": 1}}' >"$work/data/preferences.json"
 start=$(date +%s)
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  "$build/src/mooncap" --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" --dt 0.1 2>"$log"
+  "$build/src/mooncap" --verbose --headless --data-dir "$work/data" --monkey "$seed" --frames "$frames" --dt 0.1 2>"$log"
 code=$?
 echo "exit code: $code, wall time: $(( $(date +%s) - start )) s"
 grep -E "^\[info\] (Random play|Soak at)" "$log" | sed 's/^\[info\] /  /'

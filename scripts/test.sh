@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a warnings-as-errors build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short fixed time.
+# Sets up, builds and runs every test: a format check, a warnings-as-errors build, clang-tidy, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short fixed time.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" packages.txt packages-test.txt || exit 1
@@ -24,6 +24,11 @@ echo "== format"
 
 # The benchmarks are compiled here too (not run), so they cannot rot unnoticed.
 run_suite "plain" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOONCAP_BENCH=ON || status=1
+# clang-tidy's fault checks (.clang-tidy) over every file the plain build compiles; MOONCAP_TIDY=changed checks
+# only the files changed against main (scripts/tidy.sh BUILD_DIR [--changed] runs it alone).
+echo "== tidy"
+tidy_mode=(); [[ "${MOONCAP_TIDY:-all}" == changed ]] && tidy_mode=(--changed)
+"$root/scripts/tidy.sh" "$root/build/test" "${tidy_mode[@]}" || { echo "!! tidy check failed: mend the faults named above"; status=1; }
 # Every system package the plain build used must come from scripts/packages*.txt, so a fresh machine builds too.
 echo "== packages"; "$root/scripts/check-packages" "$root/build/test" "$root/scripts/packages.txt" "$root/scripts/packages-test.txt" || { echo "!! package check failed: add the package(s) named above to scripts/packages.txt or scripts/packages-test.txt"; status=1; }
 # The sanitizer run opens no display: SDL's dummy video driver, and the headless platform draws in memory.

@@ -8,9 +8,12 @@
   var play = document.getElementById('play');
   var ready = false, touched = false, started = false;
 
-  // The game's own arguments from the address: ?stats prints the frame figures when the page asks for them.
+  // The game's own arguments from the address: ?stats prints the frame figures when the page asks for them,
+  // ?verbose the info lines of the log too.
   var args = [];
-  if (new URLSearchParams(location.search).has('stats')) args.push('--stats');
+  var query = new URLSearchParams(location.search);
+  if (query.has('stats')) args.push('--stats');
+  if (query.has('verbose')) args.push('--verbose');
 
   function start() {
     if (started || !ready || !touched) return;

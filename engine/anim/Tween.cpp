@@ -278,7 +278,7 @@ int Tween::KillTweensOf(const GameObject& object, bool complete) {
     Registry& r = Tweens();
     auto killIn = [&](std::vector<std::shared_ptr<TweenState>>& list) {
         // Copied: a completion callback may make new tweens.
-        const auto snapshot = list;
+        const auto snapshot = list; // NOLINT(performance-unnecessary-copy-initialization): see above
         for (const auto& state : snapshot) {
             Component* c = state->owner.Get();
             if (state->finished || !c || &c->gameObject() != &object) continue;

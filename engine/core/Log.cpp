@@ -28,9 +28,13 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
+void Log::Report(std::string_view line) { Emit(LogLevel::Info, line, true); }
+
 void Log::HoldLinesOfThisThread(std::vector<HeldLine>* into) { t_Held = into; }
 
-void Log::Write(LogLevel level, std::string_view raw) {
+void Log::Write(LogLevel level, std::string_view line) { Emit(level, line, false); }
+
+void Log::Emit(LogLevel level, std::string_view raw, bool atEveryLevel) {
     // Lines often quote what came from outside; whatever they copy, the terminal gets one short printable line.
     const std::string line = PrintableLine(raw, MAX_LINE_BYTES);
     if (t_Held) {
@@ -39,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
     }
     Sink& sink = CurrentSink();
     if (sink) sink(level, line);
-    if (level < g_Minimum) return;
+    if (level < g_Minimum && !atEveryLevel) return;
     if (g_Echo || !sink) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }

@@ -8,8 +8,8 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// One plain line per call, to stderr. A test may install a capture that receives every line too. Every line
-// is made printable first (control bytes and invalid UTF-8 as \xNN) and cut at MAX_LINE_BYTES; callers
+// One plain line per call, to stderr. A test may install a capture that receives every line too, whatever
+// the minimum level. Every line is made printable first (control bytes and invalid UTF-8 as \xNN) and cut at MAX_LINE_BYTES; callers
 // quoting outside input use Excerpt (engine/core/Excerpt.h) to keep the quote short.
 class Log {
 public:
@@ -19,8 +19,10 @@ public:
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
+    // An info line the run asked for by an option (the --stats figures): written at every minimum level.
+    static void Report(std::string_view line);
 
-    // Lines below this level are dropped (the program's --quiet and tests use it).
+    // Lines below this level reach the sink but not stderr (the program shows info lines only with --verbose).
     static void SetMinimumLevel(LogLevel level);
 
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -37,6 +39,9 @@ public:
     // again). A worker thread holds its lines this way and the main thread writes them, so sinks and the
     // order of the log stay the main thread's.
     static void HoldLinesOfThisThread(std::vector<HeldLine>* into);
+
+private:
+    static void Emit(LogLevel level, std::string_view line, bool atEveryLevel);
 };
 
 // Collects log lines for as long as it lives; nests (the outer capture sees nothing while an inner one is alive).

@@ -49,7 +49,8 @@ struct Color {
     }
     // From 0xRRGGBB.
     static constexpr Color FromHex(unsigned rgb, float alpha = 1) {
-        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
 };
 

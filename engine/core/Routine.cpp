@@ -52,14 +52,14 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    RoutineTask* task = p.task;
-    if (!task || task->finished) return std::noop_coroutine();
+    RoutineTask* running = p.task;
+    if (!running || running->finished) return std::noop_coroutine();
     if (p.parent) {
-        task->current = p.parent;
-        task->wait = RoutineWait::Running;
+        running->current = p.parent;
+        running->wait = RoutineWait::Running;
         return p.parent;
     }
-    task->finished = true;
+    running->finished = true;
     return std::noop_coroutine();
 }
 

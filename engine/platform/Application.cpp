@@ -167,8 +167,8 @@ bool Application::RunTimedFrame() {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         m_Stats.Add(ms);
         if (ms > LONG_FRAME_MS)
-            Log::Info("Long frame " + std::to_string(Time::FrameCount()) + ": " + std::to_string(static_cast<int>(ms)) +
-                      " ms (" + DescribeSplit() + ")");
+            Log::Report("Long frame " + std::to_string(Time::FrameCount()) + ": " +
+                        std::to_string(static_cast<int>(ms)) + " ms (" + DescribeSplit() + ")");
     }
     m_Platform.WaitForNextFrame();
     if (m_Settings.maxFrames && Time::FrameCount() >= m_Settings.maxFrames) return false;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawRecord.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -67,7 +68,7 @@ struct BoxBuilder {
 };
 
 void AddTexture(Hasher& hash, const Texture* texture) {
-    hash.Add(texture);
+    hash.Add(reinterpret_cast<uintptr_t>(texture)); // which texture: its address, with its generation below
     hash.Add(texture ? texture->Generation() : uint64_t{0});
 }
 } // namespace

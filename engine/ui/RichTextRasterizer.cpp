@@ -43,7 +43,7 @@ Color Resolve(const std::optional<Color>& own, Color base) {
 
 class LineBuilder {
 public:
-    LineBuilder(TTF_Font* font, int wrapPixels) : m_Font(font), m_Wrap(wrapPixels), m_Space(MeasureWidth(font, " ")) {
+    LineBuilder(TTF_Font* font, int wrapPixels) : m_Wrap(wrapPixels), m_Space(MeasureWidth(font, " ")) {
         m_Lines.emplace_back();
     }
 
@@ -79,7 +79,6 @@ private:
         line.width = x;
     }
 
-    TTF_Font* m_Font;
     int m_Wrap;
     int m_Space;
     int m_PendingSpaces = 0;

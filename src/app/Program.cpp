@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/AssetLocation.h"
+#include "app/LogVerbosity.h"
 #include "app/PicturesAhead.h"
 #include "character/CastCatalogues.h"
 #include "character/CastContactSheets.h"
@@ -250,20 +252,21 @@ std::optional<int> ChooseFirstScene(const ProgramOptions& options, std::string& 
 // --stats: the frame figures, peak memory and processor time per frame since cpuAtStart.
 void ReportStats(const Engine::Application& app, double cpuAtStart) {
     const Engine::FrameStats& stats = app.Stats();
-    Engine::Log::Info(stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
+    Engine::Log::Report(
+        stats.Summary(static_cast<double>(Engine::ProcessMemory::Read().peakBytes) / (1024.0 * 1024.0)));
     if (stats.Count() > 0) {
         const double cpuMs =
             (Engine::FrameStats::ProcessCpuSeconds() - cpuAtStart) * 1000.0 / static_cast<double>(stats.Count());
         char line[96];
         std::snprintf(line, sizeof line, "processor time per frame %.2f ms (all threads)", cpuMs);
-        Engine::Log::Info(line);
+        Engine::Log::Report(line);
     }
 }
 
 void EndRandomPlay(const Engine::RandomPlayer& monkey) {
     const auto& n = monkey.Played();
-    Engine::Log::Info("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
-                      std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
+    Engine::Log::Report("Random play: " + std::to_string(n.taps) + " taps, " + std::to_string(n.drags) + " drags, " +
+                        std::to_string(n.holds) + " holds, " + std::to_string(n.backs) + " back keys");
     Engine::RandomPlayer::Uninstall();
     Engine::Application::SetQuitAllowed(true);
     UninstallSoakReport();
@@ -309,6 +312,9 @@ int ScreenshotVerdict(const ProgramOptions& options, const Engine::ApplicationSe
 } // namespace
 
 int RunProgram(const ProgramOptions& options, const char* executablePath) {
+    const LogVerbosity verbosity = ChooseLogVerbosity(options.verbose, std::getenv("MOONCAP_LOG"));
+    Engine::Log::SetMinimumLevel(verbosity.minimum);
+    if (!verbosity.problem.empty()) Engine::Log::Warning(verbosity.problem);
     Engine::KeepFreedMemoryForReuse(); // scene changes free and make atlases of megabytes
     const WorldEmptier emptyAtReturn;
     if (const std::optional<int> stop = UseAssets(options, executablePath)) return *stop;
@@ -331,8 +337,14 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
 
     const std::unique_ptr<Engine::Platform> platform = OpenPlatform(options);
     if (!platform) return 1;
-    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer()))
-        Engine::Log::Info("Renderer: " + renderer->Describe());
+    if (auto* renderer = dynamic_cast<Engine::SdlRenderer*>(platform->GetRenderer())) {
+        // The figures of --stats belong to the renderer that made them.
+        const std::string line = "Renderer: " + renderer->Describe();
+        if (options.stats)
+            Engine::Log::Report(line);
+        else
+            Engine::Log::Info(line);
+    }
     InstallPicturesAhead();
     const std::shared_ptr<Engine::RandomPlayer> monkey = InstallPlayers(options, script);
     // Reachability and sharing reach the real machine only in a window; headless runs keep offline fakes.

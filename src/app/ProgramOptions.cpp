@@ -71,6 +71,7 @@ const std::vector<OptionHelp>& ProgramOptionTable() {
         {"--check-assets", "", "check that every sound and picture the game names exists and decodes"},
         {"--stats", "", "at exit, one line of frame times and peak memory"},
         {"--paced", "", "headless: each frame waits for its turn at 60 Hz, as in a window (to compare figures)"},
+        {"--verbose", "", "log the info lines too (what loads, opens and is saved), as $MOONCAP_LOG=info does"},
         {"--version", "", "print the version and exit"},
         {"--help", "", "this text"},
     };
@@ -101,6 +102,8 @@ bool SetSwitch(const std::string& arg, ProgramOptions& o) {
         o.stats = true;
     else if (arg == "--paced")
         o.paced = true;
+    else if (arg == "--verbose")
+        o.verbose = true;
     else if (arg == "--fullscreen")
         o.fullscreen = true;
     else if (arg == "--check-assets")

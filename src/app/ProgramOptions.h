@@ -31,8 +31,9 @@ struct ProgramOptions {
     bool fullscreen = false;
     std::optional<uint32_t> monkeySeed; // random play with this seed
     bool checkAssets = false;
-    bool stats = false; // frame figures and peak memory at exit
-    bool paced = false; // headless frames paced to 60 Hz as in a window
+    bool stats = false;   // frame figures and peak memory at exit
+    bool paced = false;   // headless frames paced to 60 Hz as in a window
+    bool verbose = false; // the log's info lines too (else only warnings and errors)
     bool help = false;
     bool version = false;
     bool helpMan = false; // the manual page (roff), made from the same table as --help; for the build

@@ -49,7 +49,7 @@ void WatchPeak() {
         char line[160];
         std::snprintf(line, sizeof line, "Soak: peak rose to %.0f MiB in frame %llu, ", MiB(memory.peakBytes),
                       static_cast<unsigned long long>(Engine::Time::FrameCount() - 1));
-        Engine::Log::Info(line + where);
+        Engine::Log::Report(line + where);
     }
     g_Watch.sceneAtFrameStart = scene;
     if (Engine::SceneManager::PendingLoads() > 0)
@@ -67,7 +67,7 @@ void ReportSceneOpened(const std::string& scene) {
         MiB(g_Watch.heapBeforeChange), MiB(memory.heapInUseBytes), MiB(memory.heapHeldBytes), MiB(memory.residentBytes),
         MiB(memory.peakBytes), Engine::Texture::LiveCount(), Engine::Skeleton::Material::LiveCount(),
         Engine::TextureCache::DecodeCount());
-    Engine::Log::Info(line);
+    Engine::Log::Report(line);
 }
 } // namespace
 
@@ -79,7 +79,7 @@ void ReportSoakNow(const char* when) {
                   "materials %d",
                   when, MiB(memory.residentBytes), MiB(memory.peakBytes), MiB(memory.heapInUseBytes),
                   MiB(memory.heapHeldBytes), Engine::Texture::LiveCount(), Engine::Skeleton::Material::LiveCount());
-    Engine::Log::Info(line);
+    Engine::Log::Report(line);
 }
 
 void InstallSoakReport() {

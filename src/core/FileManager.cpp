@@ -14,11 +14,13 @@ std::string FileManager::CreateFilePath(const std::string& directory, const std:
     return (std::filesystem::path(directory) / (fileName + fileExtension)).string();
 }
 
-std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& filePath, size_t maxBytes) {
+std::optional<std::vector<uint8_t>> FileManager::ReadFile(const std::string& filePath, size_t maxBytes,
+                                                          Absence absence) {
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(filePath, code);
     if (status.type() == std::filesystem::file_type::not_found || filePath.empty()) {
-        Engine::Log::Warning("File not available on destination path " + filePath);
+        Engine::Log::Write(absence == Absence::Expected ? Engine::LogLevel::Info : Engine::LogLevel::Warning,
+                           "File not available on destination path " + filePath);
         return std::nullopt;
     }
     if (code) {

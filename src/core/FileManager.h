@@ -20,11 +20,15 @@ public:
     static std::string CreateFilePath(const std::string& directory, const std::string& fileName,
                                       const std::string& fileExtension);
 
+    // How a missing file is logged: a picture of the game that is not there is a fault (a warning); a saved
+    // file not made yet (a face not painted yet) is the normal first state (an info line).
+    enum class Absence { Fault, Expected };
+
     // All bytes of the file, or none: a missing file logs "File not available on destination path <path>",
     // a file that cannot be read (no access, a folder, above 256 MiB) logs "ReadFile <what went wrong>".
     // maxBytes lowers the 256 MiB bound for files that cannot honestly be larger.
-    static std::optional<std::vector<uint8_t>> ReadFile(const std::string& filePath,
-                                                        size_t maxBytes = size_t{256} << 20);
+    static std::optional<std::vector<uint8_t>>
+    ReadFile(const std::string& filePath, size_t maxBytes = size_t{256} << 20, Absence absence = Absence::Fault);
 
     // Replaces the file as a whole: the bytes go to a temporary file beside it, which is flushed and renamed
     // over the old one, so a crash in the middle leaves either the old file or the new one, never a mix.

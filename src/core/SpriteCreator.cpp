@@ -72,14 +72,16 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
             if (w > 0 && h > 0) mostPixels = std::max(mostPixels, pixels(w, h));
         // An honest PNG of these sizes is at most its raw pixels plus a little framing; allow a generous margin.
         const size_t maxBytes = static_cast<size_t>(mostPixels) * 5 + 64 * 1024;
-        const std::optional<std::vector<uint8_t>> bytes = FileManager::ReadFile(filePath, maxBytes);
+        const std::optional<std::vector<uint8_t>> bytes =
+            FileManager::ReadFile(filePath, maxBytes, FileManager::Absence::Expected);
         if (!bytes) return nullptr;
         const std::optional<std::pair<int, int>> declared = Engine::ReadPngSize(*bytes);
         if (!declared) {
             Engine::Log::Error("LoadSprite '" + filePath + "' is no PNG file");
             return nullptr;
         }
-        const auto [fileWidth, fileHeight] = *declared;
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in the lambda below.
+        const int fileWidth = declared->first, fileHeight = declared->second;
         const std::string fileSize = std::to_string(fileWidth) + "x" + std::to_string(fileHeight);
         const std::string faceSize = std::to_string(width) + "x" + std::to_string(height);
         const bool earlier = std::ranges::any_of(earlierSizes, [&](const std::array<int, 2>& size) {

@@ -30,7 +30,7 @@ public:
     // so a damaged or foreign file costs no memory. A PNG of one of `earlierSizes` (a face kept while the face
     // picture was smaller) is read too and scaled to width x height, with one info line
     // "LoadSprite '<path>' is WxH pixels, an earlier face size: scaled to WxH". Anything else gives none and one
-    // line "LoadSprite '<path>' ..." saying what was wrong.
+    // line "LoadSprite '<path>' ..." saying what was wrong. No file at all is a face not painted yet: an info line.
     static std::shared_ptr<Engine::Sprite> LoadSpriteFromPath(const std::string& filePath, int width, int height,
                                                               std::span<const std::array<int, 2>> earlierSizes = {});
 

@@ -69,7 +69,7 @@ ParentalGateManager* CreateParentalGate() {
 
     for (int i = 0; i < 10; ++i) {
         const int digit = KEY_ORDER[i];
-        const Engine::Vector2 position{(i % 5 - 2) * KEY_SPACING, i < 5 ? UPPER_ROW_Y : LOWER_ROW_Y};
+        const Engine::Vector2 position{static_cast<float>(i % 5 - 2) * KEY_SPACING, i < 5 ? UPPER_ROW_Y : LOWER_ROW_Y};
         Engine::UI::Button* key = Studio::MakeLateArtButton(
             panel, "Key" + std::to_string(digit), Kit::Art::PARENTAL_GATE_KEY, position, KEY_SIZE, Kit::DEEP_PURPLE,
             [lock, digit] { lock->OnNumberButtonClicked(digit); });

@@ -15,7 +15,7 @@ function(set_json file)
 endfunction()
 
 function(expect_check_fails name)
-  execute_process(COMMAND "${PROGRAM}" --assets "${WORK}/${name}" --check-assets
+  execute_process(COMMAND "${PROGRAM}" --verbose --assets "${WORK}/${name}" --check-assets
                   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
   if(code EQUAL 0)
     message(FATAL_ERROR "${name}: the check passed\n${err}")

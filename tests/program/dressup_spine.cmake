@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 file(WRITE "${WORK}/data/preferences.json" "{\"version\": 1, \"int\": {\"DressUpTutorialCompletedKey\": 1}}")
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 120)
 if(NOT code EQUAL 0)
@@ -27,7 +27,7 @@ foreach(shot spine_1_hat_worn spine_2_jumpsuit_flies_back spine_3_shirt_worn spi
 endforeach()
 expect_saved("${WORK}/data/preferences.json" "\"PipkinShirtMainCostume\": 11" "\"PipkinShirtskin\": \"Pumpkin_Shirt\"" "\"PipkinHatskin\": \"default\"" "\"PipkinJumpsuitskin\": \"default\"")
 
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --frames 30 --screenshot "${WORK}/spine_6_second_run.png"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 60)
 if(NOT code EQUAL 0)

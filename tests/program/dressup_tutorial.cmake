@@ -4,7 +4,7 @@
 # button and every item.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 120)
 if(NOT code EQUAL 0)
@@ -25,7 +25,7 @@ foreach(shot 1_hand_shows_the_top 2_hand_again 3_hand_shows_the_skirt 4_hand_sho
 endforeach()
 expect_saved("${WORK}/data/preferences.json" "\"DressUpTutorialCompletedKey\": 1" "\"PipkinHatMainCostume\": 11" "\"PipkinShoesskin\": \"Pumpkin_Shoes\"")
 
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Pipkin --data-dir "${WORK}/data"
                         --frames 40 --screenshot "${WORK}/tutorial_8_second_run.png"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 60)
 if(NOT code EQUAL 0)

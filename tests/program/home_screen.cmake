@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY "${WORK}")
 
 function(run name script)
   file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/${name}_data" --script "${WORK}/${name}.script"
+  execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/${name}_data" --script "${WORK}/${name}.script"
     RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 180)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${name}: exit code ${code}\n${err}")
@@ -154,12 +154,12 @@ if(NOT EXISTS "${WORK}/back_box.png")
 endif()
 
 # --character: the selected character of a scene opened directly; an unknown name lists the names, exit 2.
-execute_process(COMMAND "${PROGRAM}" --headless --frames 3 --data-dir "${WORK}/character_data" --scene DressUpScene
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --frames 3 --data-dir "${WORK}/character_data" --scene DressUpScene
                         --character Kitten RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT err MATCHES "Selected character: Kitten")
   message(FATAL_ERROR "--character Kitten: exit code ${code}\n${err}")
 endif()
-execute_process(COMMAND "${PROGRAM}" --scene DressUpScene --character Zed RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+execute_process(COMMAND "${PROGRAM}" --verbose --scene DressUpScene --character Zed RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
 if(NOT code EQUAL 2 OR NOT err MATCHES "Zed" OR NOT err MATCHES "Pipkin, Mabble, Tobble, Quenby, Bodo, Frog, Monkey, Kitten")
   message(FATAL_ERROR "--character Zed: exit code ${code}, expected 2 and the list of names\n${err}")
 endif()

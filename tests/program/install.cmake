@@ -30,12 +30,12 @@ if(DESKTOP_FILE_VALIDATE)
     message(FATAL_ERROR "desktop-file-validate: ${out}${err}")
   endif()
 endif()
-execute_process(COMMAND "${WORK}/prefix/bin/mooncap" --check-assets WORKING_DIRECTORY "${WORK}/elsewhere"
+execute_process(COMMAND "${WORK}/prefix/bin/mooncap" --verbose --check-assets WORKING_DIRECTORY "${WORK}/elsewhere"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT err MATCHES "Assets from ${WORK}/prefix/share/mooncap/assets")
   message(FATAL_ERROR "the installed program does not find its own assets (${code})\n${err}")
 endif()
-execute_process(COMMAND "${WORK}/prefix/bin/mooncap" --headless --frames 200 --data-dir "${WORK}/data"
+execute_process(COMMAND "${WORK}/prefix/bin/mooncap" --verbose --headless --frames 200 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}/elsewhere" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT err MATCHES "Scene opened: MainMenuScene")
   message(FATAL_ERROR "the installed program does not reach the home screen (${code})\n${err}")

@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY "${WORK}/data")
 string(REPEAT "[" 300000 brackets)
 file(WRITE "${WORK}/data/preferences.json" "{\"version\": 1, \"int\": {\"a\": ${brackets}}}")
 execute_process(
-  COMMAND "${PROGRAM}" --headless --frames 60 --data-dir "${WORK}/data"
+  COMMAND "${PROGRAM}" --verbose --headless --frames 60 --data-dir "${WORK}/data"
   RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${err}")

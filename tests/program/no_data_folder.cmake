@@ -4,7 +4,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/cwd")
 file(WRITE "${WORK}/plain-file" "not a folder")
 execute_process(
-  COMMAND "${PROGRAM}" --headless --frames 400 --data-dir "${WORK}/plain-file/data"
+  COMMAND "${PROGRAM}" --verbose --headless --frames 400 --data-dir "${WORK}/plain-file/data"
   WORKING_DIRECTORY "${WORK}/cwd" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${err}")

@@ -2,7 +2,7 @@
 # would otherwise run the game on its off-screen driver, seen by nobody, for ever).
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-                        "${PROGRAM}" --data-dir "${WORK}/data"
+                        "${PROGRAM}" --verbose --data-dir "${WORK}/data"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 string(REGEX MATCHALL "no display" lines "${err}")
 list(LENGTH lines count)

@@ -4,20 +4,20 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(two_copies [=[
-"$1" --headless --scene ParentalScene --data-dir "$2/data" 2>"$2/first.log" &
+"$1" --verbose --headless --scene ParentalScene --data-dir "$2/data" 2>"$2/first.log" &
 pid=$!
 tries=0
 until grep -q "Scene opened: ParentalScene" "$2/first.log" 2>/dev/null; do
   tries=$((tries + 1)); [ $tries -gt 300 ] && break; sleep 0.1
 done
-"$1" --headless --frames 5 --data-dir "$2/data" 2>"$2/second.log"
+"$1" --verbose --headless --frames 5 --data-dir "$2/data" 2>"$2/second.log"
 echo $? >"$2/second.code"
-"$1" --headless --frames 5 --data-dir "$2/other" 2>"$2/other.log"
+"$1" --verbose --headless --frames 5 --data-dir "$2/other" 2>"$2/other.log"
 echo $? >"$2/other.code"
 echo $pid >"$2/first.pid"
 kill -KILL $pid
 wait $pid
-"$1" --headless --frames 5 --data-dir "$2/data" 2>"$2/third.log"
+"$1" --verbose --headless --frames 5 --data-dir "$2/data" 2>"$2/third.log"
 echo $? >"$2/third.code"
 ]=])
 execute_process(COMMAND sh -c "${two_copies}" two_copies "${PROGRAM}" "${WORK}" TIMEOUT 120)

@@ -45,7 +45,7 @@ foreach(file usr/games/mooncap usr/share/games/mooncap/assets/data/studio_settin
 endforeach()
 
 file(MAKE_DIRECTORY "${WORK}/elsewhere")
-execute_process(COMMAND "${root}/usr/games/mooncap" --headless --frames 200 --data-dir "${WORK}/data"
+execute_process(COMMAND "${root}/usr/games/mooncap" --verbose --headless --frames 200 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}/elsewhere" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the installed game exited with ${code}\n${log}")

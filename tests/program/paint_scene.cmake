@@ -10,7 +10,7 @@ file(WRITE "${WORK}/data/preferences.json" [[{"float":{},"int":{"PaintTutorialCo
 set(FACE "${WORK}/data/KittenPaintedFace.png")
 
 function(paint name script)
-  execute_process(COMMAND "${PROGRAM}" --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
+  execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
                           --script "${script}"
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT code EQUAL 0)
@@ -88,7 +88,7 @@ if(LOG MATCHES "Scene opened: MainMenuScene" OR NOT EXISTS "${WORK}/closed.png")
 endif()
 
 # 4. A normal start reads the kept face back at the loading scene.
-execute_process(COMMAND "${PROGRAM}" --headless --frames 240 --data-dir "${WORK}/data" --screenshot "${WORK}/home.png"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --frames 240 --data-dir "${WORK}/data" --screenshot "${WORK}/home.png"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0 OR NOT err MATCHES "Scene opened: MainMenuScene")
   message(FATAL_ERROR "restart: exit code ${code}\n${err}")
@@ -98,7 +98,7 @@ if(err MATCHES "LoadSprite|KittenPaintedFace[^\n]*(refused|wrong|not)")
 endif()
 
 # 4b. The dress-up scene shows Kitten with the kept face (its rig logs "Paited sprite null" without one).
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Kitten --frames 60
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Kitten --frames 60
                         --data-dir "${WORK}/data" --screenshot "${WORK}/dressup.png"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0 OR err MATCHES "Paited sprite null" OR err MATCHES "KittenPaintedFace[^\n]*(not the face|no usable|no PNG)")
@@ -110,7 +110,7 @@ endif()
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 file(COPY_FILE "${program_dir}/assets/art/ui/button_back.png" "${FACE}")
 file(SIZE "${FACE}" before)
-execute_process(COMMAND "${PROGRAM}" --headless --frames 240 --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --frames 240 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0 OR NOT err MATCHES "KittenPaintedFace.png' is 160x160 pixels, not the face picture's 390x312")
   message(FATAL_ERROR "wrong size: exit code ${code}, not refused\n${err}")
@@ -124,7 +124,7 @@ endif()
 # up, with one info line and no complaint; the file stays as it was until a new face is kept.
 file(COPY_FILE "${program_dir}/assets/art/characters/kitten/kitten_face.png" "${FACE}")
 file(SIZE "${FACE}" before)
-execute_process(COMMAND "${PROGRAM}" --headless --scene DressUpScene --character Kitten --frames 60
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene DressUpScene --character Kitten --frames 60
                         --data-dir "${WORK}/data" --screenshot "${WORK}/earlier.png"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 string(REGEX MATCHALL "KittenPaintedFace.png' is 150x120 pixels, an earlier face size: scaled to 390x312" scaled "${err}")

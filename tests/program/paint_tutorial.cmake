@@ -2,7 +2,7 @@
 # completes, the flag is stored, and the next visit has no tutorial. PROGRAM, PROBE, SCRIPT, WORK.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
-execute_process(COMMAND "${PROGRAM}" --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
                         --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0 OR NOT err MATCHES "Completed paint tutorial")
@@ -39,7 +39,7 @@ if(CMAKE_MATCH_2 LESS 200)
 endif()
 # The next visit: no tutorial; painting works at once and the back button asks to keep the face.
 file(WRITE "${WORK}/again.script" "wait 1.2\ntap 1135 202\nwait 0.1\ntap 490 450\nwait 0.3\ntap 110 970\nwait 0.5\ntap 810 340\nwait 0.5\n")
-execute_process(COMMAND "${PROGRAM}" --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene PaintScene --character Kitten --data-dir "${WORK}/data"
                         --script "${WORK}/again.script"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0 OR err MATCHES "Completed paint tutorial" OR NOT err MATCHES "File write on path")

@@ -16,7 +16,7 @@ function(keep_face name script)
   # The paint tutorial counts as done, so painting and the undo buttons are there from the start.
   file(WRITE "${dir}/data/preferences.json" [[{"float":{},"int":{"PaintTutorialCompletedKey":1},"string":{},"version":1}]])
   file(WRITE "${dir}/play.script" "${script}")
-  execute_process(COMMAND "${PROGRAM}" --headless --scene PaintScene --character Kitten --data-dir "${dir}/data"
+  execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene PaintScene --character Kitten --data-dir "${dir}/data"
                           --script "${dir}/play.script"
     WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/data/KittenPaintedFace.png")

@@ -5,7 +5,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Reference-screen pixels, origin bottom left: the music switch and the back button of parental.json.
 file(WRITE "${WORK}/parent.script" "wait 0.5\ntap 830 630\nwait 0.5\nscreenshot ${WORK}/music_off.png\ntap 120 960\nwait 1\n")
-execute_process(COMMAND "${PROGRAM}" --headless --scene ParentalScene --data-dir "${WORK}/data" --script "${WORK}/parent.script"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene ParentalScene --data-dir "${WORK}/data" --script "${WORK}/parent.script"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT EXISTS "${WORK}/music_off.png")
   message(FATAL_ERROR "parent script: exit code ${code}, screenshot written or not\n${err}")

@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY "${WORK}")
 set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(dress_and_quit [=[
 : >"$2/run.log" # emptied first: the redirect below happens in the background, after the wait has begun
-"$1" --headless --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$3" 2>"$2/run.log" &
+"$1" --verbose --headless --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$3" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
 wait_for_log "$2/run.log" "Costume item Pumpkin Hat is worn"

@@ -4,7 +4,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(wait_and_stop [=[
-"$1" --headless --scene ParentalScene --data-dir "$2/data" 2>"$2/run.log" &
+"$1" --verbose --headless --scene ParentalScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
 wait_for_log "$2/run.log" "Scene opened: ParentalScene"

@@ -8,7 +8,7 @@ file(MAKE_DIRECTORY "${WORK}/data")
 # this the play would stay in the first activity it opened.
 file(WRITE "${WORK}/data/preferences.json"
   "{\"version\": 1, \"int\": {\"DressUpTutorialCompletedKey\": 1, \"PaintTutorialCompletedKey\": 1}}")
-execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --monkey "${SEED}" --frames "${FRAMES}" --dt "${DT}"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/data" --monkey "${SEED}" --frames "${FRAMES}" --dt "${DT}"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 1200)
 file(WRITE "${WORK}/log.txt" "${err}")
 if(NOT code EQUAL 0)

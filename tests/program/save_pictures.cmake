@@ -15,7 +15,7 @@ function(play name pictures)
   file(WRITE "${WORK}/${name}.script" "${script}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME "HOME=${WORK}/${name}/home"
                           "XDG_PICTURES_DIR=${pictures}"
-                          "${PROGRAM}" --headless --scene ParentalScene --data-dir "${WORK}/${name}/data"
+                          "${PROGRAM}" --verbose --headless --scene ParentalScene --data-dir "${WORK}/${name}/data"
                           --script "${WORK}/${name}.script"
     RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
   if(NOT code EQUAL 0 OR NOT EXISTS "${WORK}/${name}_box.png")

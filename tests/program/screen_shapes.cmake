@@ -10,7 +10,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 function(run name)
-  execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/${name}_data" ${ARGN}
+  execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/${name}_data" ${ARGN}
     RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 180)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${name}: exit code ${code}\n${err}")

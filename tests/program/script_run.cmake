@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/good.script" "# reach the loading scene, touch it, take a picture\nwait 1\ntap 960 540\nscreenshot ${WORK}/shot.png\nwait 0.1\n")
-execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --script "${WORK}/good.script"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/data" --script "${WORK}/good.script"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT EXISTS "${WORK}/shot.png")
   message(FATAL_ERROR "scripted run: exit code ${code}, screenshot missing or not\n${err}")
@@ -13,7 +13,7 @@ endif()
 file(WRITE "${WORK}/bad.script" "wait 1\n\ndrag 1 2 3\n")
 file(MAKE_DIRECTORY "${WORK}/home")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" --unset=XDG_DATA_HOME --unset=MOONCAP_DATA_DIR
-                        "${PROGRAM}" --headless --script "${WORK}/bad.script" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
+                        "${PROGRAM}" --verbose --headless --script "${WORK}/bad.script" RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
 if(NOT code EQUAL 2 OR NOT err MATCHES "bad.script:3:")
   message(FATAL_ERROR "bad script: exit code ${code}, expected 2 and the line number 3\n${err}")
 endif()
@@ -23,7 +23,7 @@ if(made)
 endif()
 # A script's screenshot that cannot be written fails the run like --screenshot does.
 file(WRITE "${WORK}/unwritable.script" "wait 0.1\nscreenshot ${WORK}/no/such/folder/shot.png\n")
-execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --script "${WORK}/unwritable.script"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/data" --script "${WORK}/unwritable.script"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(code EQUAL 0 OR NOT err MATCHES "could not be written to ${WORK}/no/such/folder/shot.png")
   message(FATAL_ERROR "unwritable screenshot: exit code ${code}, expected a failure naming the file\n${err}")
@@ -31,7 +31,7 @@ endif()
 # A bad word is quoted short and printable, never whole.
 string(REPEAT "x" 100000 long)
 file(WRITE "${WORK}/long.script" "tap 1 ${long}\n")
-execute_process(COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --script "${WORK}/long.script"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --data-dir "${WORK}/data" --script "${WORK}/long.script"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 30)
 string(LENGTH "${err}" errLength)
 if(NOT code EQUAL 2 OR errLength GREATER 2000 OR NOT err MATCHES "long.script:1: 'x+[.][.][.] \\(100000 bytes\\)' is not a number")
@@ -39,7 +39,7 @@ if(NOT code EQUAL 2 OR errLength GREATER 2000 OR NOT err MATCHES "long.script:1:
 endif()
 # A screenshot run the game ends first (a finger held on the home screen's door quits) says so, with the frame.
 file(WRITE "${WORK}/quit.script" "wait 1\ndown 116 964\nwait 2\nup\nwait 60\n")
-execute_process(COMMAND "${PROGRAM}" --headless --scene MainMenuScene --data-dir "${WORK}/data" --script "${WORK}/quit.script"
+execute_process(COMMAND "${PROGRAM}" --verbose --headless --scene MainMenuScene --data-dir "${WORK}/data" --script "${WORK}/quit.script"
                         --frames 2000 --screenshot "${WORK}/late.png"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 if(code EQUAL 0 OR NOT err MATCHES "the game quit at frame [0-9]+ before the screenshot frame 2000" OR

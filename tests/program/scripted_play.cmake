@@ -13,7 +13,7 @@ function(play name data script)
   else()
     set(mode --headless)
   endif()
-  execute_process(COMMAND "${PROGRAM}" ${mode} ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
+  execute_process(COMMAND "${PROGRAM}" --verbose ${mode} ${ARGN} --data-dir "${data}" --script "${WORK}/${name}.script"
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code ERROR_VARIABLE log TIMEOUT 600)
   file(WRITE "${WORK}/${name}.log" "${log}")
   if(NOT code EQUAL 0)

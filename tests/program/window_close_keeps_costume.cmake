@@ -5,7 +5,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps source wait_for_log.sh
 set(play [=[
-"$1" --dt 0.05 --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$3" 2>"$2/run.log" &
+"$1" --verbose --dt 0.05 --scene DressUpScene --character Pipkin --data-dir "$2/data" --script "$3" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
 wait_for_log "$2/run.log" "Costume item Pumpkin Hat is worn"

@@ -7,7 +7,7 @@ set(ENV{MOONCAP_TEST_HELPERS} "${CMAKE_CURRENT_LIST_DIR}") # the shell steps sou
 set(play [=[
 xset s 2 2
 : >"$2/run.log" # emptied first: the redirect below happens in the background, after the wait has begun
-"$1" --scene MainMenuScene --data-dir "$2/data" 2>"$2/run.log" &
+"$1" --verbose --scene MainMenuScene --data-dir "$2/data" 2>"$2/run.log" &
 pid=$!
 . "$MOONCAP_TEST_HELPERS/wait_for_log.sh"
 wait_for_log "$2/run.log" "Scene opened: MainMenuScene"

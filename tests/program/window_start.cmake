@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${PROGRAM}" --frames 240 --dt 0.0166667 --data-dir "${WORK}/data" --screenshot "${WORK}/window.png"
+  COMMAND "${PROGRAM}" --verbose --frames 240 --dt 0.0166667 --data-dir "${WORK}/data" --screenshot "${WORK}/window.png"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${err}")

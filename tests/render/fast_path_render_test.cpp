@@ -37,10 +37,12 @@ Image TestPicture(int width, int height, bool opaque, bool striped = true) {
         for (int x = 0; x < width; ++x) {
             const float a =
                 opaque ? 1.0f
-                       : std::clamp(1.5f - 2.0f * std::hypot(x / float(width) - 0.5f, y / float(height) - 0.5f), 0.0f,
-                                    1.0f);
+                       : std::clamp(1.5f - 2.0f * std::hypot(static_cast<float>(x) / static_cast<float>(width) - 0.5f,
+                                                             static_cast<float>(y) / static_cast<float>(height) - 0.5f),
+                                    0.0f, 1.0f);
             image.SetPixel(x, y,
-                           {striped ? ((x / 4) % 2 ? 0.9f : 0.2f) : x / float(width), y / float(height), 0.6f, a});
+                           {striped ? ((x / 4) % 2 ? 0.9f : 0.2f) : static_cast<float>(x) / static_cast<float>(width),
+                            static_cast<float>(y) / static_cast<float>(height), 0.6f, a});
         }
     return image;
 }
@@ -64,7 +66,7 @@ Difference Compare(const Image& a, const Image& b) {
         }
         if (worst > 24) ++d.far;
     }
-    d.mean = sum / (pa.size() / 4 * 3);
+    d.mean = sum / static_cast<double>(pa.size() / 4 * 3);
     return d;
 }
 

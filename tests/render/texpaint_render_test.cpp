@@ -84,7 +84,8 @@ TEST_F(PaintSandboxRenderTest, AScriptedStrokeShowsAnUnbrokenLineSpacedGlitterAn
     ASSERT_EQ(sparkles.size(), 4u);
     const float spacing = TexPaint::PaintSurface::SEPARATE_SPACING * 64;
     for (size_t i = 0; i < sparkles.size(); ++i) {
-        EXPECT_NEAR(sparkles[i].first + sparkles[i].second / 2.0f, 770 + spacing * static_cast<float>(i), 2.0f);
+        EXPECT_NEAR(static_cast<float>(sparkles[i].first) + static_cast<float>(sparkles[i].second) / 2.0f,
+                    770 + spacing * static_cast<float>(i), 2.0f);
         if (i > 0) {
             EXPECT_GE(sparkles[i].first - (sparkles[i - 1].first + sparkles[i - 1].second), 20) << "sparkles touch";
         }

@@ -111,7 +111,10 @@ protected:
     void DragItem(DressupElement* item, Engine::Vector2 to) {
         const Engine::Vector2 from = Screen(item->transform().Position());
         Press(from);
-        for (int i = 1; i <= 10; ++i) MoveTo({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+        for (int i = 1; i <= 10; ++i) {
+            const float step = static_cast<float>(i) / 10;
+            MoveTo({from.x + (to.x - from.x) * step, from.y + (to.y - from.y) * step});
+        }
         Release(to);
     }
     void Press(Engine::Vector2 at) {
@@ -317,7 +320,10 @@ TEST_F(DressupSceneTest, AnItemDroppedOnTheCharacterIsWornAndATapSendsItBack) {
     DressupElement* hat = Item(manager, CostumeType::Pumpkin, CostumePartType::Hat);
     const Engine::Vector2 from = Screen(hat->transform().Position());
     Press(from);
-    for (int i = 1; i <= 10; ++i) MoveTo({from.x + (960 - from.x) * i / 10, from.y + (300 - from.y) * i / 10});
+    for (int i = 1; i <= 10; ++i) {
+        const float step = static_cast<float>(i) / 10;
+        MoveTo({from.x + (960 - from.x) * step, from.y + (300 - from.y) * step});
+    }
     Release({960, 300});
     EXPECT_FALSE(hat->gameObject().ActiveSelf());
     RunSeconds(1.0);

@@ -310,7 +310,7 @@ TEST_F(StartupFlowTest, TheSplashEndsShowingItsBackgroundWhenTheLoaderNeverGetsT
     ASSERT_EQ(SplashBackground()->GetSprite(), nullptr) << "the first two frames neither wait for it nor decode it";
     // The main thread decodes the queue a picture a frame in the splash's cheap frames, and shows the picture
     // a frame after decoding it.
-    int firstShown = 0;
+    uint64_t firstShown = 0;
     while (SceneManager::PendingLoads() == 0 && Time::FrameCount() < 60) {
         RunFrames(1);
         if (!firstShown && SplashBackground()->GetSprite()) firstShown = Time::FrameCount();

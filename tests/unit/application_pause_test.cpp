@@ -18,7 +18,7 @@ struct FrameCounter : Engine::Component {
 
 // Remembers the pauses it was told of; makes no sound.
 struct PauseRecordingBackend : Engine::AudioBackend {
-    explicit PauseRecordingBackend(std::vector<bool>* heard) : heard(heard) {}
+    explicit PauseRecordingBackend(std::vector<bool>* into) : heard(into) {}
     const char* Name() const override { return "pause recorder"; }
     Engine::VoiceId Start(std::shared_ptr<const Engine::AudioClip>, float, bool) override { return 1; }
     void SetGain(Engine::VoiceId, float) override {}

@@ -28,8 +28,8 @@ TEST(AudioMixer, MonoSoundsOnBothSidesAtItsGainAndStereoKeepsItsSides) {
     std::vector<float> out(2 * 4);
     mixer.Mix(out.data(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(out[2 * i], i * 0.5f * UNIT);
-        EXPECT_FLOAT_EQ(out[2 * i + 1], i * 0.5f * UNIT);
+        EXPECT_FLOAT_EQ(out[2 * i], static_cast<float>(i) * 0.5f * UNIT);
+        EXPECT_FLOAT_EQ(out[2 * i + 1], static_cast<float>(i) * 0.5f * UNIT);
     }
     Engine::Mixer stereo(100);
     stereo.Start(Constant(4, 1000, -2000), 1.0f, false);
@@ -56,7 +56,7 @@ TEST(AudioMixer, ALoopingVoiceWrapsAround) {
     const Engine::VoiceId voice = mixer.Start(Ramp(4, 100), 1.0f, true);
     std::vector<float> out(2 * 10);
     mixer.Mix(out.data(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(out[2 * i], (i % 4) * UNIT) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(out[2 * i], static_cast<float>(i % 4) * UNIT) << i;
     mixer.Stop(voice);
     mixer.Mix(out.data(), 10);
     EXPECT_FLOAT_EQ(out[2 * 3], 0.0f);

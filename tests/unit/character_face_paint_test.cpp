@@ -1,5 +1,6 @@
 #include "character/CharacterData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -147,6 +148,10 @@ TEST_F(CharacterFacePaintTest, ASavedFaceThatIsNoPngOfTheFacePicturesSizeIsRefus
         EXPECT_EQ(m_Data.GetPaintedHeadSprite(CharacterType::Frog), nullptr);
         EXPECT_EQ(log.Count(c.line), 1u);
         EXPECT_EQ(log.Count(path), 1u); // one line, naming the file
+        // A face not painted yet is the normal first state, no warning; a damaged one is.
+        const bool warned = std::ranges::any_of(
+            log.Lines(), [](const Engine::LogCapture::Line& line) { return line.level != Engine::LogLevel::Info; });
+        EXPECT_EQ(warned, c.bytes.has_value());
         EXPECT_EQ(std::filesystem::exists(path), c.bytes.has_value());
         if (c.bytes) {
             EXPECT_EQ(std::filesystem::file_size(path), c.bytes->size());

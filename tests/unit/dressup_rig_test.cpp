@@ -355,7 +355,7 @@ TEST_F(DressupRigTest, ACostumeSkinTheRigLacksIsNamedOnceAndTheRestStillShows) {
 
 TEST_F(DressupRigTest, RebuildsKeepOneAtlasAndOneMaterialAlive) {
     CharacterBehavior* rig = MakeRig(CharacterType::Kitten);
-    const int textures = Engine::Texture::LiveCount();
+    const size_t textures = Engine::Texture::LiveCount();
     const int materials = Engine::Skeleton::Material::LiveCount();
     for (int i = 0; i < 20; ++i) Drop(rig, i % 2 ? CostumeType::Witch : CostumeType::Pumpkin, CostumePartType::Hat);
     EXPECT_EQ(Engine::Texture::LiveCount(), textures);

@@ -75,6 +75,11 @@ TEST_F(FileManagerTest, ReadNamesAMissingFileAndAnUnreadableOne) {
     EXPECT_EQ(FileManager::ReadFile(missing), std::nullopt);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "File not available on destination path " + missing);
+    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning) << "a file the game needs";
+    log.Clear();
+    EXPECT_EQ(FileManager::ReadFile(missing, 64, FileManager::Absence::Expected), std::nullopt);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Info) << "a file not saved yet";
 
     log.Clear();
     fs::create_directory(PathOf("a-folder"));

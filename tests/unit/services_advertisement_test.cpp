@@ -15,7 +15,7 @@ struct FakeNetwork : IAdvertisementNetwork {
     struct Counts {
         int bannerShown = 0, bannerHidden = 0, interstitials = 0;
     };
-    explicit FakeNetwork(Counts& counts, InterstitialResult result) : counts(counts), result(result) {}
+    explicit FakeNetwork(Counts& shared, InterstitialResult answer) : counts(shared), result(answer) {}
     void ShowBanner() override { ++counts.bannerShown; }
     void HideBanner() override { ++counts.bannerHidden; }
     InterstitialResult ShowInterstitial(std::function<void()> closed) override {

@@ -29,7 +29,8 @@ Image Sheet(int width, int height) {
     uint8_t* p = image.Bytes().data();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x, p += 4) {
-            const float d = std::hypot((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f);
+            const float d = std::hypot((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f,
+                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f);
             p[0] = static_cast<uint8_t>(x * 37 + y * 11), p[1] = static_cast<uint8_t>(x * 5 + y * 53);
             p[2] = static_cast<uint8_t>((x ^ y) * 29);
             p[3] = static_cast<uint8_t>(std::clamp((0.5f - d) * 8, 0.0f, 1.0f) * 255);

@@ -105,7 +105,9 @@ TEST(TexPaintCanvas, ErasingBringsBackTheSourceExactly) {
     Image source(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            source.SetPixel(x, y, {x / 63.0f, y / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
+            source.SetPixel(
+                x, y,
+                {static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.3f, (x + y) % 7 == 0 ? 0.0f : 1.0f});
     PaintCanvas canvas(source);
     const Image softTip = MakeSoftRoundTip(32);
     const BrushDab red = MakeDab(softTip, 32, {1, 0, 0, 1});
@@ -276,12 +278,14 @@ TEST(TexPaintStampPlacement, AStampNearTheEdgeMovesInwardsUntilItLiesWholeOnTheS
     PaintCanvas canvas(DiscPicture(100)); // radius 46 around (50, 50)
     const Image tip = Solid(20, 20, Color::White());
     auto solidOffShape = [&](const BrushDab& dab, Vector2 centre) {
-        const int left = static_cast<int>(std::lround(centre.x - dab.Width() / 2.0f));
-        const int top = static_cast<int>(std::lround(centre.y - dab.Height() / 2.0f));
+        const int left = static_cast<int>(std::lround(centre.x - static_cast<float>(dab.Width()) / 2.0f));
+        const int top = static_cast<int>(std::lround(centre.y - static_cast<float>(dab.Height()) / 2.0f));
         int off = 0;
         for (int y = 0; y < dab.Height(); ++y)
             for (int x = 0; x < dab.Width(); ++x)
-                if (dab.KeepRow(y)[x * 4] <= 127 && !canvas.OnShape({left + x + 0.5f, top + y + 0.5f})) ++off;
+                if (dab.KeepRow(y)[x * 4] <= 127 &&
+                    !canvas.OnShape({static_cast<float>(left + x) + 0.5f, static_cast<float>(top + y) + 0.5f}))
+                    ++off;
         return off;
     };
     struct Case {

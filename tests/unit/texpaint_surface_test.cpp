@@ -47,7 +47,10 @@ protected:
     static Image Gradient() {
         Image image(W, H);
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) image.SetPixel(x, y, {x / float(W - 1), y / float(H - 1), 0.5f, 1});
+            for (int x = 0; x < W; ++x)
+                image.SetPixel(x, y,
+                               {static_cast<float>(x) / static_cast<float>(W - 1),
+                                static_cast<float>(y) / static_cast<float>(H - 1), 0.5f, 1});
         return image;
     }
     Vector2 ScreenOf(Vector2 pixel) const {
@@ -126,7 +129,7 @@ TEST_F(PaintSurfaceTest, GlitterIsLaidAsSeparateDabsSpacedAlongThePath) {
     ASSERT_EQ(runs.size(), 4u);
     const float spacing = PaintSurface::SEPARATE_SPACING * 64;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const float middle = runs[i].first + runs[i].second / 2.0f;
+        const float middle = static_cast<float>(runs[i].first) + static_cast<float>(runs[i].second) / 2.0f;
         EXPECT_NEAR(middle, 40 + spacing * static_cast<float>(i), 1.5f);
         EXPECT_LE(runs[i].second, 64);
     }

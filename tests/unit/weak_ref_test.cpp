@@ -54,7 +54,7 @@ TEST_F(WeakRefTest, DestroyImmediateAndAnEmptyReference) {
     GameObject* object = GameObject::Create("hat");
     auto* component = object->AddComponent<Pokeable>();
     WeakRef<Pokeable> ref(component);
-    WeakRef<Pokeable> copy = ref;
+    WeakRef<Pokeable> copy = ref; // NOLINT(performance-unnecessary-copy-initialization): a copy is tested
     Object::DestroyImmediate(object);
     EXPECT_EQ(ref.Get(), nullptr) << "gone at once, though the memory is released at the end of the frame";
     EXPECT_FALSE(copy);

@@ -154,7 +154,7 @@ let home = null;
 try {
   // --- first visit: loading bar, play button, splash, home screen -------------------------------------
   const opened = Date.now();
-  await page.goto(`${origin}/?stats`, {waitUntil: 'domcontentloaded'});
+  await page.goto(`${origin}/?stats&verbose`, {waitUntil: 'domcontentloaded'});
   await shot('1_loading');
   check(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none'),
         'the loading bar shows while the game downloads');

@@ -83,9 +83,10 @@ void Bell(Buffer& b, float at, float midi, float gain = 1, float seconds = 0.6f)
 }
 
 void Sparkle(Buffer& b, float at, float firstMidi, int count, float stepSemitones, float spacing, float gain = 0.6f) {
-    for (int i = 0; i < count; ++i) Bell(b, at + i * spacing, firstMidi + i * stepSemitones, gain, 0.45f);
+    for (int i = 0; i < count; ++i)
+        Bell(b, at + static_cast<float>(i) * spacing, firstMidi + static_cast<float>(i) * stepSemitones, gain, 0.45f);
     AddHiss(b, at,
-            {.seconds = spacing * count + 0.2f,
+            {.seconds = spacing * static_cast<float>(count) + 0.2f,
              .attack = 0.05f,
              .decay = 0.2f,
              .gain = 0.12f,
@@ -272,7 +273,7 @@ Buffer GhostParticle() {
 Buffer BatParticle() {
     Buffer b;
     for (int i = 0; i < 5; ++i)
-        AddHiss(b, i * 0.085f,
+        AddHiss(b, static_cast<float>(i) * 0.085f,
                 {.seconds = 0.06f,
                  .attack = 0.005f,
                  .decay = 0.02f,
@@ -337,7 +338,7 @@ Buffer MagicFlash(float gain) {
 Buffer SelectAndWearMask() { return MagicFlash(1); }
 Buffer ScrollInPaint() {
     Buffer b;
-    for (int i = 0; i < 3; ++i) Tap(b, i * 0.06f, 1500 + i * 120.0f, 0.7f);
+    for (int i = 0; i < 3; ++i) Tap(b, static_cast<float>(i) * 0.06f, 1500 + static_cast<float>(i) * 120.0f, 0.7f);
     return b;
 }
 Buffer DeleteFaceMask() {
@@ -366,11 +367,11 @@ Buffer Painting() {
     Buffer b;
     const float loop = 1.6f;
     for (int i = 0; i < 4; ++i)
-        AddHiss(b, i * loop / 4,
+        AddHiss(b, static_cast<float>(i) * loop / 4,
                 {.seconds = 0.38f,
                  .attack = 0.12f,
                  .release = 0.2f,
-                 .gain = 0.8f + 0.1f * (i % 2),
+                 .gain = 0.8f + 0.1f * static_cast<float>(i % 2),
                  .lowCutStartHz = 900,
                  .lowCutEndHz = 600,
                  .highCutStartHz = 3200,
@@ -399,7 +400,7 @@ Buffer Erasing() {
     Buffer b;
     const float loop = 1.2f;
     for (int i = 0; i < 6; ++i)
-        AddHiss(b, i * loop / 6,
+        AddHiss(b, static_cast<float>(i) * loop / 6,
                 {.seconds = 0.2f,
                  .attack = 0.06f,
                  .release = 0.1f,
@@ -432,7 +433,7 @@ Buffer Skull() {
     Buffer b;
     float at = 0;
     for (int i = 0; i < 9; ++i) {
-        const float hz = (i % 2 ? 1150.0f : 950.0f) - i * 15.0f;
+        const float hz = (i % 2 ? 1150.0f : 950.0f) - static_cast<float>(i) * 15.0f;
         AddTone(b, at,
                 {.wave = Wave::Triangle,
                  .startHz = hz,
@@ -453,7 +454,7 @@ Buffer Skull() {
                  .highCutStartHz = 7000,
                  .highCutEndHz = 7000},
                 static_cast<uint32_t>(80 + i));
-        at += 0.05f + i * 0.006f;
+        at += 0.05f + static_cast<float>(i) * 0.006f;
     }
     AddTone(b, at + 0.02f,
             {.startHz = 330, .endHz = 250, .seconds = 0.2f, .attack = 0.002f, .decay = 0.06f, .gain = 0.7f});
@@ -609,7 +610,7 @@ Buffer SuperheroCostume() {
     Buffer b = MagicFlash(0.8f);
     // A tiny fanfare on top: C, E, G, high C.
     const float notes[] = {72, 76, 79, 84};
-    for (int i = 0; i < 4; ++i) Bell(b, 0.35f + i * 0.08f, notes[i], 0.6f, 0.7f);
+    for (int i = 0; i < 4; ++i) Bell(b, 0.35f + static_cast<float>(i) * 0.08f, notes[i], 0.6f, 0.7f);
     return b;
 }
 
@@ -618,7 +619,7 @@ Buffer SuperheroCostume() {
 Buffer StageShow() {
     // The home stage lighting up: a short drum run on the boards, then bells going up.
     Buffer b;
-    for (int i = 0; i < 4; ++i) Thump(b, i * 0.07f, 150 + i * 12, 0.55f);
+    for (int i = 0; i < 4; ++i) Thump(b, static_cast<float>(i) * 0.07f, static_cast<float>(150 + i * 12), 0.55f);
     Sparkle(b, 0.3f, 79, 4, 4, 0.07f, 0.5f);
     return b;
 }

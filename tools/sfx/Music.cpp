@@ -140,20 +140,20 @@ Buffer Render(const Piece& p, int bars, bool loop, float tailSeconds = 0) {
     Buffer b;
     const float beat = 60.0f / p.bpm;
     const float eighth = beat / 2;
-    const float barSeconds = beat * p.beatsPerBar;
+    const float barSeconds = beat * static_cast<float>(p.beatsPerBar);
     const int eighthsPerBar = p.beatsPerBar * 2;
     uint32_t seed = 100;
     for (int bar = 0; bar < bars; ++bar) {
-        const float barAt = bar * barSeconds;
+        const float barAt = static_cast<float>(bar) * barSeconds;
         const int root = p.chords[bar % p.chords.size()];
         const Motif& motif = p.motifs[p.form[bar % p.form.size()]];
         for (int e = 0; e < eighthsPerBar; ++e) {
-            const float at = barAt + e * eighth + (e % 2 ? p.swing * eighth : 0);
+            const float at = barAt + static_cast<float>(e) * eighth + (e % 2 ? p.swing * eighth : 0);
             const int degree = motif[e % motif.size()];
             if (degree != REST) {
                 int len = 1;
                 while (e + len < eighthsPerBar && motif[(e + len) % motif.size()] == REST && len < 3) ++len;
-                Lead(b, at, DegreeToMidi(p.tonic, root + degree), len * eighth, p);
+                Lead(b, at, DegreeToMidi(p.tonic, root + degree), static_cast<float>(len) * eighth, p);
             }
         }
         // Bass: root on the first beat, fifth on the middle of the bar, a leading note walking into the next bar.
@@ -172,7 +172,7 @@ Buffer Render(const Piece& p, int bars, bool loop, float tailSeconds = 0) {
         if (p.beatsPerBar == 4) Pad(b, barAt, p.tonic, root, barSeconds, p.padGain);
         if (p.drums) {
             for (int k = 0; k < p.beatsPerBar; ++k) {
-                const float at = barAt + k * beat;
+                const float at = barAt + static_cast<float>(k) * beat;
                 if (p.fourOnTheFloor || k % 2 == 0) Kick(b, at, p.fourOnTheFloor ? 0.9f : 0.6f);
                 if (p.beatsPerBar == 4 && k % 2 == 1) Snap(b, at, p.fourOnTheFloor ? 0.5f : 0.25f, seed++);
                 Hat(b, at + eighth + p.swing * eighth, 0.12f, seed++);
@@ -181,10 +181,10 @@ Buffer Render(const Piece& p, int bars, bool loop, float tailSeconds = 0) {
         if (p.woodblock)
             for (int e = 0; e < eighthsPerBar; ++e)
                 if (e % 4 == 2 || e == eighthsPerBar - 1)
-                    Woodblock(b, barAt + e * eighth + (e % 2 ? p.swing * eighth : 0), e % 4 == 2 ? 1250.0f : 950.0f,
-                              0.2f);
+                    Woodblock(b, barAt + static_cast<float>(e) * eighth + (e % 2 ? p.swing * eighth : 0),
+                              e % 4 == 2 ? 1250.0f : 950.0f, 0.2f);
     }
-    const float length = bars * barSeconds;
+    const float length = static_cast<float>(bars) * barSeconds;
     if (loop) {
         FoldIntoLoop(b, length);
     } else {

@@ -84,7 +84,7 @@ void AddHiss(Buffer& buffer, float at, const Hiss& hiss, uint32_t seed) {
     float low = 0, lowOfHigh = 0, low2 = 0;
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SAMPLE_RATE;
-        const float f = count > 1 ? static_cast<float>(i) / (count - 1) : 0.0f;
+        const float f = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         const float highCut = hiss.highCutStartHz + (hiss.highCutEndHz - hiss.highCutStartHz) * f;
         const float lowCut = hiss.lowCutStartHz + (hiss.lowCutEndHz - hiss.lowCutStartHz) * f;
         const float n = noise.Next();
@@ -132,9 +132,9 @@ void Normalise(Buffer& buffer, float targetRmsDb, float peakCeilingDb) {
 
 void FadeEdges(Buffer& buffer, float fadeInSeconds, float fadeOutSeconds) {
     const size_t in = std::min(buffer.size(), Samples(fadeInSeconds));
-    for (size_t i = 0; i < in; ++i) buffer[i] *= static_cast<float>(i) / in;
+    for (size_t i = 0; i < in; ++i) buffer[i] *= static_cast<float>(i) / static_cast<float>(in);
     const size_t out = std::min(buffer.size(), Samples(fadeOutSeconds));
-    for (size_t i = 0; i < out; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / out;
+    for (size_t i = 0; i < out; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 void TrimSilence(Buffer& buffer, float threshold, float pad) {
