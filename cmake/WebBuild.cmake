@@ -12,8 +12,12 @@ if(NOT IS_DIRECTORY "${MOONCAP_WEB_ASSETS_DIR}/data")
 endif()
 # Standard headers that the compiler's C++ library lacks (see the files), and the switch those need.
 # Routines hand over to each other by tail calls (a routine awaiting another), which WebAssembly has as a
-# feature of its own (in every current browser).
-add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fcoroutines-ts> -mtail-call)
+# feature of its own (in every current browser). Only those mandatory ones: this compiler's (LLVM 14)
+# WebAssembly backend also turns an ordinary call in tail position into a tail call when it passes on a
+# by-value argument, and frees the caller's stack frame, where it put the argument's copy, before the callee
+# reads it (an event record passed on by value read as garbage after the callee's first call: the dress-up
+# tutorial missed every drag). -fno-optimize-sibling-calls keeps those ordinary calls.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fcoroutines-ts> -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
 

@@ -4,8 +4,8 @@
 #   scripts/web.sh [--port N] [--lan] [--build-only]
 # Runs as the user who typed it; only installing missing Debian packages and turning on Debian's source
 # index (the libraries are built from Debian's sources) need root, and it asks sudo for those.
-# The libraries are built once and kept under build/web-deps/ ($MOONCAP_WEB_DEPS_DIR when set); a second run
-# rebuilds only what changed in the game.
+# The libraries are built once and kept in the user's cache, ~/.cache/mooncap/web-deps ($MOONCAP_WEB_DEPS_DIR
+# when set), outside the tree, so a fresh clone builds only the game.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 port=8080
@@ -30,6 +30,11 @@ done
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="${MOONCAP_WEB_JOBS:-$(nproc)}"
 export MOONCAP_WEB_JOBS="$jobs"
+# emcc's own cache of system libraries: Debian's emscripten ships it built and frozen (nothing is compiled or
+# written on first use). Any other emcc fills its cache on first use: per user then, never in the tree.
+if [[ -z "${EM_CACHE:-}" && "$(em-config FROZEN_CACHE 2>/dev/null)" != True ]]; then
+  export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/mooncap/emscripten"
+fi
 
 # The pictures, voices and music are made by the desktop's tools, in a desktop build tree of their own.
 host="${MOONCAP_WEB_HOST_BUILD:-$root/build/web-host}"

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Png.h"
+#include "engine/io/PngSlices.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -63,6 +64,9 @@ struct Loader {
     std::deque<std::function<bool()>> jobs;
     std::thread worker;
     bool stopping = false;
+    // Without a worker: the picture WorkHere decodes a slice at a time (taken off `waiting`, still underway).
+    std::unique_ptr<PngSliceDecoder> slicing;
+    std::string slicingPath;
 
     ~Loader() { Stop(); }
 
@@ -78,6 +82,7 @@ struct Loader {
             stopping = true;
             waiting.clear();
             jobs.clear();
+            slicing.reset();
         }
         changed.notify_all();
         if (worker.joinable()) worker.join();
@@ -118,6 +123,45 @@ struct Loader {
         underway.erase(path);
         changed.notify_all();
         return true;
+    }
+
+    // WorkHere's step: the next slice of the picture being decoded, else a new picture begun, else the next
+    // job (as DoOne). False when nothing waits. Called and returns with the lock held.
+    bool DoOneSlice(std::unique_lock<std::mutex>& lock) {
+        if (!slicing) {
+            if (waiting.empty()) return DoOne(lock);
+            slicingPath = waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            auto decoder = std::make_unique<PngSliceDecoder>(slicingPath);
+            lock.lock();
+            slicing = std::move(decoder);
+            return true;
+        }
+        lock.unlock();
+        const bool finished = slicing->Step(PngSliceDecoder::STEP_PIXELS);
+        lock.lock();
+        if (finished) FinishSlicing(lock);
+        return true;
+    }
+
+    // Ends the picture being sliced at once: the rest decoded now, or the whole file when the slices could
+    // not take it (LoadPngFile then says what was wrong). Called and returns with the lock held.
+    void FinishSlicing(std::unique_lock<std::mutex>& lock) {
+        std::unique_ptr<PngSliceDecoder> decoder = std::move(slicing);
+        const std::string path = std::move(slicingPath);
+        lock.unlock();
+        while (!decoder->Step(PngSliceDecoder::STEP_PIXELS)) {}
+        Decoded result;
+        result.image = decoder->Take();
+        if (result.image)
+            ++g_Decodes;
+        else
+            result = DecodeHoldingLines(path);
+        lock.lock();
+        done[path] = std::move(result);
+        underway.erase(path);
+        changed.notify_all();
     }
 };
 
@@ -168,6 +212,8 @@ bool TakeFromLoader(const std::string& path, Decoded& taken) {
         loader.waiting.erase(queued);
         loader.underway.erase(path);
     }
+    // Begun in slices on this thread: the rest now (nothing else would finish it while this thread waits).
+    if (loader.slicing && loader.slicingPath == path) loader.FinishSlicing(lock);
     loader.changed.wait(lock, [&] { return loader.underway.count(path) == 0; });
     auto ready = loader.done.find(path);
     if (ready == loader.done.end()) return false;
@@ -333,8 +379,8 @@ bool TextureCache::WorkHere(double seconds) {
     Loader& loader = TheLoader();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::unique_lock lock(loader.mutex);
-    while (loader.DoOne(lock) && std::chrono::steady_clock::now() < until) {}
-    return !loader.waiting.empty() || !loader.jobs.empty();
+    while (loader.DoOneSlice(lock) && std::chrono::steady_clock::now() < until) {}
+    return !loader.waiting.empty() || !loader.jobs.empty() || loader.slicing;
 }
 
 } // namespace Engine

@@ -74,8 +74,9 @@ public:
     // before the first Preload; on by default where the program is built with threads.
     static void UseWorkerThread(bool use);
     // Does the worker's work on the calling thread (the main thread's spare time in each frame, when there is
-    // no worker): queued pictures first, then jobs, one after another until the queue is empty or `seconds`
-    // have passed (at least one is done when any waits). True when work is left.
+    // no worker): queued pictures first, then jobs, until the queue is empty or `seconds` have passed (at least
+    // one step is done when any work waits). A picture is decoded in slices of its file (PngSliceDecoder), so a
+    // large background spreads over several calls instead of holding one frame. True when work is left.
     static bool WorkHere(double seconds);
 };
 

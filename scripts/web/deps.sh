@@ -3,11 +3,12 @@
 # source packages, with Debian's emscripten, and prints the folder they were installed into.
 # The folder is <cache>/<key>: the key names every source version, the compiler's version and this script's
 # own checksum, so a second run finds it and builds nothing; a change of any of them builds a new one.
-# <cache> is $MOONCAP_WEB_DEPS_DIR when set (CI may keep it elsewhere), else build/web-deps of the tree.
+# <cache> is $MOONCAP_WEB_DEPS_DIR when set, else the user's cache (${XDG_CACHE_HOME:-~/.cache}/mooncap/web-deps),
+# outside the tree, so a fresh clone of the game (as CI makes) finds the libraries built by an earlier one.
 # Needs Debian's source index (deb-src); web.sh makes sure it is there.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-cache="${MOONCAP_WEB_DEPS_DIR:-$root/build/web-deps}"
+cache="${MOONCAP_WEB_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mooncap/web-deps}"
 jobs="${MOONCAP_WEB_JOBS:-$(nproc)}"
 sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf)
 
@@ -24,9 +25,21 @@ for s in "${sources[@]}"; do
   key_parts+=("$s-$v")
 done
 emcc_version="$(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p')"
-recipe="$(sha256sum "$0" | cut -c1-12)"
+# Comments and the cache's place do not change what is built.
+recipe="$(grep -v -e '^ *#' -e '^cache=' "$0" | sha256sum | cut -c1-12)"
 key="$(printf '%s\n' "${key_parts[@]}" "emcc-$emcc_version" "recipe-$recipe" | sha256sum | cut -c1-16)"
 prefix="$cache/$key"
+if [[ -f "$prefix/.complete" ]]; then
+  echo "$prefix"
+  exit 0
+fi
+# A second build of the same libraries (another checkout, a CI run) waits for this one, then finds them.
+mkdir -p "$cache"
+exec 9>"$cache/$key.lock"
+if ! flock -n 9; then
+  echo "Waiting for another build of the web libraries into $prefix" >&2
+  flock 9
+fi
 if [[ -f "$prefix/.complete" ]]; then
   echo "$prefix"
   exit 0

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -235,7 +236,9 @@ TEST_F(TextureCacheTest, WithoutAWorkerTheQueueWaitsForWorkHere) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(TextureCache::DecodeCount(), before) << "no thread decodes behind the main thread's back";
 
-    EXPECT_TRUE(TextureCache::WorkHere(0)) << "one picture per zero-length slice, the rest waits";
+    EXPECT_TRUE(TextureCache::WorkHere(0)) << "one step per zero-length slice: the first picture begun";
+    EXPECT_FALSE(TextureCache::IsReady(a));
+    EXPECT_TRUE(TextureCache::WorkHere(0)) << "then decoded (a small file is one slice), the rest waits";
     EXPECT_TRUE(TextureCache::IsReady(a));
     EXPECT_FALSE(TextureCache::IsReady(b));
     ASSERT_NE(TextureCache::Get(c, "elf"), nullptr) << "asked before its turn: decoded at once";
@@ -244,5 +247,27 @@ TEST_F(TextureCacheTest, WithoutAWorkerTheQueueWaitsForWorkHere) {
     EXPECT_TRUE(TextureCache::IsReady(b));
     EXPECT_EQ(TextureCache::DecodeCount(), before + 3);
     EXPECT_FALSE(TextureCache::WorkHere(10)) << "nothing waits";
+    TextureCache::UseWorkerThread(true);
+}
+
+// A large picture (a background) is decoded over several of the main thread's slices, not in one; a scene that
+// asks for it halfway gets it at once, finished from where the slices had come, with the file's own pixels.
+TEST_F(TextureCacheTest, WithoutAWorkerALargePictureSpreadsOverSlices) {
+    TextureCache::UseWorkerThread(false);
+    Image noise(1024, 1024);
+    uint32_t seed = 7;
+    for (uint8_t& byte : noise.Bytes()) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    const std::string path = (m_Folder.Path() / "night.png").string();
+    ASSERT_TRUE(SavePngFile(path, noise));
+    TextureCache::Preload(path);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(TextureCache::WorkHere(0)) << "slice " << i;
+    EXPECT_FALSE(TextureCache::IsReady(path)) << "four slices do not decode a 1024x1024 picture";
+    std::optional<Image> taken = TextureCache::TakePreloaded(path);
+    ASSERT_TRUE(taken) << "asked halfway: finished now";
+    EXPECT_TRUE(std::ranges::equal(taken->Bytes(), noise.Bytes()));
+    EXPECT_FALSE(TextureCache::WorkHere(10)) << "nothing is left half done";
     TextureCache::UseWorkerThread(true);
 }

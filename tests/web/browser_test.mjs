@@ -32,7 +32,8 @@ const TOLERANCE = {meanDifference: 3, farShare: 0.02};
 // Places on the game's 1920x1080 screen, origin at the bottom left (as in the desktop's scripts).
 const DRESS_UP = [395, 630], PIPKIN_BUTTON = [450, 660], BACK = [120, 960];
 const HANGER_ROW = 550, PIPKIN_CHEST = [960, 300];
-const PUMPKIN_PARTS = [['Shirt', 625], ['Pant', 1295], ['Hat', 1470], ['Shoes', 1645]];
+// The pumpkin items hang together on the second rail on the left (as in the desktop's tutorial script).
+const PUMPKIN_PARTS = [['Shirt', 625], ['Pant', 450], ['Hat', 275], ['Shoes', 100]];
 
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
