@@ -3,7 +3,7 @@
   assets/art/characters/**.svg   bodies, heads, outfits, costumes, portraits
   assets/art/paint/**.svg        brush, glitters, stamps, the 56 masks and their buttons
   assets/rigs/characters/cast.json   the dress-up and home-screen rig (every character, costume and animation)
-  assets/rigs/characters/heads.json  the paint-screen heads with their five expressions
+  assets/rigs/characters/heads/<name>.json  each paint-screen head with its five expressions
   assets/data/characters/{characters,templates,animations,costume_items}.json, assets/data/paint/paint.json
 Run from anywhere: python3 tools/make_cast.py. Rig units are pixels at 100 per world unit, y up."""
 import math
@@ -47,10 +47,11 @@ EARLIER_FACE_SIZES = [[FACE_W, FACE_H]]
 # Stamps are drawn on 128 units and made at 1.5 pixels a unit: 192 tip pixels, which a dab lays at 192 face
 # pixels, half the face's width on the paint screen.
 STAMP_SCALE = 1.5
-# The paint-screen heads show the pictures of these slots in a finer form, '<picture>_paint', at FACE_SCALE
-# pixels per unit: the face, the picture painted on. The head, hair, eyes and mouths at that scale too made the
-# heads' rig 22 MiB instead of 3.3 and the first frame of the paint screen 37-40 ms (docs/performance.md).
-PAINT_HEAD_SLOTS = {'face'}
+# The paint-screen heads show every picture of the head in a finer form, '<picture>_paint', at FACE_SCALE pixels
+# per unit, so the whole head is as crisp as its painted face at 1920x1080. Each head is a rig of its own
+# (about 2.8 MiB decoded): the paint screen loads only the chosen character's, where one rig of all eight heads
+# (22 MiB) cost the paint screen's first frame 37-40 ms (docs/performance.md).
+PAINT_HEAD_SLOTS = set(HEAD_SLOTS)
 PAINT_HEAD_PICTURES = {}
 
 def paint_head_pictures():
@@ -645,14 +646,19 @@ def write_rigs():
     skins = [{'name': 'default', 'attachments': []}] + [{'name': k, 'attachments': v} for k, v in SKINS.items()]
     write_json('rigs/characters/cast.json', {'name': 'cast', 'version': 1, 'bones': bones, 'slots': slots, 'skins': skins,
                                              'events': events_of(body_anims), 'animations': body_anims})
-    # The paint-screen heads: the head skins again, on a head bone at the origin.
+    # The paint-screen heads: each head skin again, in a rig of its own on a head bone at the origin.
     head_bones = [{'name': 'root', 'x': 0, 'y': 0}, {'name': 'head', 'parent': 'root', 'x': 0, 'y': -88}]
     head_slots = [{'name': s, 'bone': 'head', 'attachment': s} for s in HEAD_SLOTS]
     finer = lambda a: {**a, 'picture': PAINT_HEAD_PICTURES.get(a['picture'], a['picture'])}
-    head_skins = [{'name': 'default', 'attachments': []}] + [{'name': k, 'attachments': [finer(a) for a in v]} for k, v in SKINS.items() if k.endswith('_Head')]
     anims = head_animations()
-    write_json('rigs/characters/heads.json', {'name': 'heads', 'version': 1, 'bones': head_bones, 'slots': head_slots, 'skins': head_skins,
-                                              'events': events_of(anims), 'animations': anims})
+    for name in ROSTER:
+        skin = f'{name}_Head'
+        head_skins = [{'name': 'default', 'attachments': []}, {'name': skin, 'attachments': [finer(a) for a in SKINS[skin]]}]
+        write_json(head_rig(name), {'name': f'{name.lower()}_head', 'version': 1, 'bones': head_bones, 'slots': head_slots,
+                                    'skins': head_skins, 'events': events_of(anims), 'animations': anims})
+
+def head_rig(name):
+    return f'rigs/characters/heads/{name.lower()}.json'
 
 # ---------------------------------------------------------------- catalogues
 def costume_record(main, ptype, skin, hanger, hides=(), adds=()):
@@ -689,7 +695,7 @@ def write_catalogues():
         selection.append({'CharacterType': name, 'CharacterName': name, 'CharacterImage': f'{folder(name)}/{name.lower()}_portrait.png'})
         templates.append({'Name': f'{name}Character', 'Rig': 'rigs/characters/cast.json', 'Skins': skins, 'Animation': 'Idle',
                           'BodyCollider': BODY_COLLIDER, 'BodyParts': body_parts(name), 'RemovingPlaces': removing_places()})
-        templates.append({'Name': f'{name}Head', 'Rig': 'rigs/characters/heads.json', 'Skins': [f'{name}_Head'], 'Animation': 'Idle'})
+        templates.append({'Name': f'{name}Head', 'Rig': head_rig(name), 'Skins': [f'{name}_Head'], 'Animation': 'Idle'})
         anims.append({'CharacterType': name, 'AnimationDatas': [
             {'AnimationState': 'Default', 'AnimationType': 'PlaySequentially', 'AnimationNames': ['Idle', 'Idle_Blink', 'Idle']},
             {'AnimationState': 'UpperBodyTap', 'AnimationType': 'PlayRandomly', 'AnimationNames': ['Tap', 'Shy', 'Wow']},

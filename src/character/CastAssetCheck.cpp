@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 using Helper::AssetProblem;
 
 constexpr const char* CAST_RIG = "rigs/characters/cast.json";
-constexpr const char* HEADS_RIG = "rigs/characters/heads.json";
 constexpr const char* COSTUME_ITEMS_FILE = "data/characters/costume_items.json";
 constexpr int DANCES_NEEDED = 4;   // the jukebox picks among the rig's "Dance_" animations
 constexpr size_t MIN_COSTUMES = 8; // costumes (besides its own outfit) each character can wear
@@ -43,12 +42,16 @@ public:
             Engine::LogCapture capture; // the loaders' own lines become problems of the check
             m_Cast = LoadCastCatalogues(m_Folder);
             m_CastRig = CharacterTemplates::LoadRig(m_Folder, CAST_RIG);
-            m_HeadRig = CharacterTemplates::LoadRig(m_Folder, HEADS_RIG);
+            if (const auto* faces = m_Cast.characters->GetCharacterFaces())
+                for (const auto& f : *faces)
+                    if (!f.HeadRig.empty() && !m_HeadRigs.contains(f.HeadRig))
+                        m_HeadRigs[f.HeadRig] = CharacterTemplates::LoadRig(m_Folder, f.HeadRig);
             for (const auto& line : capture.Lines())
                 if (line.level != Engine::LogLevel::Info) Report("data", "catalogue", line.text);
         }
         if (!m_CastRig) Report(CAST_RIG, "rig", "cannot be loaded");
-        if (!m_HeadRig) Report(HEADS_RIG, "rig", "cannot be loaded");
+        for (const auto& [rig, data] : m_HeadRigs)
+            if (!data) Report(rig, "rig", "cannot be loaded");
         if (!m_Cast.complete) return std::move(m_Problems);
         CheckRoster();
         CheckDressup();
@@ -205,7 +208,8 @@ private:
             if (f.PaintedSpriteFileName.empty() || !files.insert(f.PaintedSpriteFileName).second)
                 Report(CHARACTER_DATA_FILE, who + " PaintedSpriteFileName", "is empty or another character's");
             if (!f.HeadObject) Report(CHARACTER_DATA_FILE, who, "has no head template");
-            if (!m_CastRig || !m_HeadRig) continue;
+            const auto headRig = m_HeadRigs.find(f.HeadRig);
+            if (!m_CastRig || headRig == m_HeadRigs.end() || !headRig->second) continue;
             const std::string headSkin = m_Cast.characters->DressupDatas ? HeadSkinOf(f.CharacterType) : "";
             const auto* face = Region(*m_CastRig, headSkin, f.FaceSlot, f.FaceSlotKey);
             if (!face)
@@ -218,12 +222,12 @@ private:
                            "\" in the slot \"" + f.FaceMaskSlot + "\"");
             // The paint screen's face picture may have more pixels than the dress-up rig's; a face painted on it is
             // shown in the dress-up rig's place and size.
-            const auto* paintFace = Region(*m_HeadRig, headSkin, f.FaceSlot, f.FaceSlotKey);
+            const auto* paintFace = Region(*headRig->second, headSkin, f.FaceSlot, f.FaceSlotKey);
             if (!paintFace)
-                Report(HEADS_RIG, who + " face", "the head skin \"" + headSkin + "\" has no face picture");
+                Report(f.HeadRig, who + " face", "the head skin \"" + headSkin + "\" has no face picture");
             else if (face && (face->x != paintFace->x || face->y != paintFace->y || face->width != paintFace->width ||
                               face->height != paintFace->height))
-                Report(HEADS_RIG, who + " face",
+                Report(f.HeadRig, who + " face",
                        "differs from the dress-up rig's face picture, so a painted face would not fit");
         }
     }
@@ -252,11 +256,9 @@ private:
                 Report(CAST_RIG, "Dance_", "has " + std::to_string(dances) + " dances, expected at least 4");
             events(*m_CastRig, CAST_RIG, true);
         }
-        if (m_HeadRig)
-            for (const char* expression : EXPRESSIONS) {
-                const auto* a = m_HeadRig->FindAnimation(expression);
-                if (!a) Report(HEADS_RIG, expression, "expression is missing");
-            }
+        for (const auto& [rig, data] : m_HeadRigs)
+            for (const char* expression : EXPRESSIONS)
+                if (data && !data->FindAnimation(expression)) Report(rig, expression, "expression is missing");
         const std::map<AnimationState, std::vector<AnimationType>> allowed{
             {AnimationState::Default, {AnimationType::PlaySequentially}},
             {AnimationState::UpperBodyTap, {AnimationType::PlayRandomly, AnimationType::PlaySequentially}},
@@ -389,7 +391,8 @@ private:
 
     std::string m_Folder;
     CastCatalogues m_Cast;
-    std::shared_ptr<Engine::Skeleton::SkeletonData> m_CastRig, m_HeadRig;
+    std::shared_ptr<Engine::Skeleton::SkeletonData> m_CastRig;
+    std::map<std::string, std::shared_ptr<Engine::Skeleton::SkeletonData>> m_HeadRigs; // by rig file
     std::vector<CharacterType> m_Roster{CharacterType::Pipkin, CharacterType::Mabble, CharacterType::Tobble,
                                         CharacterType::Quenby, CharacterType::Bodo,   CharacterType::Frog,
                                         CharacterType::Monkey, CharacterType::Kitten};

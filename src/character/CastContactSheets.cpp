@@ -197,7 +197,7 @@ public:
     }
 
     bool Masks(const CharacterFacePaintData& face, std::ofstream& notes) {
-        auto data = CharacterTemplates::LoadRig(Engine::AssetFolder::Path(), "rigs/characters/heads.json");
+        auto data = CharacterTemplates::LoadRig(Engine::AssetFolder::Path(), face.HeadRig);
         if (!data) return false;
         const auto* masks = m_Cast.paint->GetAllFaceMask(face.CharacterType);
         const int cells = 1 + (masks ? static_cast<int>(masks->size()) : 0);

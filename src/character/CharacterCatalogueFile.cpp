@@ -78,8 +78,10 @@ CharacterFacePaintData ReadFacePaint(const json& record, const std::string& plac
     f.CharacterType = ReadCharacterType(record, place);
     f.HeadObject = ReadTemplate(record, "HeadObject", place, templates);
     f.FaceSlot = OptionalText(record, "FaceSlot", place);
-    const auto faceSize = templates.SlotPictureSize(
-        R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject")), f.FaceSlot);
+    const std::string headName = R::Text(R::Member(record, "HeadObject", place), R::At(place, "HeadObject"));
+    for (const CharacterTemplate& t : templates.All())
+        if (t.Name == headName) f.HeadRig = t.Rig;
+    const auto faceSize = templates.SlotPictureSize(headName, f.FaceSlot);
     f.FaceWidth = faceSize[0];
     f.FaceHeight = faceSize[1];
     if (const auto* sizes = R::OptionalMember(record, "EarlierFaceSizes", place)) {

@@ -19,6 +19,7 @@ public:
 
     Character::CharacterType CharacterType = Character::CharacterType::None;
     Engine::Prefab HeadObject;
+    std::string HeadRig; // the head template's rig file, relative to the asset folder
     std::string FaceSlot;
     std::string FaceSlotKey;
     std::string PaintedSpriteFileName; // without extension; distinct per character

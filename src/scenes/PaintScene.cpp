@@ -6,6 +6,7 @@
 
 #include "character/CastCatalogues.h"
 #include "character/CharacterTemplates.h"
+#include "core/GameDataContainer.h"
 #include "core/MultiResolution.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -355,12 +356,14 @@ void PreloadPaintArt() {
                             Paint::Art::ERASER_OFF, Paint::Art::DELETE_MASK, Paint::Art::UNDO, Paint::Art::START_AGAIN,
                             Paint::Art::COLOUR_WELL, Paint::Art::TUTORIAL_HAND})
         PreloadArt(art);
-    // The heads' rig (the templates without a body box), which the home screen does not show.
-    std::vector<std::string> rigs;
-    for (const Character::CharacterTemplate& t : Character::SharedCastCatalogues().templates.All())
-        if (!t.BodyCollider && std::find(rigs.begin(), rigs.end(), t.Rig) == rigs.end()) rigs.push_back(t.Rig);
-    for (const std::string& rig : rigs)
-        Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(rig), Engine::AssetFolder::Path());
+    // The chosen character's head rig (the character is chosen before the fade starts): its pictures, made at
+    // the paint screen's resolution, are what the paint screen's first frame would otherwise decode.
+    const auto* faces = Character::SharedCastCatalogues().characters->GetCharacterFaces();
+    if (!faces) return;
+    for (const Character::CharacterFacePaintData& face : *faces)
+        if (face.CharacterType == Utilities::GameDataContainer::CharacterType && !face.HeadRig.empty())
+            Engine::Skeleton::PreloadRigPictures(Engine::AssetFolder::Resolve(face.HeadRig),
+                                                 Engine::AssetFolder::Path());
 }
 
 void BuildPaintScene() {

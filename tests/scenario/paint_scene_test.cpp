@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "character/CastCatalogues.h"
 #include "character/CharacterData.h"
 #include "character/CharacterFace.h"
 #include "core/GameDataContainer.h"
+#include "core/ScenePreloads.h"
 #include "core/events/EventRegister.h"
 #include "core/events/PaintEvents.h"
 #include "core/sound/SoundManager.h"
@@ -24,7 +27,10 @@
 #include "engine/input/Input.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/PreferencesStore.h"
+#include "engine/io/SafeFile.h"
+#include "engine/io/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/texpaint/PaintSettings.h"
 #include "engine/texpaint/PaintSurface.h"
@@ -208,6 +214,45 @@ TEST_F(PaintSceneTest, TheSceneOpensWithKittensHeadAndFourPalettesSlidingInFromT
     }
     EXPECT_EQ(seen, (std::vector<CharacterAnimation>{CharacterAnimation::Idle, CharacterAnimation::EyeBlink,
                                                      CharacterAnimation::Idle, CharacterAnimation::Thinkging}));
+}
+
+// The head's pictures are made at the paint screen's resolution, so each head is a rig of its own: choosing the
+// paint screen decodes the chosen head on the loader during the fade (no other head), and the scene's first frame
+// takes those pictures decoded instead of decoding them itself.
+TEST_F(PaintSceneTest, ChoosingPaintDecodesOnlyTheChosenHeadAheadAndTheFirstFrameTakesItDecoded) {
+    using Mooncap::Character::CharacterType;
+    auto headPictures = [](CharacterType who) {
+        std::vector<std::string> paths;
+        const auto* faces = Mooncap::Character::SharedCastCatalogues().characters->GetCharacterFaces();
+        for (const auto& face : faces ? *faces : std::vector<Mooncap::Character::CharacterFacePaintData>{}) {
+            if (face.CharacterType != who) continue;
+            const auto bytes = Engine::ReadWholeFile(Engine::AssetFolder::Resolve(face.HeadRig));
+            const auto rig = bytes ? Engine::JsonDocument::Parse(Engine::AsText(*bytes), face.HeadRig) : std::nullopt;
+            if (!rig) continue;
+            for (const auto& skin : rig->Root()["skins"])
+                for (const auto& attachment : skin["attachments"])
+                    paths.push_back(Engine::AssetFolder::Resolve(attachment["picture"].get<std::string>() + ".png"));
+        }
+        return paths;
+    };
+    const std::vector<std::string> kitten = headPictures(CharacterType::Kitten);
+    std::vector<std::string> pipkin = headPictures(CharacterType::Pipkin); // the pictures only Pipkin's head shows
+    std::erase_if(pipkin, [&](const std::string& p) { return std::find(kitten.begin(), kitten.end(), p) != kitten.end(); });
+    ASSERT_GT(kitten.size(), 5u);
+    ASSERT_GT(pipkin.size(), 5u);
+
+    GameDataContainer::CharacterType = CharacterType::Kitten;
+    Mooncap::Managers::PreloadScene(Mooncap::Helper::SceneName::PaintScene);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::all_of(kitten.begin(), kitten.end(), Engine::TextureCache::IsReady) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const std::string& path : kitten) EXPECT_TRUE(Engine::TextureCache::IsReady(path)) << path;
+    for (const std::string& path : pipkin) EXPECT_FALSE(Engine::TextureCache::IsReady(path)) << path;
+
+    ASSERT_NE(Open(CharacterType::Kitten), nullptr);
+    for (const std::string& path : kitten)
+        EXPECT_FALSE(Engine::TextureCache::IsReady(path)) << path << " was decoded ahead but not taken by the head";
 }
 
 TEST_F(PaintSceneTest, AStrokeStartsWhenTheFingerReachesTheFaceAndEndsAtRelease) {

@@ -182,8 +182,8 @@ TEST(BuiltAssetsTest, WhatTheGamesLoadersRefuseFailsTheCheck) {
         std::function<void(const fs::path&)> make;
     } cases[] = {
         {"a truncated rig", "rigs/figure.json", [&](const fs::path& root) { cut(root / "rigs/figure.json", 200); }},
-        {"a truncated character rig", "rigs/characters/heads.json",
-         [&](const fs::path& root) { cut(root / "rigs/characters/heads.json", 1000); }},
+        {"a truncated character rig", "rigs/characters/heads/kitten.json",
+         [&](const fs::path& root) { cut(root / "rigs/characters/heads/kitten.json", 1000); }},
         {"a bone cycle", "rigs/hand.json",
          [&](const fs::path& root) {
              nlohmann::json rig = readJson(root / "rigs/hand.json");
