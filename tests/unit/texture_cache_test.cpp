@@ -34,6 +34,16 @@ protected:
     TempFolder m_Folder;
 };
 
+// Until the worker has finished each picture (decoded or failed): the decode count rises as a decode begins,
+// before its result is there to take.
+void WaitUntilDecoded(const std::vector<std::string>& paths) {
+    for (int i = 0; i < 5000; ++i) {
+        if (std::all_of(paths.begin(), paths.end(), [](const std::string& p) { return TextureCache::IsReady(p); }))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_F(TextureCacheTest, APictureShownByTwoScenesIsDecodedOnceAndFreedWhenNoneShowsIt) {
     const std::string path = WritePicture("moon.png", {1, 1, 0.8f, 1});
     const int before = TextureCache::DecodeCount();
@@ -91,8 +101,7 @@ TEST_F(TextureCacheTest, APreloadedImageIsHandedOnceToALoaderThatMakesItsOwnText
     TextureCache::Preload(path);
     TextureCache::Preload(missing);
     // Once the worker is done with both (one it has not started would be taken back: none, for the caller).
-    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitUntilDecoded({path, missing});
     const std::optional<Image> image = TextureCache::TakePreloaded(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Width(), 64);
@@ -115,8 +124,7 @@ TEST_F(TextureCacheTest, DecodedPicturesAreMadeReadyAheadAFewAtATimeAndHandedToT
     TextureCache::Preload(b);
     TextureCache::Preload(missing);
     TextureCache::Preload(rig, TextureCache::PreloadFor::OwnCopy);
-    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 4; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitUntilDecoded({a, b, missing, rig});
 
     std::vector<Texture*> prepared;
     auto prepare = [&](Texture& texture) { prepared.push_back(&texture); };
@@ -150,8 +158,7 @@ TEST_F(TextureCacheTest, APictureMadeReadyAheadStillReachesALoaderOfItsOwnCopy) 
     const std::string path = WritePicture("toad.png", {0.1f, 0.6f, 0.2f, 1}, 20, 10);
     const int before = TextureCache::DecodeCount();
     TextureCache::Preload(path);
-    for (int i = 0; i < 5000 && TextureCache::DecodeCount() < before + 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitUntilDecoded({path});
     ASSERT_EQ(TextureCache::MakeReadyAhead(4), 1);
     const std::optional<Image> image = TextureCache::TakePreloaded(path);
     ASSERT_TRUE(image);
