@@ -84,7 +84,7 @@ std::shared_ptr<Engine::Sprite> SpriteCreator::LoadSpriteFromPath(const std::str
         const int fileWidth = declared->first, fileHeight = declared->second;
         const std::string fileSize = std::to_string(fileWidth) + "x" + std::to_string(fileHeight);
         const std::string faceSize = std::to_string(width) + "x" + std::to_string(height);
-        const bool earlier = std::ranges::any_of(earlierSizes, [&](const std::array<int, 2>& size) {
+        const bool earlier = std::any_of(earlierSizes.begin(), earlierSizes.end(), [&](const std::array<int, 2>& size) {
             return size[0] > 0 && size[1] > 0 && size[0] == fileWidth && size[1] == fileHeight;
         });
         if ((fileWidth != width || fileHeight != height) && !earlier) {
