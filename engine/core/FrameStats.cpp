@@ -17,6 +17,13 @@ double FrameStats::Percentile(double fraction) const {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
+FrameStats FrameStats::Since(size_t first) const {
+    FrameStats part;
+    if (first < m_Frames.size())
+        part.m_Frames.assign(m_Frames.begin() + static_cast<std::ptrdiff_t>(first), m_Frames.end());
+    return part;
+}
+
 double FrameStats::Max() const { return m_Frames.empty() ? 0 : *std::max_element(m_Frames.begin(), m_Frames.end()); }
 
 std::string FrameStats::Summary(double peakResidentMiB) const {

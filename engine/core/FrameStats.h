@@ -11,6 +11,8 @@ class FrameStats {
 public:
     void Add(double milliseconds) { m_Frames.push_back(milliseconds); }
     size_t Count() const { return m_Frames.size(); }
+    // The frames from index `first` on (none when `first` is past the end): a stretch of the run on its own.
+    FrameStats Since(size_t first) const;
     // Nearest-rank percentile, fraction 0..1; 0 with no frames.
     double Percentile(double fraction) const;
     double Max() const;

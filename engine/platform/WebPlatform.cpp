@@ -19,6 +19,18 @@ std::function<void()>& StatsReporter() {
     static std::function<void()> reporter;
     return reporter;
 }
+std::function<size_t()>& StatsMeasured() {
+    static std::function<size_t()> measured;
+    return measured;
+}
+std::function<void(size_t)>& StatsWindowReporter() {
+    static std::function<void(size_t)> reporter;
+    return reporter;
+}
+size_t& StatsWindowStart() {
+    static size_t first = 0;
+    return first;
+}
 
 #ifdef __EMSCRIPTEN__
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* platform) {
@@ -83,7 +95,13 @@ void WebPlatform::SetPageHidden(bool hidden) {
     if (hidden) PreferencesStore::Instance().Save();
 }
 
-void WebPlatform::SetStatsReporter(std::function<void()> reporter) { StatsReporter() = std::move(reporter); }
+void WebPlatform::SetStatsReporter(std::function<void()> reporter, std::function<size_t()> measured,
+                                   std::function<void(size_t)> reportSince) {
+    StatsReporter() = std::move(reporter);
+    StatsMeasured() = std::move(measured);
+    StatsWindowReporter() = std::move(reportSince);
+    StatsWindowStart() = 0;
+}
 
 void WebPlatform::PauseChanged(bool wasPaused) {
     if (IsPaused() != wasPaused && m_PauseListener) m_PauseListener(IsPaused());
@@ -144,6 +162,14 @@ void InstallWebServices() {
 #ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE void mooncap_report_stats() {
     if (Engine::StatsReporter()) Engine::StatsReporter()();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void mooncap_start_stats_window() {
+    if (Engine::StatsMeasured()) Engine::StatsWindowStart() = Engine::StatsMeasured()();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void mooncap_report_stats_window() {
+    if (Engine::StatsWindowReporter()) Engine::StatsWindowReporter()(Engine::StatsWindowStart());
 }
 
 // The game's clock, in seconds of game time (it stands still while the game is paused).

@@ -46,8 +46,12 @@ public:
     static constexpr double FRAME_SECONDS = 0.012;
     static constexpr double MIN_LOADER_SECONDS = 0.002;
 
-    // What the page's mooncap_report_stats() runs (the program's --stats lines); nothing when none is set.
-    static void SetStatsReporter(std::function<void()> reporter);
+    // What the page's hooks run: mooncap_report_stats() reports every frame so far (the program's --stats
+    // lines), mooncap_start_stats_window() marks the frames measured so far (`measured`) and
+    // mooncap_report_stats_window() reports the frames since that mark (`reportSince`, the first frame's index).
+    // Nothing happens when none is set.
+    static void SetStatsReporter(std::function<void()> reporter, std::function<size_t()> measured = {},
+                                 std::function<void(size_t)> reportSince = {});
 
     // The page became hidden (true) or visible again (false); the browser's visibility events call it.
     void SetPageHidden(bool hidden);

@@ -362,7 +362,12 @@ int RunProgram(const ProgramOptions& options, const char* executablePath) {
     const double cpuAtStart = Engine::FrameStats::ProcessCpuSeconds();
 #ifdef __EMSCRIPTEN__
     // A page never returns from Run: the page asks for the figures when it wants them.
-    if (options.stats) Engine::WebPlatform::SetStatsReporter([&app, cpuAtStart] { ReportStats(app, cpuAtStart); });
+    if (options.stats)
+        Engine::WebPlatform::SetStatsReporter(
+            [&app, cpuAtStart] { ReportStats(app, cpuAtStart); }, [&app] { return app.Stats().Count(); },
+            [&app](size_t first) {
+                Engine::Log::Report("Frames since the mark: " + app.Stats().Since(first).Summary(0));
+            });
 #endif
     const int code = app.Run();
     // The way out has begun: a second Ctrl+C or a signal repeated by the desktop must not cut the saves below short.

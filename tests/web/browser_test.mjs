@@ -5,7 +5,9 @@
 // headless picture of the same moment (--reference, see TOLERANCE), that touches open the character
 // selection, pick Pipkin, dress him in the pumpkin costume in the dress-up scene and go back, that after a reload
 // the costume is still worn, that time and sound stand still while the page is hidden, that no request leaves
-// 127.0.0.1 and the console shows no error. It ends with the game's frame figures and "N passed, N failed".
+// 127.0.0.1 and the console shows no error. It taps the jukebox on the home screen and prints the game's
+// frame figures while everyone dances; it ends with the whole run's frame figures, its long frames and
+// "N passed, N failed".
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,7 +32,7 @@ const WIDTH = 1280, HEIGHT = 720;
 // layer, a wrong colour order or a misplaced picture moves both figures far beyond it.
 const TOLERANCE = {meanDifference: 3, farShare: 0.02};
 // Places on the game's 1920x1080 screen, origin at the bottom left (as in the desktop's scripts).
-const DRESS_UP = [395, 630], PIPKIN_BUTTON = [450, 660], BACK = [120, 960];
+const DRESS_UP = [395, 630], PIPKIN_BUTTON = [450, 660], BACK = [120, 960], JUKEBOX = [960, 640];
 const HANGER_ROW = 550, PIPKIN_CHEST = [960, 300];
 // The pumpkin items hang together on the second rail on the left (as in the desktop's tutorial script).
 const PUMPKIN_PARTS = [['Shirt', 625], ['Pant', 450], ['Hat', 275], ['Shoes', 100]];
@@ -200,8 +202,26 @@ try {
   check(soundBack > soundBefore + soundHidden, 'sound goes on when the page is shown again',
         `${soundBack - soundBefore - soundHidden} blocks`);
 
+  // --- the jukebox: everyone dances (10 s of game time); the game's frame figures of that stretch -----------
+  // The page's stats window starts just before each tap, so it holds the dance's first frame (its
+  // animations and music started) and at most half a second of the home screen before it.
+  let t = Date.now(), danced = null;
+  for (let i = 0; i < 5 && !danced; i++) {
+    await page.evaluate(() => Module._mooncap_start_stats_window());
+    await tap(JUKEBOX);
+    danced = await waitForLine(/JukeboxStarted/, 1000, t);
+  }
+  let dance = null;
+  if (check(danced !== null, 'a tap on the jukebox makes everyone dance')) {
+    const stopped = await waitForLine(/JukeboxStopped/, 20000, danced.at);
+    check(stopped !== null, 'the dance ends by itself');
+    t = Date.now();
+    await page.evaluate(() => Module._mooncap_report_stats_window());
+    dance = await waitForLine(/Frames since the mark: frames.*p50.*p99/, 3000, t);
+  }
+
   // --- touches: character selection, Pipkin, the pumpkin shirt, back -------------------------------------
-  let t = Date.now();
+  t = Date.now();
   await tap(DRESS_UP);
   check(await waitForLine(/Character selection opened/, 10000, t) !== null, 'a tap on the dress-up item opens the character selection');
   check(await tapUntil(PIPKIN_BUTTON, /Character selected: Pipkin/, 12, t) !== null, 'a tap picks Pipkin');
@@ -238,8 +258,9 @@ try {
   const synced = await page.evaluate(() => Module.mooncapSync.done);
   check(synced > 0, 'the saves went to the browser\'s storage', `${synced} writes`);
 
+  t = Date.now();
   await page.evaluate(() => Module._mooncap_report_stats());
-  const stats = await waitForLine(/frames.*p50.*p99/, 3000);
+  const stats = await waitForLine(/^(\[\w+\] )?frames.*p50.*p99/, 3000, t);
 
   // --- reload: the shirt is still worn ------------------------------------------------------------------
   t = Date.now();
@@ -267,6 +288,8 @@ try {
   check(errors.length === 0, 'the console shows no error', errors.slice(0, 3).join(' | '));
   console.log(`Time to the home screen: ${timeToHome.toFixed(2)} s (first visit, from opening the page, including the tap)`);
   if (stats) console.log(`Frame figures in the browser: ${stats.text.replace(/^\[info\] /, '')}`);
+  if (dance) console.log(`Frame figures in the browser while everyone dances: ${dance.text.replace(/^.*mark: /, '')}`);
+  for (const line of lines.filter((l) => /Long frame/.test(l.text))) console.log(`  ${line.text.replace(/^\[\w+\] /, '')}`);
 } catch (error) {
   check(false, 'the browser test ran to its end', String(error && error.stack || error));
 } finally {
