@@ -237,7 +237,8 @@ TEST_F(PaintSceneTest, ChoosingPaintDecodesOnlyTheChosenHeadAheadAndTheFirstFram
     };
     const std::vector<std::string> kitten = headPictures(CharacterType::Kitten);
     std::vector<std::string> pipkin = headPictures(CharacterType::Pipkin); // the pictures only Pipkin's head shows
-    std::erase_if(pipkin, [&](const std::string& p) { return std::find(kitten.begin(), kitten.end(), p) != kitten.end(); });
+    std::erase_if(pipkin,
+                  [&](const std::string& p) { return std::find(kitten.begin(), kitten.end(), p) != kitten.end(); });
     ASSERT_GT(kitten.size(), 5u);
     ASSERT_GT(pipkin.size(), 5u);
 
